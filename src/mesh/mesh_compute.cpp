@@ -1,0 +1,9 @@
+#include "mesh/mesh_compute.h"
+
+namespace tarvone {
+
+void ResetMeshState() {}
+
+void MeshCompute() {}
+
+}  // namespace tarvone

@@ -1,0 +1,95 @@
+// The one narrow interface through which the program reaches the machine: it stands for
+// the BIOS and DOS services of the original (picture out; key bytes, tick count and held
+// keys in; waits, the tone, the date, the directory and files, versions). Core code
+// calls only this; the SDL2 window and the headless host implement it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tarvone {
+
+struct Picture;
+
+// Keys the help viewer treats as "held": the right-hand modifiers, the lock keys,
+// SysRq, and any key that gives no character (Windows and menu keys). The left-hand
+// Shift, Ctrl and Alt are deliberately absent: they never close the help.
+struct HeldKeys {
+  bool rightShift = false;
+  bool rightCtrl = false;
+  bool rightAlt = false;
+  bool capsLock = false;
+  bool numLock = false;
+  bool scrollLock = false;
+  bool sysReq = false;
+  bool noCharacterKey = false;
+  bool Any() const {
+    return rightShift || rightCtrl || rightAlt || capsLock || numLock || scrollLock || sysReq ||
+           noCharacterKey;
+  }
+};
+
+struct CalendarDate {
+  int year = 2006;
+  int month = 1;
+  int day = 5;
+  int weekday = 4;  // 0 = Sunday
+};
+
+struct OsVersion {
+  unsigned major = 0;
+  unsigned minor = 0;
+};
+
+// Display combination code of a VGA with an analogue colour display.
+inline constexpr std::uint8_t kColourDisplayCode = 8;
+
+using FileHandle = int;
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Picture out. The screen layer calls this when the picture or a palette register
+  // has changed since the last call; the host shows it (or ignores it when headless).
+  virtual void ShowPicture(const Picture& picture) = 0;
+  // Graphics mode 12h on (a window opens) and text mode 3 (the window goes).
+  virtual void EnterGraphicsMode() = 0;
+  virtual void EnterTextMode() = 0;
+  // Text written while no graphics mode is active goes to the terminal.
+  virtual void WriteTerminalText(int col, int row, const std::string& cp437) = 0;
+  virtual bool TerminalIsInteractive() = 0;
+
+  // Keys in. KeyWaiting is the DOS input status: true when a key byte can be read. It
+  // may block until the next tick or the next key, whichever comes first. ReadKeyByte
+  // waits for a key: a character code, or 0 and then the scan code.
+  virtual bool KeyWaiting() = 0;
+  virtual std::uint8_t ReadKeyByte() = 0;
+  virtual std::uint32_t TickCount() = 0;  // the 18.2 Hz BIOS tick count
+  virtual HeldKeys HeldKeyState() = 0;
+
+  virtual void WaitMicroseconds(std::uint32_t microseconds) = 0;
+  // Sounds a tone and returns once it has ended.
+  virtual void Tone(unsigned hertz, unsigned milliseconds) = 0;
+
+  virtual CalendarDate Today() = 0;
+  virtual OsVersion Version() = 0;
+  virtual std::uint8_t DisplayCode() = 0;
+
+  // Files, with errno-style codes (0 = success). ListDirectory gives the names of the
+  // ordinary files in the current directory. CreateNewFile never replaces a file: an
+  // existing name makes it fail with EEXIST.
+  virtual int ListDirectory(std::vector<std::string>& names) = 0;
+  virtual int CreateNewFile(const std::string& name, FileHandle& handle) = 0;
+  virtual int WriteFile(FileHandle handle, const void* data, std::size_t size) = 0;
+  virtual int CloseFile(FileHandle handle) = 0;
+  virtual void RemoveFile(const std::string& name) = 0;
+};
+
+// The host in use; set once at start by the program's entry (or by a test).
+Host& CurrentHost();
+void SetCurrentHost(Host* host);
+
+}  // namespace tarvone

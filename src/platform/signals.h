@@ -1,0 +1,14 @@
+// Ctrl-C from the terminal is a user break (exit code 255 through the exit screen);
+// SIGTERM ends the program at once. The handlers only set flags; the hosts look at them
+// whenever the program waits.
+#pragma once
+
+namespace tarvone {
+
+void InstallSignalHandlers();
+// Throws ProgramEnd (user break) or TerminateRequest when a signal arrived.
+void CheckSignals();
+// For hosts that see a break of their own (Ctrl-Break in the window).
+void RequestUserBreak();
+
+}  // namespace tarvone

@@ -1,0 +1,29 @@
+// Raw keys, the tick count, waits and the refusal tone, over the host.
+#pragma once
+
+#include <cstdint>
+
+namespace tarvone {
+
+// DOS direct console input without echo: a character code, or 0 and then the scan code.
+std::uint8_t ReadKey();
+// DOS input status: 255 when a key is waiting, else 0.
+std::uint8_t InputStatus();
+// The BIOS tick count at 0040:006C, 18.2 per second.
+std::uint32_t BiosTickCount();
+// The BIOS wait service.
+void BiosWait(std::uint32_t microseconds);
+// The refusal tone, about 877 Hz (1,193,182 Hz / 1360) for 0.4 s; returns when it ended.
+void Beep();
+
+inline constexpr unsigned kBeepHertz = 877;
+inline constexpr unsigned kBeepMilliseconds = 400;
+
+// Scan codes that follow a 0 byte.
+namespace scan {
+inline constexpr std::uint8_t F1 = 59, F3 = 61, F7 = 65, F8 = 66, AltX = 45;
+inline constexpr std::uint8_t Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77;
+inline constexpr std::uint8_t End = 79, Down = 80, PgDn = 81, Ins = 82, Del = 83;
+}  // namespace scan
+
+}  // namespace tarvone

@@ -1,0 +1,25 @@
+#include "screen/lines.h"
+
+#include "screen/picture.h"
+
+namespace tarvone {
+
+void PlotPixel(int x, int y) { SetPixel(x, y, 63 & 15); }
+
+void HLine(int x, int y, int count, std::uint8_t pattern) {
+  for (int i = 1; i <= count; ++i) ByteWrite(x / 8 + i, y, pattern);
+}
+
+void VLine(int x, int y, int count) {
+  const auto mask = static_cast<std::uint8_t>(128 >> (x % 8));
+  for (int i = 1; i <= count; ++i) ByteWrite(x / 8, y + i, mask);
+}
+
+void DashedVLine(int x, int y, int count) {
+  const auto mask = static_cast<std::uint8_t>(128 >> (x % 8));
+  for (int i = 1; i <= count; ++i) {
+    if (i % 8 <= 3) ByteWrite(x / 8, y + i, mask);
+  }
+}
+
+}  // namespace tarvone

@@ -1,0 +1,28 @@
+// tarvone [COLOUR] [--scale N] [--fullscreen] [--headless] [--keys SCRIPT | --keys-file
+// FILE] [--screenshot FILE.png] [--screen-text FILE] [--help] [--version]
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/key_script.h"
+
+namespace tarvone {
+
+struct CommandLine {
+  std::string colourArgument;  // first argument that is not an option
+  int scale = 0;
+  bool fullscreen = false;
+  bool headless = false;
+  std::vector<ScriptItem> keys;
+  std::string screenshotPath;
+  std::string screenTextPath;
+  bool showHelp = false;
+  bool showVersion = false;
+  std::string error;  // non-empty: refuse with this message and exit status 2
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace tarvone

@@ -1,0 +1,42 @@
+// State of the start-up, the main menu and the exit screen.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "screen/picture.h"
+
+namespace tarvone {
+
+struct ShellState {
+  std::uint8_t MenuSel = 1;      // item with the highlight
+  std::uint8_t MenuPrevSel = 2;  // item that had it before; differs when it must move
+  bool MenuRedraw = true;
+  std::uint8_t DisplayCode = 0;
+  std::string DosMajorText;
+  std::string DosMinorText;
+  std::uint8_t SavedPalette3 = 0;
+  bool GraphicsActive = false;
+  std::string BlankLine;
+  // The picture as the exit screen left it, before it gave the palette back.
+  Picture ExitPicture;
+  bool ExitPictureTaken = false;
+};
+extern ShellState Shell;
+inline auto& MenuSel = Shell.MenuSel;
+inline auto& MenuPrevSel = Shell.MenuPrevSel;
+inline auto& MenuRedraw = Shell.MenuRedraw;
+inline auto& BlankLine = Shell.BlankLine;
+
+void ResetShellState();
+
+// Each entry exactly 24 characters.
+inline const std::array<std::string, 5> MenuText = {
+    "", "Design a parabolic  dish", "Design a W2IMU feed horn", "Mesh feed through calcs.",
+    "End programme = <ALT X> "};
+
+// Every table and variable of the program back to its start value.
+void ResetProgramState();
+
+}  // namespace tarvone
