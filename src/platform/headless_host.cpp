@@ -40,7 +40,10 @@ void HeadlessHost::ShowPicture(const Picture&) {}
 
 void HeadlessHost::EnterGraphicsMode() { graphicsEntered = true; }
 
-void HeadlessHost::EnterTextMode() { textModeEntered = true; }
+void HeadlessHost::EnterTextMode() {
+  textModeEntered = true;
+  terminal_.Flush();
+}
 
 void HeadlessHost::WriteTerminalText(int col, int row, const std::string& cp437) {
   terminal_.Write(col, row, cp437);

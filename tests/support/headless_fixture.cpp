@@ -13,6 +13,7 @@
 namespace tarvone::testing {
 
 void HeadlessTest::SetUp() {
+  host = HeadlessHost();
   host.version = OsVersion{6, 22};
   host.date = CalendarDate{2006, 1, 5, 4};
   SetCurrentHost(&host);

@@ -26,6 +26,8 @@ class HeadlessTest : public ::testing::Test {
   void RunEditor(const std::string& script);
   void AppendKeys(const std::string& script);
 
+
+ public:
   // Text of cells (col .. col + count - 1, row), each as ReadCellChar reads it, code 0
   // as a blank.
   static std::string CellText(int col, int row, int count);
@@ -34,6 +36,7 @@ class HeadlessTest : public ::testing::Test {
   static std::string ColourCellText(int col, int row, int count);
   static std::uint8_t PixelAt(int x, int y);
 
+ protected:
   HeadlessHost host;
   ProgramEnd end;
 };

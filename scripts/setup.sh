@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what tarvone needs on Debian 12 and skips what is already there.
+#   scripts/setup.sh          build and run
+#   scripts/setup.sh --tests  also what the tests need (Xvfb and friends)
+set -euo pipefail
+
+packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev console-data)
+if [[ "${1:-}" == "--tests" ]]; then
+  packages+=(xvfb xdotool x11-apps imagemagick)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if [[ ${#missing[@]} -eq 0 ]]; then
+  exit 0
+fi
+
+sudo=()
+if [[ $(id -u) -ne 0 ]]; then
+  sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+  "${missing[@]}"
