@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Real fuzzing with clang's libFuzzer (by hand): scripts/fuzz.sh TARGET [SECONDS]
+# TARGET: key_script, decimal_text or program. New inputs that find faults belong in
+# tests/fuzz/corpus/TARGET, where the test command replays them.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+target="${1:?target}"
+seconds="${2:-60}"
+out="$root/build-fuzz"
+cmake -S "$root" -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTARVONE_WINDOW_TESTS=OFF -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
+cmake --build "$out" --target tarvone_lib -j"$(nproc)"
+clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I"$root/src" -I"$root/tests" \
+  "$root/tests/fuzz/${target}_fuzz.cpp" "$out/libtarvone_lib.a" \
+  $(pkg-config --libs sdl2 libpng) -o "$out/fuzz_${target}"
+mkdir -p "$out/corpus-$target"
+"$out/fuzz_${target}" -max_total_time="$seconds" "$out/corpus-$target" "$root/tests/fuzz/corpus/$target"
