@@ -1,11 +1,84 @@
 #include "dish/dish_compute.h"
 
+#include <cmath>
+
+#include "dish/curve_table.h"
+#include "entry/field_readback.h"
+#include "entry/parameter_tables.h"
+#include "platform/fp_trap.h"
+#include "screen/keyboard.h"
+
 namespace tarvone {
 
 DishState Dish;
 
-void ResetDishState() { Dish = DishState{}; }
+void ResetDishState() {
+  Dish = DishState{};
+}
 
-void DishCompute() {}
+namespace {
+
+// The text the current row shows is what gets stored, if it is a number within the
+// row's limits (both inclusive); otherwise a beep and the old value stays.
+void AcceptEditedRow() {
+  ReadFieldValue();
+  const int row = EditRow;
+  if (row < 1 || row > 6) return;
+  if (FieldError != 0 || MinLimit[row] > FieldValue || MaxLimit[row] < FieldValue) {
+    Beep();
+    return;
+  }
+  DishValue[row] = FieldValue;
+}
+
+// Runs with the floating-point traps on: plain arithmetic over the global tables only,
+// nothing here may need destroying.
+void DishComputeSteps() {
+  auto& v = DishValue;
+  HornValue[6] = v[1];
+  MeshValue[4] = v[1];
+  ResetCurveTable();
+  Wavelength = 0.299793L / v[1];
+  // The smallest dish is four wavelengths across.
+  MinLimit[2] = Wavelength * 4.0L;
+  if (MinLimit[2] > v[2]) {
+    v[2] = MinLimit[2];
+    v[6] = v[2] / 0.04L;
+  }
+  // The row just edited decides what is kept and what follows from it.
+  if (EditRow == 5) {
+    v[4] = v[2] / (v[5] * 16.0L);
+    v[3] = v[2] * v[4];
+  }
+  if (EditRow == 3) v[4] = v[3] / v[2];
+  if (EditRow == 2) v[6] = v[2] / 0.04L;
+  DishRadius = v[2] / 2.0L;
+  v[3] = v[4] * v[2];
+  v[6] = std::nearbyint(v[6]);  // half to even in the default rounding mode
+  DepthMm = v[2] * v[2] / (0.01599995L * v[3]);
+  v[5] = DepthMm / 1000.0L;
+  CurveDecimals = v[5] <= 1.001L ? 1 : 0;
+  v[8] = 8.685889638065037L * std::log(v[1] * 1000.0L) +
+         (8.685889638065037L * std::log(v[2]) - 42.195L);
+  v[7] = Wavelength * 70.0L / v[2];
+  // Full angle the rim subtends at the focus. At F/D 0.25 the focus lies in the rim
+  // plane and below it behind the plane, so the half angle reaches and passes 90
+  // degrees: take it from both legs instead of their quotient.
+  const long double run = v[3] - DishRadius * DishRadius / (v[3] * 4.0L);
+  const long double halfAngle =
+      run > 0.0L ? std::atan(DishRadius / run) : std::atan2(DishRadius, run);
+  v[9] = 114.5916L * halfAngle;
+  const long double c = std::cos(v[9] / 229.1831180523293L);
+  const long double p = std::exp(4.0L * std::log(c));
+  v[10] = 4.342944819032518L * std::log(p);
+  v[11] = Wavelength * 100.0L;
+}
+
+}  // namespace
+
+void DishCompute() {
+  if (DishScreenActive) AcceptEditedRow();
+  RunWithFpTraps(DishComputeSteps);
+}
 
 }  // namespace tarvone

@@ -1,14 +1,109 @@
 #include "dish/dish_screen.h"
 
+#include <cmath>
+#include <string>
+
+#include "dish/curve_table.h"
+#include "dish/dish_compute.h"
+#include "dish/dish_labels.h"
+#include "entry/format_value.h"
+#include "entry/limit_text.h"
 #include "entry/parameter_tables.h"
+#include "screen/lines.h"
+#include "screen/palette.h"
+#include "screen/picture.h"
+#include "screen/text_drawing.h"
 
 namespace tarvone {
+
+namespace {
+
+const std::string kUnitNote = "Dimensions above in millimetres";
+const std::string kBlankCurveRow(30, ' ');
+const std::string kHelpLine = "F1 Help  F3 Save  Esc to exit";
+const std::string kBoxTop = "\xC9" + std::string(32, '\xCD') + "\xBB";
+const std::string kBoxBottom = "\xC8" + std::string(32, '\xCD') + "\xBC";
+const std::string kBoxSide = "\xBA";
+const std::string kHint = "Use keys 0-9 . \x11\xC4\x18\x19\xC4\x10 <Enter>";
+
+constexpr int kFirstCurveRow = 6;
+constexpr int kLastCurveRow = 27;
+constexpr int kMessageRow = 26;
+
+}  // namespace
 
 void OpenDishScreen() {
   DishScreenActive = true;
   ScreenId = 2;
+  SetPaletteReg(0, BackgroundColour(), BackgroundColour());
+  ClearWindow(0, 0, 0, 79, 29);
+  EditColumn = 59;
+  FirstRow = 1;
+  // Lines XX (touching the vertex) and RR (joining the rims).
+  VLine(9, 62, 400);
+  VLine(62, 62, 400);
+  for (int i = 0; i <= 400; ++i) {
+    const long double d = static_cast<long double>(i - 200);
+    const int x = static_cast<int>(std::nearbyint(d * d / 800.0L)) + 11;
+    PlotPixel(x, i + 62);
+  }
+  WriteAttrText(47, 29, kHelpLine);
+  ClearWindow(2, 43, 19, 78, 28);
+  TextAttr = 0x9D;
+  WriteAttrText(44, 19, kBoxTop);
+  WriteAttrText(44, 28, kBoxBottom);
+  for (int row = 20; row <= 27; ++row) {
+    WriteAttrText(44, row, kBoxSide);
+    WriteAttrText(77, row, kBoxSide);
+  }
+  for (int i = 1; i <= 6; ++i) WriteAttrText(kRowTextColumn, ScreenRowOf(i), DishRowText[i]);
+  // The current row's value, which DishCompute reads back from the screen at once.
+  DrawText(kFieldFirstColumn, ScreenRowOf(EditRow), FormatValue(DishValue[EditRow], 1));
+  ShowDishResults();
+  TextAttr = 0x9C;
+  WriteAttrText(46, 27, kHint);
+  DrawBigText(4, 0, DishTitle);
+  for (int row = 3; row <= 5; ++row) DrawText(12, row, CurveHeader[row - 2]);
+  DrawText(8, 29, "R");
+  // Each label ends in the space where the value text begins.
+  for (int k = 1; k <= 8; ++k) DrawText(44, 2 * k + 1, ResultLabel[k]);
+  DrawText(8, 3, "R");
+  DrawText(0, 29, "X");
+  DrawText(0, 3, "X");
+  DrawText(0, 16, "V");
 }
 
-void ShowDishResults() {}
+void ShowDishResults() {
+  DishCompute();
+  TextAttr = 0x3E;
+  WriteAttrText(11, 29, kUnitNote);
+  for (int row = kFirstCurveRow; row <= kLastCurveRow; ++row) {
+    WriteAttrText(10, row, NextCurveRow());
+    // Past the rim row the table repeats the rim: blank it.
+    if (CurveStopCount > 3) WriteAttrText(10, row, kBlankCurveRow);
+  }
+  for (int k = 1; k <= 8; ++k) {
+    WriteAttrText(67, 2 * k + 1, FormatValue(DishValue[ResultSlot[k]], k) + ResultUnit[k]);
+  }
+  TextAttr = 0x9D;
+  for (int i = 1; i <= 6; ++i) {
+    if (i == EditRow) continue;  // the field is left as the user typed it
+    ClearWindow(2, kFieldFirstColumn, ScreenRowOf(i), kMinLimitColumn, ScreenRowOf(i));
+    WriteAttrText(kFieldFirstColumn, ScreenRowOf(i), FormatValue(DishValue[i], 1));
+  }
+  // Focal distance for F/D 0.251 to 1.0, and the depth that goes with it.
+  const long double diameter = DishValue[2];
+  MinLimit[3] = diameter / 3.98407L;
+  MaxLimit[3] = diameter;
+  MinLimit[5] = diameter / 16.0L;
+  MaxLimit[5] = diameter / 4.016L;
+  for (int slot = 2; slot <= 5; ++slot) {
+    const int row = ScreenRowOf(slot);
+    ClearWindow(2, kMinLimitColumn, row, 75, row);
+    DrawLimitAsShown(MaxLimit[slot], kMaxLimitColumn, row);
+    DrawLimitAsShown(MinLimit[slot], kMinLimitColumn, row);
+  }
+  ClearWindow(2, 46, kMessageRow, 67, kMessageRow);
+}
 
 }  // namespace tarvone

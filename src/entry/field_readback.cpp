@@ -10,7 +10,9 @@ namespace tarvone {
 
 FieldReadbackState FieldReadback;
 
-void ResetFieldReadback() { FieldReadback = FieldReadbackState{}; }
+void ResetFieldReadback() {
+  FieldReadback = FieldReadbackState{};
+}
 
 const std::string& ReadFieldText(int start, int count) {
   FieldText.clear();

@@ -1,5 +1,6 @@
 #include "entry/format_value.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,22 @@ std::string CompactExponentForm(long double value, int digits) {
   const int exponent = std::atoi(e + 1);
   *e = '\0';
   return std::string(buffer) + "E" + std::to_string(exponent);
+}
+
+// A value exactly halfway between two shown numbers (0.0625 to three decimals, D / 16 of a
+// 1 m dish) rounds away from zero, as the fixed-point conversion of the original does;
+// printf alone would round it to even.
+long double AwayFromZeroOnTies(long double value, int decimals) {
+  char buffer[192];
+  std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals + 40, value);
+  const char* point = std::strchr(buffer, '.');
+  if (point == nullptr) return value;
+  const char* rest = point + 1 + decimals;
+  if (*rest != '5') return value;
+  for (const char* p = rest + 1; *p != '\0'; ++p) {
+    if (*p != '0') return value;
+  }
+  return std::nextafter(value, value > 0 ? HUGE_VALL : -HUGE_VALL);
 }
 
 }  // namespace
@@ -57,7 +74,8 @@ std::string FormatValue(long double value, std::uint8_t trim) {
   }
   if (trim >= 7 && decimals > 1) --decimals;
   char buffer[128];
-  std::snprintf(buffer, sizeof buffer, "%*.*Lf", kMinimumWidth, decimals, value);
+  std::snprintf(buffer, sizeof buffer, "%*.*Lf", kMinimumWidth, decimals,
+                AwayFromZeroOnTies(value, decimals));
   return buffer;
 }
 
