@@ -1,0 +1,70 @@
+#include "results/results_lines.h"
+
+#include <cstdio>
+
+#include "dish/curve_table.h"
+#include "dish/dish_compute.h"
+#include "dish/dish_labels.h"
+#include "entry/format_value.h"
+#include "entry/parameter_tables.h"
+#include "horn/horn_compute.h"
+#include "horn/horn_labels.h"
+
+namespace tarvone {
+
+namespace {
+
+std::string HornPart(int i) {
+  if (i == 1) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%5.2Lf", HornValue[5]);
+    return std::string("   N.B. Designed for dish F/D") + text;
+  }
+  if (i == 2) return HornDimensionLabel[1] + FormatValue(HornDimension[1], 7) + " deg";
+  if (i <= 8) {
+    // Stored in wavelengths; the builder wants millimetres.
+    const long double mm = HornDimension[i - 1] * Wavelength * 1000.0L;
+    return HornDimensionLabel[i - 1] + FormatValue(mm, 7) + " mm";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string TwoDigits(int n) {
+  std::string text = std::to_string(n);
+  return text.size() < 2 ? "0" + text : text;
+}
+
+std::string HeadingLine(const CalendarDate& date) {
+  return "   Dish antenna design and feed horn design from TARVONE.EXE  " +
+         DayName[static_cast<std::size_t>(date.weekday) % 7] + TwoDigits(date.day) + "/" +
+         TwoDigits(date.month) + "/" + TwoDigits(date.year);
+}
+
+std::string ResultLine(int i) {
+  const int label = ResultLineLabel[i];
+  return ResultLabel[label] +
+         FormatValue(DishValue[ResultLineSlot[i]], static_cast<std::uint8_t>(ResultLineTrim[i])) +
+         ResultUnit[label] + HornPart(i);
+}
+
+std::vector<std::string> ResultsFileLines(const CalendarDate& date) {
+  std::vector<std::string> lines;
+  lines.push_back(HeadingLine(date));
+  lines.push_back("");
+  lines.push_back(DishTitle + "       W2IMU Dual mode feed horn for " + FrequencyText);
+  lines.push_back("");
+  for (int i = 1; i <= 9; ++i) lines.push_back(ResultLine(i));
+  // Line feed before carriage return, as the original wrote it: viewers show a gap.
+  lines.push_back("\n\rDimensions of parabolic curve in mm.");
+  for (int k = 1; k <= 3; ++k) lines.push_back("  " + CurveHeader[k]);
+  ResetCurveTable();
+  for (int row = 0; row < kMaxFileCurveRows; ++row) {
+    lines.push_back(NextCurveRow());
+    if (CurveStopCount > 2) break;
+  }
+  return lines;
+}
+
+}  // namespace tarvone

@@ -1,0 +1,37 @@
+// The lines of the results file, from the tables as the last dish and horn computation
+// left them. Line ends are added by the writer.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace tarvone {
+
+// Indexed by the weekday DOS reports, 0 = Sunday ("Thr", as the original writes it).
+inline const std::array<std::string, 7> DayName = {"Sun ", "Mon ", "Tue ", "Wed ",
+                                                   "Thr ", "Fri ", "Sat "};
+
+// Line i (1..9) of the result lines: entry of ResultLabel/ResultUnit, DishValue slot and
+// the Trim passed to FormatValue.
+inline constexpr std::array<int, 10> ResultLineLabel = {0, 2, 3, 9, 6, 7, 1, 5, 4, 8};
+inline constexpr std::array<int, 10> ResultLineSlot = {0, 2, 3, 4, 9, 10, 1, 8, 7, 11};
+inline constexpr std::array<int, 10> ResultLineTrim = {0, 1, 1, 1, 1, 7, 1, 1, 1, 7};
+
+// A file holds at most this many curve rows, the rim row last.
+inline constexpr int kMaxFileCurveRows = 51;
+
+// n in decimal, at least two digits: 5 gives 05, 2006 gives 2006.
+std::string TwoDigits(int n);
+
+std::string HeadingLine(const CalendarDate& date);
+// Result line i (1..9): the dish part, then the horn part that shares the line.
+std::string ResultLine(int i);
+
+// Every line of the file, in order. Resets the curve table and draws its rows from
+// NextCurveRow, so the dish must have been computed first.
+std::vector<std::string> ResultsFileLines(const CalendarDate& date);
+
+}  // namespace tarvone
