@@ -1,11 +1,76 @@
 #include "horn/horn_compute.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "dish/dish_compute.h"
+#include "entry/field_readback.h"
+#include "entry/parameter_tables.h"
+#include "platform/fp_trap.h"
+#include "screen/keyboard.h"
+
 namespace tarvone {
 
 HornState Horn;
 
-void ResetHornState() { Horn = HornState{}; }
+void ResetHornState() {
+  Horn = HornState{};
+}
 
-void HornCompute() {}
+namespace {
+
+// The title text is built here in a plain buffer: the trapped steps own nothing that
+// needs destroying. Ten characters and the terminator, with room for a wide number.
+char g_frequencyText[32];
+
+// Only the horn screen's own field is taken: while the dish screen is active the field
+// belongs to a dish row (the results file recomputes the horn from there).
+void AcceptEditedRow() {
+  if (DishScreenActive) return;
+  ReadFieldValue();
+  const int row = EditRow;
+  if (row < 5 || row > 6) return;
+  if (FieldError != 0 || FieldValue < MinLimit[row + 2] || FieldValue > MaxLimit[row + 2]) {
+    Beep();
+    return;
+  }
+  HornValue[row] = FieldValue;
+}
+
+void HornComputeSteps() {
+  // One frequency for all three calculators; the horn's F/D stays its own.
+  DishValue[1] = HornValue[6];
+  MeshValue[4] = HornValue[6];
+  Wavelength = 0.299793L / HornValue[6];
+  // "1.296 GHz " below 10 GHz; from 10 GHz the last blank of " GHz " is cut.
+  std::snprintf(g_frequencyText, sizeof g_frequencyText, "%5.3Lf GHz ", HornValue[6]);
+  g_frequencyText[10] = '\0';
+  auto& dim = HornDimension;
+  if (HornScaled) {
+    dim[1] = dim[8];
+    dim[2] = dim[9];
+    dim[3] = dim[10];
+    return;
+  }
+  const long double f = HornValue[5];
+  const long double lambda = Wavelength;
+  dim[2] = 2.35L * f;
+  dim[1] = 44.6L / (2.35L * f);
+  // Cut-off wavelengths of TE11 and TM11 in a guide of diameter B, then the guide
+  // wavelengths; length B is where the two modes part by three quarters of a cycle.
+  const long double cutTe = 1.706L * dim[2] * lambda;
+  const long double cutTm = 0.82L * dim[2] * lambda;
+  const long double guideTe = lambda / std::sqrt(1.0L - (lambda / cutTe) * (lambda / cutTe));
+  const long double guideTm = lambda / std::sqrt(1.0L - (lambda / cutTm) * (lambda / cutTm));
+  dim[3] = (0.75L / (1.0L / guideTe - 1.0L / guideTm)) / lambda;
+}
+
+}  // namespace
+
+void HornCompute() {
+  AcceptEditedRow();
+  RunWithFpTraps(HornComputeSteps);
+  FrequencyText = g_frequencyText;
+}
 
 }  // namespace tarvone

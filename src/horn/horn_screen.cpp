@@ -1,14 +1,132 @@
 #include "horn/horn_screen.h"
 
+#include <cstdio>
+#include <string>
+
+#include "dish/dish_compute.h"
+#include "entry/format_value.h"
 #include "entry/parameter_tables.h"
+#include "horn/horn_compute.h"
+#include "horn/horn_drawing.h"
+#include "screen/palette.h"
+#include "screen/picture.h"
+#include "screen/text_drawing.h"
 
 namespace tarvone {
+
+namespace {
+
+struct HornLabel {
+  const char* text;
+  int col, row;
+};
+
+// Drawn after the lines and over them: a label standing on a line interrupts it.
+constexpr HornLabel kLabels[] = {
+    {"Diameter B", 12, 11},
+    {"Diameter A", 50, 11},
+    {"Probe L", 71, 8},
+    {"< End", 70, 12},
+    {"Angle", 38, 4},
+    {"cap", 72, 13},
+    {"N connector", 47, 6},
+    {"Length B", 9, 21},
+    {"Length A", 50, 17},
+    {"All dimensions in millimetres", 4, 28},
+    {"minimum for probe feed", 47, 18},
+};
+
+const std::string kTitle = "W2IMU Feed horn Design for";
+const std::string kHelpLine = "F1 Help  F3 Save  Esc to exit";
+const std::string kBoxTop = "\xC9" + std::string(31, '\xCD') + "\xBB";
+const std::string kBoxBottom = "\xC8" + std::string(31, '\xCD') + "\xBC";
+const std::string kBoxSide = "\xBA";
+const std::string kMethodHint = "Toggle Scale/ZENOF with S key";
+const std::string kKeyHint = "Use keys 0-9 . \x11\xC4\x18\x19\xC4\x10 <Enter>";
+
+// Each pair is of equal length, so one covers the other.
+const std::string kScaledLine1 = "Scaled dimensions for output waveguide.";
+const std::string kScaledLine2 = "Suitable for a F/D ratio of 0.55";
+const std::string kFormulaLine1 = "Output waveguide dimensions from ZENOF ";
+const std::string kFormulaLine2 = "formulas for a F/D ratio of ";
+
+constexpr std::uint8_t kFrameAttr = 0x9D;
+constexpr std::uint8_t kHintAttr = 0x9C;
+constexpr std::uint8_t kDimensionAttr = 0x3E;  // yellow, opaque on the background
+
+std::string FixedText(long double value, int width, int decimals) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%*.*Lf", width, decimals, value);
+  return buffer;
+}
+
+void DrawMethodLines() {
+  if (HornScaled) {
+    DrawText(1, 24, kScaledLine1);
+    DrawText(1, 25, kScaledLine2);
+  } else {
+    DrawText(1, 24, kFormulaLine1);
+    DrawText(1, 25, kFormulaLine2 + FixedText(HornValue[5], 4, 2));
+  }
+}
+
+void DrawDimensions() {
+  TextAttr = kDimensionAttr;
+  const HornCell angle = HornDimensionCell[1];
+  WriteAttrText(angle.col, angle.row, FixedText(HornDimension[1], 4, 1) + "\xF8");
+  for (int slot = 2; slot <= 7; ++slot) {
+    const HornCell cell = HornDimensionCell[slot];
+    const long double millimetres = HornDimension[slot] * Wavelength * 1000.0L;
+    WriteAttrText(cell.col, cell.row, FormatValue(millimetres, 7));
+  }
+}
+
+void DrawInputPanel() {
+  ClearWindow(2, 43, 21, 77, 28);
+  EditColumn = 59;
+  TextAttr = kFrameAttr;
+  WriteAttrText(44, 21, kBoxTop);
+  WriteAttrText(44, 28, kBoxBottom);
+  for (int row = 22; row <= 27; ++row) {
+    WriteAttrText(44, row, kBoxSide);
+    WriteAttrText(76, row, kBoxSide);
+  }
+  WriteAttrText(kRowTextColumn, ScreenRowOf(5), HornRowText[5]);
+  WriteAttrText(kRowTextColumn, ScreenRowOf(6), HornRowText[6]);
+  TextAttr = kHintAttr;
+  WriteAttrText(46, 22, kMethodHint);
+  WriteAttrText(46, 27, kKeyHint);
+}
+
+}  // namespace
 
 void OpenHornScreen() {
   DishScreenActive = false;
   ScreenId = 3;
+  FirstRow = HornScaled ? 6 : 5;
+  SetPaletteReg(0, BackgroundColour(), BackgroundColour());
+  ClearWindow(0, 0, 0, 79, 29);
+  DrawBigText(1, 1, kTitle);
+  DrawHornOutline();
+  for (const HornLabel& label : kLabels) DrawText(label.col, label.row, label.text);
+  DrawHornTaper();
+  // The attribute in force: 2Fh from the menu, 0Fh from help, white on black either way.
+  WriteAttrText(46, 29, kHelpLine);
+  DrawInputPanel();
+  // The current row's value, which the accept step reads straight back.
+  DrawText(kFieldFirstColumn, ScreenRowOf(EditRow), FormatValue(HornValue[EditRow], 1));
+  ShowHornResults();
 }
 
-void ShowHornResults() {}
+void ShowHornResults() {
+  HornCompute();
+  // One blank double-size cell after the title; always ten characters, so the previous
+  // frequency is covered.
+  DrawBigText(28, 1, FrequencyText);
+  DrawMethodLines();
+  DrawDimensions();
+  // The message line, where the results file reports the name it saved under.
+  ClearWindow(2, 46, 26, 67, 26);
+}
 
 }  // namespace tarvone

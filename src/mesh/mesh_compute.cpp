@@ -1,9 +1,103 @@
 #include "mesh/mesh_compute.h"
 
+#include <cmath>
+
+#include "entry/field_readback.h"
+#include "entry/format_value.h"
+#include "entry/limit_text.h"
+#include "entry/parameter_tables.h"
+#include "platform/fp_trap.h"
+#include "screen/keyboard.h"
+#include "screen/picture.h"
+#include "screen/text_drawing.h"
+
 namespace tarvone {
 
-void ResetMeshState() {}
+MeshState Mesh;
 
-void MeshCompute() {}
+void ResetMeshState() {
+  Mesh = MeshState{};
+}
+
+namespace {
+
+constexpr std::uint8_t kPlainAttr = 0x9D;
+
+// Tested against the limits of the previous calculation, as they stand on the screen.
+void AcceptEditedRow() {
+  ReadFieldValue();
+  const int row = EditRow;
+  if (row < 4 || row > 6) return;
+  if (FieldError != 0 || FieldValue < MinLimit[row + 4] || FieldValue > MaxLimit[row + 4]) {
+    Beep();
+    return;
+  }
+  MeshValue[row] = FieldValue;
+}
+
+// Runs with the floating-point traps on; owns nothing that needs destroying.
+void MeshComputeSteps() {
+  auto& v = MeshValue;
+  DishValue[1] = v[4];
+  HornValue[6] = v[4];
+  const long double lambda = 299.793L / v[4];
+  Mesh.MeshWavelength = lambda;
+  // Spacing from 0.02 to 0.2 wavelengths, wire from S/25 to S/3; both pulled in silently.
+  MinLimit[10] = 0.02L * lambda;
+  MaxLimit[10] = 0.2L * lambda;
+  if (v[6] < MinLimit[10]) v[6] = MinLimit[10];
+  if (v[6] > MaxLimit[10]) v[6] = MaxLimit[10];
+  MinLimit[9] = v[6] / 25.0L;
+  MaxLimit[9] = v[6] / 3.0L;
+  if (v[5] < MinLimit[9]) v[5] = MinLimit[9];
+  if (v[5] > MaxLimit[9]) v[5] = MaxLimit[9];
+  const long double s = v[6];
+  const long double d = v[5];
+  // 2S/d taken as degrees (6 to 50 within the limits), so the cotangent stays finite.
+  const long double a = (2.0L * s / d) / 57.29577951L;
+  const long double loss =
+      8.685889638L * std::log(0.245L * lambda / s) + 1.9L * std::cos(a) / std::sin(a);
+  const long double t = 1.0L / std::exp((loss / 10.0L) * std::log(10.0L));
+  Mesh.LeakageDb = loss;
+  Mesh.Transmission = t;
+  Mesh.GainLossDb = -4.342944819L * std::log(1.0L - t);
+  Mesh.GroundNoiseK = 290.0L * t;
+}
+
+// The wire and spacing limits, each kept as the number it shows.
+void DrawLimits() {
+  ClearWindow(2, 64, 24, 75, 25);
+  TextAttr = kPlainAttr;
+  for (int slot = 9; slot <= 10; ++slot) {
+    DrawLimitAsShown(MaxLimit[slot], kMaxLimitColumn, slot + 15);
+    DrawLimitAsShown(MinLimit[slot], kMinLimitColumn, slot + 15);
+  }
+}
+
+void DrawResults() {
+  DrawText(65, 15, FormatValue(-Mesh.LeakageDb, 7));
+  DrawText(65, 17, FormatValue(Mesh.GainLossDb, 7));
+  DrawText(65, 19, FormatValue(Mesh.GroundNoiseK, 7));
+}
+
+// The current row keeps what was typed; the others show their possibly clamped values.
+void DrawOtherRows() {
+  for (int row = 4; row <= 6; ++row) {
+    if (row == EditRow) continue;
+    ClearWindow(2, kFieldFirstColumn, ScreenRowOf(row), kMinLimitColumn, ScreenRowOf(row));
+    TextAttr = kPlainAttr;
+    WriteAttrText(kFieldFirstColumn, ScreenRowOf(row), FormatValue(MeshValue[row], 1));
+  }
+}
+
+}  // namespace
+
+void MeshCompute() {
+  AcceptEditedRow();
+  RunWithFpTraps(MeshComputeSteps);
+  DrawLimits();
+  DrawResults();
+  DrawOtherRows();
+}
 
 }  // namespace tarvone
