@@ -51,8 +51,7 @@ int RunHeadless(const CommandLine& cl) {
   } catch (const TerminateRequest&) {
     return 143;
   }
-  const Picture& picture =
-      ended && Shell.ExitPictureTaken ? Shell.ExitPicture : Video.picture;
+  const Picture& picture = ended && Shell.ExitPictureTaken ? Shell.ExitPicture : Video.picture;
   const int status = WriteHeadlessOutputs(cl, picture);
   host.Terminal().SetEcho(true);
   SetCurrentHost(nullptr);

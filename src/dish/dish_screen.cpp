@@ -7,6 +7,7 @@
 #include "dish/dish_compute.h"
 #include "dish/dish_labels.h"
 #include "entry/format_value.h"
+#include "entry/input_panel.h"
 #include "entry/limit_text.h"
 #include "entry/parameter_tables.h"
 #include "screen/lines.h"
@@ -21,10 +22,6 @@ namespace {
 const std::string kUnitNote = "Dimensions above in millimetres";
 const std::string kBlankCurveRow(30, ' ');
 const std::string kHelpLine = "F1 Help  F3 Save  Esc to exit";
-const std::string kBoxTop = "\xC9" + std::string(32, '\xCD') + "\xBB";
-const std::string kBoxBottom = "\xC8" + std::string(32, '\xCD') + "\xBC";
-const std::string kBoxSide = "\xBA";
-const std::string kHint = "Use keys 0-9 . \x11\xC4\x18\x19\xC4\x10 <Enter>";
 
 constexpr int kFirstCurveRow = 6;
 constexpr int kLastCurveRow = 27;
@@ -48,20 +45,13 @@ void OpenDishScreen() {
     PlotPixel(x, i + 62);
   }
   WriteAttrText(47, 29, kHelpLine);
-  ClearWindow(2, 43, 19, 78, 28);
-  TextAttr = 0x9D;
-  WriteAttrText(44, 19, kBoxTop);
-  WriteAttrText(44, 28, kBoxBottom);
-  for (int row = 20; row <= 27; ++row) {
-    WriteAttrText(44, row, kBoxSide);
-    WriteAttrText(77, row, kBoxSide);
-  }
+  DrawInputPanel(19, 78, 77);
   for (int i = 1; i <= 6; ++i) WriteAttrText(kRowTextColumn, ScreenRowOf(i), DishRowText[i]);
   // The current row's value, which DishCompute reads back from the screen at once.
   DrawText(kFieldFirstColumn, ScreenRowOf(EditRow), FormatValue(DishValue[EditRow], 1));
   ShowDishResults();
   TextAttr = 0x9C;
-  WriteAttrText(46, 27, kHint);
+  WriteAttrText(46, 27, KeyHint);
   DrawBigText(4, 0, DishTitle);
   for (int row = 3; row <= 5; ++row) DrawText(12, row, CurveHeader[row - 2]);
   DrawText(8, 29, "R");

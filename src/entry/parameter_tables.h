@@ -13,8 +13,8 @@ struct ParameterTables {
   // Dish: 1 frequency GHz, 2 diameter m, 3 focal distance m, 4 F/D, 5 depth m, 6 V X step
   // mm; results 7 beamwidth deg, 8 gain dB, 9 feed beamwidth deg, 10 taper dB, 11 mesh
   // hole mm.
-  long double DishValue[12] = {0,     1.296L, 10.0L,  5.0L,  0.5L,   1.25L,
-                               250.0L, 2.31L, 37.0L, 106.3L, -1.92L, 0.231L};
+  long double DishValue[12] = {0,      1.296L, 10.0L, 5.0L,   0.5L,   1.25L,
+                               250.0L, 2.31L,  37.0L, 106.3L, -1.92L, 0.231L};
   // Horn rows: 5 the dish F/D the horn is designed for, 6 frequency GHz.
   long double HornValue[7] = {0, 0, 0, 0, 0, 0.55L, 1.296L};
   // Mesh rows: 4 frequency GHz, 5 wire diameter mm, 6 wire spacing S mm.
@@ -65,7 +65,9 @@ inline constexpr int kFieldFirstColumn = 58;
 inline constexpr int kFieldLastColumn = 63;
 inline constexpr int kMinLimitColumn = 64;
 inline constexpr int kMaxLimitColumn = 70;
-inline constexpr int ScreenRowOf(int row) { return row + 19; }
+inline constexpr int ScreenRowOf(int row) {
+  return row + 19;
+}
 
 // Row texts, drawn once at column 46 when their screen opens ("Freqency" as on screen).
 extern const std::array<std::string, 7> DishRowText;  // rows 1..6

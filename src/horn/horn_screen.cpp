@@ -5,6 +5,7 @@
 
 #include "dish/dish_compute.h"
 #include "entry/format_value.h"
+#include "entry/input_panel.h"
 #include "entry/parameter_tables.h"
 #include "horn/horn_compute.h"
 #include "horn/horn_drawing.h"
@@ -38,11 +39,7 @@ constexpr HornLabel kLabels[] = {
 
 const std::string kTitle = "W2IMU Feed horn Design for";
 const std::string kHelpLine = "F1 Help  F3 Save  Esc to exit";
-const std::string kBoxTop = "\xC9" + std::string(31, '\xCD') + "\xBB";
-const std::string kBoxBottom = "\xC8" + std::string(31, '\xCD') + "\xBC";
-const std::string kBoxSide = "\xBA";
 const std::string kMethodHint = "Toggle Scale/ZENOF with S key";
-const std::string kKeyHint = "Use keys 0-9 . \x11\xC4\x18\x19\xC4\x10 <Enter>";
 
 // Each pair is of equal length, so one covers the other.
 const std::string kScaledLine1 = "Scaled dimensions for output waveguide.";
@@ -50,7 +47,6 @@ const std::string kScaledLine2 = "Suitable for a F/D ratio of 0.55";
 const std::string kFormulaLine1 = "Output waveguide dimensions from ZENOF ";
 const std::string kFormulaLine2 = "formulas for a F/D ratio of ";
 
-constexpr std::uint8_t kFrameAttr = 0x9D;
 constexpr std::uint8_t kHintAttr = 0x9C;
 constexpr std::uint8_t kDimensionAttr = 0x3E;  // yellow, opaque on the background
 
@@ -81,21 +77,14 @@ void DrawDimensions() {
   }
 }
 
-void DrawInputPanel() {
-  ClearWindow(2, 43, 21, 77, 28);
+void DrawHornPanel() {
   EditColumn = 59;
-  TextAttr = kFrameAttr;
-  WriteAttrText(44, 21, kBoxTop);
-  WriteAttrText(44, 28, kBoxBottom);
-  for (int row = 22; row <= 27; ++row) {
-    WriteAttrText(44, row, kBoxSide);
-    WriteAttrText(76, row, kBoxSide);
-  }
+  DrawInputPanel(21, 77, 76);
   WriteAttrText(kRowTextColumn, ScreenRowOf(5), HornRowText[5]);
   WriteAttrText(kRowTextColumn, ScreenRowOf(6), HornRowText[6]);
   TextAttr = kHintAttr;
   WriteAttrText(46, 22, kMethodHint);
-  WriteAttrText(46, 27, kKeyHint);
+  WriteAttrText(46, 27, KeyHint);
 }
 
 }  // namespace
@@ -112,7 +101,7 @@ void OpenHornScreen() {
   DrawHornTaper();
   // The attribute in force: 2Fh from the menu, 0Fh from help, white on black either way.
   WriteAttrText(46, 29, kHelpLine);
-  DrawInputPanel();
+  DrawHornPanel();
   // The current row's value, which the accept step reads straight back.
   DrawText(kFieldFirstColumn, ScreenRowOf(EditRow), FormatValue(HornValue[EditRow], 1));
   ShowHornResults();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "entry/format_value.h"
+#include "entry/input_panel.h"
 #include "entry/parameter_tables.h"
 #include "mesh/mesh_compute.h"
 #include "mesh/mesh_drawing.h"
@@ -32,12 +33,7 @@ constexpr MeshLabel kLabels[] = {
 
 const std::string kTitle = "Dish Mesh Leakage Calculator";
 const std::string kHelpLine = "F1 Help   Esc to exit";
-const std::string kBoxTop = "\xC9" + std::string(32, '\xCD') + "\xBB";
-const std::string kBoxBottom = "\xC8" + std::string(32, '\xCD') + "\xBC";
-const std::string kBoxSide = "\xBA";
-const std::string kKeyHint = "Use keys 0-9 . \x11\xC4\x18\x19\xC4\x10 <Enter>";
 
-constexpr std::uint8_t kFrameAttr = 0x9D;
 constexpr std::uint8_t kHintAttr = 0x9C;
 
 }  // namespace
@@ -52,20 +48,13 @@ void OpenMeshScreen() {
   for (const MeshLabel& label : kLabels) DrawText(label.col, label.row, label.text);
   // The attribute in force: 2Fh from the menu, 0Fh from help, white on black either way.
   WriteAttrText(50, 29, kHelpLine);
-  ClearWindow(2, 43, 21, 78, 28);
   EditColumn = 59;
-  TextAttr = kFrameAttr;
-  WriteAttrText(44, 21, kBoxTop);
-  WriteAttrText(44, 28, kBoxBottom);
-  for (int row = 22; row <= 27; ++row) {
-    WriteAttrText(44, row, kBoxSide);
-    WriteAttrText(77, row, kBoxSide);
-  }
+  DrawInputPanel(21, 78, 77);
   for (int row = 4; row <= 6; ++row) {
     WriteAttrText(kRowTextColumn, ScreenRowOf(row), MeshRowText[row]);
   }
   TextAttr = kHintAttr;
-  WriteAttrText(46, 27, kKeyHint);
+  WriteAttrText(46, 27, KeyHint);
   // The current row's value, which the accept step reads straight back.
   DrawText(kFieldFirstColumn, ScreenRowOf(EditRow), FormatValue(MeshValue[EditRow], 1));
   MeshCompute();

@@ -17,6 +17,8 @@ Host& CurrentHost() {
   return *g_host;
 }
 
-void SetCurrentHost(Host* host) { g_host = host; }
+void SetCurrentHost(Host* host) {
+  g_host = host;
+}
 
 }  // namespace tarvone

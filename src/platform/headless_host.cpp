@@ -14,7 +14,9 @@ namespace {
 constexpr std::uint64_t kTimerHz = 1193182;
 constexpr std::uint64_t kTimerDivisor = 65536;
 
-std::uint64_t TickOf(std::uint64_t micros) { return micros * kTimerHz / (kTimerDivisor * 1000000); }
+std::uint64_t TickOf(std::uint64_t micros) {
+  return micros * kTimerHz / (kTimerDivisor * 1000000);
+}
 
 // First microsecond of a tick (rounded up so TickOf gives that tick back).
 std::uint64_t StartOfTick(std::uint64_t tick) {
@@ -38,7 +40,9 @@ void HeadlessHost::AppendScript(const std::vector<ScriptItem>& more) {
 
 void HeadlessHost::ShowPicture(const Picture&) {}
 
-void HeadlessHost::EnterGraphicsMode() { graphicsEntered = true; }
+void HeadlessHost::EnterGraphicsMode() {
+  graphicsEntered = true;
+}
 
 void HeadlessHost::EnterTextMode() {
   textModeEntered = true;
@@ -63,7 +67,9 @@ HeadlessHost::Step* HeadlessHost::Front() {
   return &step;
 }
 
-void HeadlessHost::AdvanceOneTick() { micros_ = StartOfTick(TickOf(micros_) + 1); }
+void HeadlessHost::AdvanceOneTick() {
+  micros_ = StartOfTick(TickOf(micros_) + 1);
+}
 
 bool HeadlessHost::KeyWaiting() {
   CheckSignals();
@@ -122,7 +128,9 @@ std::uint8_t HeadlessHost::ReadKeyByte() {
   }
 }
 
-std::uint32_t HeadlessHost::TickCount() { return static_cast<std::uint32_t>(TickOf(micros_)); }
+std::uint32_t HeadlessHost::TickCount() {
+  return static_cast<std::uint32_t>(TickOf(micros_));
+}
 
 HeldKeys HeadlessHost::HeldKeyState() {
   Step* step = Front();
@@ -168,6 +176,8 @@ int HeadlessHost::CloseFile(FileHandle handle) {
   return faults.closeError != 0 ? faults.closeError : error;
 }
 
-void HeadlessHost::RemoveFile(const std::string& name) { RemovePath(name); }
+void HeadlessHost::RemoveFile(const std::string& name) {
+  RemovePath(name);
+}
 
 }  // namespace tarvone

@@ -81,6 +81,8 @@ int CloseHandle(FileHandle handle) {
   return ::close(handle) != 0 ? errno : 0;
 }
 
-void RemovePath(const std::string& name) { ::unlink(name.c_str()); }
+void RemovePath(const std::string& name) {
+  ::unlink(name.c_str());
+}
 
 }  // namespace tarvone

@@ -10,8 +10,12 @@ namespace {
 volatile sig_atomic_t g_userBreak = 0;
 volatile sig_atomic_t g_terminate = 0;
 
-void OnInterrupt(int) { g_userBreak = 1; }
-void OnTerminate(int) { g_terminate = 1; }
+void OnInterrupt(int) {
+  g_userBreak = 1;
+}
+void OnTerminate(int) {
+  g_terminate = 1;
+}
 }  // namespace
 
 void InstallSignalHandlers() {
@@ -19,7 +23,9 @@ void InstallSignalHandlers() {
   std::signal(SIGTERM, OnTerminate);
 }
 
-void RequestUserBreak() { g_userBreak = 1; }
+void RequestUserBreak() {
+  g_userBreak = 1;
+}
 
 void CheckSignals() {
   if (g_terminate) throw TerminateRequest{};

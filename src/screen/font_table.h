@@ -14,6 +14,8 @@ extern std::array<std::uint8_t, 4096> FontTable;
 // Copies the ROM font into FontTable; done once at start-up.
 void CaptureFont();
 
-inline const std::uint8_t* Glyph(std::uint8_t code) { return &FontTable[code * 16]; }
+inline const std::uint8_t* Glyph(std::uint8_t code) {
+  return &FontTable[code * 16];
+}
 
 }  // namespace tarvone

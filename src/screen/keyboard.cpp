@@ -15,7 +15,9 @@ std::uint8_t InputStatus() {
   return CurrentHost().KeyWaiting() ? 255 : 0;
 }
 
-std::uint32_t BiosTickCount() { return CurrentHost().TickCount(); }
+std::uint32_t BiosTickCount() {
+  return CurrentHost().TickCount();
+}
 
 void BiosWait(std::uint32_t microseconds) {
   ShowIfChanged();

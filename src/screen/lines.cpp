@@ -4,7 +4,9 @@
 
 namespace tarvone {
 
-void PlotPixel(int x, int y) { SetPixel(x, y, 63 & 15); }
+void PlotPixel(int x, int y) {
+  SetPixel(x, y, 63 & 15);
+}
 
 void HLine(int x, int y, int count, std::uint8_t pattern) {
   for (int i = 1; i <= count; ++i) ByteWrite(x / 8 + i, y, pattern);

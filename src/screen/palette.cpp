@@ -12,7 +12,9 @@ void SetPaletteReg(std::uint8_t reg, std::uint8_t value, std::uint8_t border) {
   Video.picture.changed = true;
 }
 
-std::uint8_t ReadPaletteReg(std::uint8_t reg) { return Video.picture.paletteRegs[reg & 15]; }
+std::uint8_t ReadPaletteReg(std::uint8_t reg) {
+  return Video.picture.paletteRegs[reg & 15];
+}
 
 void CycleBackground(std::uint8_t key, std::uint8_t reg) {
   if (key == 65) {

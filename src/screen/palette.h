@@ -21,7 +21,9 @@ struct PaletteState {
 extern PaletteState Palette;
 inline std::int16_t& BackgroundIndex = Palette.BackgroundIndex;
 
-inline std::uint8_t BackgroundColour() { return BackgroundPalette[BackgroundIndex]; }
+inline std::uint8_t BackgroundColour() {
+  return BackgroundPalette[BackgroundIndex];
+}
 
 // Sets register reg to value, then the border register to border.
 void SetPaletteReg(std::uint8_t reg, std::uint8_t value, std::uint8_t border);

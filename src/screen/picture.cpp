@@ -7,7 +7,9 @@ namespace tarvone {
 
 VideoState Video;
 
-void ResetVideoState() { Video = VideoState{}; }
+void ResetVideoState() {
+  Video = VideoState{};
+}
 
 void EnterMode12h() {
   Video.picture.pixels.fill(0);

@@ -50,8 +50,9 @@ void DrawMainScreen() {
   }
   for (int i = 1; i <= 4; ++i) DrawText(28, 13 + i, MenuText[i]);
   TextAttr = 0x2E;
-  WriteAttrText(29, 19, std::string("Select with ") + static_cast<char>(24) +
-                            static_cast<char>(25) + " <Enter>");
+  WriteAttrText(
+      29, 19,
+      std::string("Select with ") + static_cast<char>(24) + static_cast<char>(25) + " <Enter>");
   // One write of "DOS " major "." minor " in use": the same pixels as separate writes of
   // "DOS  .", the major at column 48 and the minor at column 50 for a one-digit major.
   TextAttr = 0x94;

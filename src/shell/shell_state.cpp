@@ -16,7 +16,9 @@ namespace tarvone {
 
 ShellState Shell;
 
-void ResetShellState() { Shell = ShellState{}; }
+void ResetShellState() {
+  Shell = ShellState{};
+}
 
 void ResetProgramState() {
   ResetVideoState();

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "help/help_viewer.h"
 #include "entry/parameter_tables.h"
+#include "help/help_viewer.h"
 #include "platform/host.h"
 #include "screen/font_table.h"
 #include "screen/palette.h"

@@ -22,11 +22,11 @@ namespace {
 using namespace tarvone;
 
 const char* const kKeys[] = {
-    "0",      "1",       "2",      "3",     "4",      "5",      "6",     "7",
-    "8",      "9",       ".",      "<Space>", "<Enter>", "<Esc>", "<Up>", "<Down>",
-    "<Left>", "<Right>", "<Home>", "<End>", "<Ins>",  "<Del>",  "<Backspace>", "<F1>",
-    "<F3>",   "<F7>",    "<F8>",   "S",     "s",      "<PgUp>", "<PgDn>", "<Enter>",
-    "<Enter>", "<Down>", "<Wait:3>", "<RShift>", "<LShift>", "x"};
+    "0",       "1",       "2",        "3",        "4",        "5",      "6",           "7",
+    "8",       "9",       ".",        "<Space>",  "<Enter>",  "<Esc>",  "<Up>",        "<Down>",
+    "<Left>",  "<Right>", "<Home>",   "<End>",    "<Ins>",    "<Del>",  "<Backspace>", "<F1>",
+    "<F3>",    "<F7>",    "<F8>",     "S",        "s",        "<PgUp>", "<PgDn>",      "<Enter>",
+    "<Enter>", "<Down>",  "<Wait:3>", "<RShift>", "<LShift>", "x"};
 
 void Check(bool condition) {
   if (!condition) std::abort();

@@ -11,17 +11,6 @@ namespace {
 
 using HelpReturnTest = HeadlessTest;
 
-// The highlighted menu item: the only one on the blue bar.
-int HighlightedItem() {
-  int found = 0;
-  for (int item = 1; item <= 4; ++item) {
-    if (HeadlessTest::ColourCellText(28, 13 + item, 24) == MenuText[item] &&
-        HeadlessTest::PixelAt(28 * 8, (13 + item) * 16) == 1) {
-      found = found == 0 ? item : -1;
-    }
-  }
-  return found;
-}
 
 TEST_F(HelpReturnTest, MainMenuRedrawnWithItsHighlight) {
   const struct {
@@ -39,7 +28,7 @@ TEST_F(HelpReturnTest, MainMenuRedrawnWithItsHighlight) {
     EXPECT_FALSE(RunProgramWith(c.keys));
     EXPECT_EQ(ScreenId, 1);
     EXPECT_EQ(MenuSel, c.item);
-    EXPECT_EQ(HighlightedItem(), c.item);
+    EXPECT_EQ(HighlightedMenuItem(), c.item);
     EXPECT_EQ(ColourCellText(20, 26, 20), "F1 for help and info");
     EXPECT_EQ(PixelAt(0, 0), 3);  // work areas back in the background colour
     EXPECT_EQ(host.toneCount, 0);

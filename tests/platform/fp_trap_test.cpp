@@ -12,10 +12,18 @@ namespace {
 volatile long double g_operand = 0;
 volatile long double g_result = 0;
 
-void DivideByZero() { g_result = 1.0L / g_operand; }
-void Overflow() { g_result = g_operand * 1e4000L * 1e4000L; }
-void SquareRootOfNegative() { g_result = std::sqrt(g_operand - 1.0L); }
-void Harmless() { g_result = g_operand + 2.5L; }
+void DivideByZero() {
+  g_result = 1.0L / g_operand;
+}
+void Overflow() {
+  g_result = g_operand * 1e4000L * 1e4000L;
+}
+void SquareRootOfNegative() {
+  g_result = std::sqrt(g_operand - 1.0L);
+}
+void Harmless() {
+  g_result = g_operand + 2.5L;
+}
 
 TEST(FpTrapTest, FaultsEndTheProgramWithTheirCode) {
   struct {

@@ -37,8 +37,7 @@ TEST(KeyScriptTest, NamedKeysGiveTheirBytes) {
 }
 
 TEST(KeyScriptTest, HeldKeysWaitsAndBreak) {
-  const KeyScriptResult parsed =
-      ParseKeyScript("<RShift><LShift><Win><CapsLock><Wait:7><Break>");
+  const KeyScriptResult parsed = ParseKeyScript("<RShift><LShift><Win><CapsLock><Wait:7><Break>");
   ASSERT_EQ(parsed.error, "");
   ASSERT_EQ(parsed.items.size(), 6u);
   EXPECT_TRUE(parsed.items[0].held.rightShift);

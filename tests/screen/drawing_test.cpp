@@ -52,13 +52,13 @@ TEST_P(DrawingTest, ChangesExactlyItsPixels) {
   }
 }
 
-int NothingChanges(int, int) { return kUntouched; }
+int NothingChanges(int, int) {
+  return kUntouched;
+}
 
 const DrawingCase kCases[] = {
     {.name = "DrawTextEmpty", .draw = [] { DrawText(3, 3, ""); }, .expected = NothingChanges},
-    {.name = "DrawBigTextEmpty",
-     .draw = [] { DrawBigText(3, 3, ""); },
-     .expected = NothingChanges},
+    {.name = "DrawBigTextEmpty", .draw = [] { DrawBigText(3, 3, ""); }, .expected = NothingChanges},
     {.name = "WriteAttrTextEmpty",
      .draw =
          [] {
@@ -136,7 +136,8 @@ const DrawingCase kCases[] = {
      .expected = [](int x, int y) { return x == 11 && y == 262 ? 15 : kUntouched; }},
     {.name = "ClearWindowBothBoundsIncluded",
      .draw = [] { ClearWindow(2, 1, 1, 2, 2); },
-     .expected = [](int x, int y) { return x >= 8 && x < 24 && y >= 16 && y < 48 ? 2 : kUntouched; }},
+     .expected = [](int x,
+                    int y) { return x >= 8 && x < 24 && y >= 16 && y < 48 ? 2 : kUntouched; }},
     {.name = "DrawTextClippedAtColumn79",
      .draw = [] { DrawText(78, 29, "ABCD"); },
      .expected =

@@ -1,6 +1,7 @@
+#include "screen/palette.h"
+
 #include <gtest/gtest.h>
 
-#include "screen/palette.h"
 #include "screen/picture.h"
 #include "support/headless_fixture.h"
 
@@ -16,7 +17,10 @@ TEST_F(PaletteTest, CycleBackgroundWraps) {
     std::int16_t to;
     std::uint8_t colour;
   } const cases[] = {
-      {20, 65, 0, 0}, {0, 66, 20, 57}, {1, 65, 2, 16}, {1, 66, 0, 0},
+      {20, 65, 0, 0},
+      {0, 66, 20, 57},
+      {1, 65, 2, 16},
+      {1, 66, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.from << " key " << int(c.key));
@@ -49,7 +53,7 @@ TEST(ColourCodeTest, SixBitComponents) {
   struct {
     std::uint8_t code;
     Rgb6 rgb;
-  } const cases[] = {{0, {0, 0, 0}},    {20, {42, 21, 0}}, {38, {63, 42, 0}},
+  } const cases[] = {{0, {0, 0, 0}},     {20, {42, 21, 0}},  {38, {63, 42, 0}},
                      {57, {21, 21, 63}}, {63, {63, 63, 63}}, {17, {0, 21, 42}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.code));

@@ -1,9 +1,10 @@
+#include "shell/exit_screen.h"
+
 #include <string>
 
 #include "platform/program_end.h"
 #include "screen/palette.h"
 #include "screen/picture.h"
-#include "shell/exit_screen.h"
 #include "shell/shell_state.h"
 #include "support/headless_fixture.h"
 
@@ -109,8 +110,8 @@ TEST_F(ExitScreenTest, StartupChecksEndInTheTerminal) {
     EXPECT_EQ(end.exitCode, c.code);
     EXPECT_FALSE(host.graphicsEntered);
     EXPECT_EQ(host.Terminal().Printed(), "                            Programme can't run...\n" +
-                                             std::string(c.message) + "\n" +
-                                             std::string(34, ' ') + "Press a key\n");
+                                             std::string(c.message) + "\n" + std::string(34, ' ') +
+                                             "Press a key\n");
   }
 }
 

@@ -12,22 +12,9 @@ namespace {
 
 using MainMenuTest = HeadlessTest;
 
-// The highlighted item reads as full blocks (white on the blue bar); the others read as
-// their text.
-int HighlightedItem() {
-  int found = 0;
-  for (int item = 1; item <= 4; ++item) {
-    if (HeadlessTest::ColourCellText(28, 13 + item, 24) == MenuText[item] &&
-        HeadlessTest::PixelAt(28 * 8, (13 + item) * 16) == 1) {
-      found = found == 0 ? item : -1;
-    }
-  }
-  return found;
-}
-
 TEST_F(MainMenuTest, DrawsTheMainScreen) {
   EXPECT_FALSE(RunProgramWith(""));
-  EXPECT_EQ(HighlightedItem(), 1);
+  EXPECT_EQ(HighlightedMenuItem(), 1);
   for (int item = 2; item <= 4; ++item) EXPECT_EQ(CellText(28, 13 + item, 24), MenuText[item]);
   EXPECT_EQ(ColourCellText(44, 26, 15), "DOS 6.22 in use");
   EXPECT_EQ(ColourCellText(20, 26, 20), "F1 for help and info");
@@ -57,7 +44,7 @@ TEST_F(MainMenuTest, HighlightMovesAndWraps) {
     SetUp();
     EXPECT_FALSE(RunProgramWith(c.keys));
     EXPECT_EQ(MenuSel, c.item);
-    EXPECT_EQ(HighlightedItem(), c.item);
+    EXPECT_EQ(HighlightedMenuItem(), c.item);
   }
 }
 
@@ -102,8 +89,8 @@ TEST_F(MainMenuTest, ColourArgument) {
   struct {
     const char* argument;
     int index;
-  } const cases[] = {{"0", 0},   {"7", 7},    {"20", 20}, {" 5", 5},  {"21", 1},
-                     {"-1", 1},  {"260", 1},  {"3.5", 1}, {"abc", 1}, {"", 1}};
+  } const cases[] = {{"0", 0},  {"7", 7},   {"20", 20}, {" 5", 5},  {"21", 1},
+                     {"-1", 1}, {"260", 1}, {"3.5", 1}, {"abc", 1}, {"", 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.argument);
     SetUp();

@@ -21,7 +21,9 @@ void HeadlessTest::SetUp() {
   CaptureFont();
 }
 
-void HeadlessTest::TearDown() { SetCurrentHost(nullptr); }
+void HeadlessTest::TearDown() {
+  SetCurrentHost(nullptr);
+}
 
 void HeadlessTest::AppendKeys(const std::string& script) {
   KeyScriptResult parsed = ParseKeyScript(script);
@@ -96,6 +98,19 @@ std::string HeadlessTest::ColourCellText(int col, int row, int count) {
   return text;
 }
 
-std::uint8_t HeadlessTest::PixelAt(int x, int y) { return Video.picture.At(x, y); }
+int HeadlessTest::HighlightedMenuItem() {
+  int found = 0;
+  for (int item = 1; item <= 4; ++item) {
+    if (ColourCellText(28, 13 + item, 24) == MenuText[item] &&
+        PixelAt(28 * 8, (13 + item) * 16) == 1) {
+      found = found == 0 ? item : -1;
+    }
+  }
+  return found;
+}
+
+std::uint8_t HeadlessTest::PixelAt(int x, int y) {
+  return Video.picture.At(x, y);
+}
 
 }  // namespace tarvone::testing

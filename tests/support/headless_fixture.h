@@ -26,7 +26,6 @@ class HeadlessTest : public ::testing::Test {
   void RunEditor(const std::string& script);
   void AppendKeys(const std::string& script);
 
-
  public:
   // Text of cells (col .. col + count - 1, row), each as ReadCellChar reads it, code 0
   // as a blank.
@@ -35,6 +34,8 @@ class HeadlessTest : public ::testing::Test {
   // lit where it differs from the colour most of the cell has.
   static std::string ColourCellText(int col, int row, int count);
   static std::uint8_t PixelAt(int x, int y);
+  // The menu item on the blue highlight bar, 0 when none is, -1 when several are.
+  static int HighlightedMenuItem();
 
  protected:
   HeadlessHost host;

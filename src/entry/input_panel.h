@@ -1,0 +1,16 @@
+// The green input box the three calculator screens share: filled with colour 2 and framed
+// in double lines with attribute 9Dh (white over the green), left edge at column 44.
+#pragma once
+
+#include <string>
+
+namespace tarvone {
+
+// The key hint of every calculator screen, drawn in 9Ch: "Use keys 0-9 . ◄─↑↓─► <Enter>".
+inline const std::string KeyHint = "Use keys 0-9 . \x11\xC4\x18\x19\xC4\x10 <Enter>";
+
+// Fills columns 43..fillRight of rows top..28 with colour 2, then draws the frame from
+// (44, top) to (frameRight, 28). Leaves TextAttr at 9Dh for the row texts.
+void DrawInputPanel(int top, int fillRight, int frameRight);
+
+}  // namespace tarvone
