@@ -1,9 +1,9 @@
 #include "dish/curve_table.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "dish/dish_compute.h"
+#include "entry/format_value.h"
 #include "entry/parameter_tables.h"
 
 namespace tarvone {
@@ -28,9 +28,11 @@ std::string NextCurveRow() {
   const long double s = std::sqrt(h * h * 4.0L + w * w / 4.0L);
   // Arc of the parabolic segment across the whole chord w; the table gives half of it.
   const long double arc = (w * w / (h * 8.0L)) * std::log((h * 4.0L + s * 2.0L) / w) + s;
-  char text[256];
-  std::snprintf(text, sizeof text, "%6.0Lf%8.0Lf%8.*Lf%8.*Lf", x, arc / 2.0L,
-                static_cast<int>(CurveDecimals), h, static_cast<int>(CurveDecimals), DepthMm - h);
+  // The same rounding as every other number shown, so a rim height of exactly 1562.5
+  // agrees with the full depth of 1562.505 at the vertex.
+  const std::string text = FixedPointText(x, 6, 0) + FixedPointText(arc / 2.0L, 8, 0) +
+                           FixedPointText(h, 8, CurveDecimals) +
+                           FixedPointText(DepthMm - h, 8, CurveDecimals);
   CurveX = x + DishValue[6];
   const long double rim = DishValue[2] * 500.0L;
   if (CurveX > rim) {

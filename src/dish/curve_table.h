@@ -18,9 +18,9 @@ inline auto& CurveStopCount = CurveTable.CurveStopCount;
 
 void ResetCurveTableState();
 
-inline const std::array<std::string, 4> CurveHeader = {
-    "", "Radius  Radius  Height  Depth", "along   along    from   from",
-    " V X     V R      XX     RR"};
+inline const std::array<std::string, 4> CurveHeader = {"", "Radius  Radius  Height  Depth",
+                                                       "along   along    from   from",
+                                                       " V X     V R      XX     RR"};
 
 void ResetCurveTable();
 // The row for the current CurveX, then advance to the next radius.

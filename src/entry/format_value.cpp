@@ -73,8 +73,12 @@ std::string FormatValue(long double value, std::uint8_t trim) {
     return RightAligned(text);
   }
   if (trim >= 7 && decimals > 1) --decimals;
+  return FixedPointText(value, kMinimumWidth, decimals);
+}
+
+std::string FixedPointText(long double value, int width, int decimals) {
   char buffer[128];
-  std::snprintf(buffer, sizeof buffer, "%*.*Lf", kMinimumWidth, decimals,
+  std::snprintf(buffer, sizeof buffer, "%*.*Lf", width, decimals,
                 AwayFromZeroOnTies(value, decimals));
   return buffer;
 }

@@ -20,9 +20,9 @@ struct ParameterTables {
   // Mesh rows: 4 frequency GHz, 5 wire diameter mm, 6 wire spacing S mm.
   long double MeshValue[7] = {0, 0, 0, 0, 1.296L, 1.54L, 23.1L};
   // Slot k: dish row k (1..6), horn row k - 2 (7, 8), mesh row k - 4 (8..10).
-  long double MinLimit[11] = {0, 0.1L, 0.3L, 0.15L, 0.251L, 248.8L, 10, 0.52L, 0.1L, 0.3L, 1.0L};
-  long double MaxLimit[11] = {0,    50.0L, 100.0L, 50.0L, 1.0L, 392.8L,
-                              2500, 0.77L, 50.0L,  10.0L, 99.9L};
+  long double MinLimit[11] = {0, 0.1L, 0.3L, 0.15L, 0.251L, 248.8L, 10.0L, 0.52L, 0.1L, 0.3L, 1.0L};
+  long double MaxLimit[11] = {0,       50.0L, 100.0L, 50.0L, 1.0L, 392.8L,
+                              2500.0L, 0.77L, 50.0L,  10.0L, 99.9L};
 };
 extern ParameterTables Tables;
 inline auto& DishValue = Tables.DishValue;

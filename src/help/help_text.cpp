@@ -18,8 +18,9 @@ constexpr const char* kHelpText[kHelpLines + 1] = {
     "Needs a colour display of at least 640 x 480 pixels (the program draws a",
     "640 x 480 picture in 16 colours, in a window or full screen) and a keyboard;",
     "no mouse. It keeps no settings: only the results files you save are written.",
-    "F7 and F8 step the background colour through 21 colours on every screen. To",
-    "start with a colour, give its number 0 to 20 on the command line: tarvone 7",
+    // F7 and F8 close the help, so they step the colour only in the menu and calculators.
+    "F7 and F8 step the background colour through 21 colours in the menu and on",
+    "calculator screens. To start in a colour, give its number 0 to 20: tarvone 7",
     "Three calculators share one frequency: a frequency typed on one screen is",  // 10
     "used by the other two as well.",
     " Dish: design a parabolic dish from frequency, diameter and F/D (or focal",

@@ -1,10 +1,10 @@
 #include "horn/horn_compute.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "dish/dish_compute.h"
 #include "entry/field_readback.h"
+#include "entry/format_value.h"
 #include "entry/parameter_tables.h"
 #include "platform/fp_trap.h"
 #include "screen/keyboard.h"
@@ -18,10 +18,6 @@ void ResetHornState() {
 }
 
 namespace {
-
-// The title text is built here in a plain buffer: the trapped steps own nothing that
-// needs destroying. Ten characters and the terminator, with room for a wide number.
-char g_frequencyText[32];
 
 // Only the horn screen's own field is taken: while the dish screen is active the field
 // belongs to a dish row (the results file recomputes the horn from there).
@@ -42,9 +38,6 @@ void HornComputeSteps() {
   DishValue[1] = HornValue[6];
   MeshValue[4] = HornValue[6];
   Wavelength = 0.299793L / HornValue[6];
-  // "1.296 GHz " below 10 GHz; from 10 GHz the last blank of " GHz " is cut.
-  std::snprintf(g_frequencyText, sizeof g_frequencyText, "%5.3Lf GHz ", HornValue[6]);
-  g_frequencyText[10] = '\0';
   auto& dim = HornDimension;
   if (HornScaled) {
     dim[1] = dim[8];
@@ -70,7 +63,10 @@ void HornComputeSteps() {
 void HornCompute() {
   AcceptEditedRow();
   RunWithFpTraps(HornComputeSteps);
-  FrequencyText = g_frequencyText;
+  // Built outside the trapped steps, which own nothing that needs destroying. Rounded as
+  // the value field rounds, so title and field agree (1.0625 shows 1.063 in both).
+  // "1.296 GHz " below 10 GHz; from 10 GHz the last blank of " GHz " is cut.
+  FrequencyText = (FixedPointText(HornValue[6], 5, 3) + " GHz ").substr(0, 10);
 }
 
 }  // namespace tarvone

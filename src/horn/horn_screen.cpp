@@ -1,6 +1,6 @@
 #include "horn/horn_screen.h"
 
-#include <cstdio>
+#include <cstdint>
 #include <string>
 
 #include "dish/dish_compute.h"
@@ -50,26 +50,20 @@ const std::string kFormulaLine2 = "formulas for a F/D ratio of ";
 constexpr std::uint8_t kHintAttr = 0x9C;
 constexpr std::uint8_t kDimensionAttr = 0x3E;  // yellow, opaque on the background
 
-std::string FixedText(long double value, int width, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%*.*Lf", width, decimals, value);
-  return buffer;
-}
-
 void DrawMethodLines() {
   if (HornScaled) {
     DrawText(1, 24, kScaledLine1);
     DrawText(1, 25, kScaledLine2);
   } else {
     DrawText(1, 24, kFormulaLine1);
-    DrawText(1, 25, kFormulaLine2 + FixedText(HornValue[5], 4, 2));
+    DrawText(1, 25, kFormulaLine2 + FixedPointText(HornValue[5], 4, 2));
   }
 }
 
 void DrawDimensions() {
   TextAttr = kDimensionAttr;
   const HornCell angle = HornDimensionCell[1];
-  WriteAttrText(angle.col, angle.row, FixedText(HornDimension[1], 4, 1) + "\xF8");
+  WriteAttrText(angle.col, angle.row, FixedPointText(HornDimension[1], 4, 1) + "\xF8");
   for (int slot = 2; slot <= 7; ++slot) {
     const HornCell cell = HornDimensionCell[slot];
     const long double millimetres = HornDimension[slot] * Wavelength * 1000.0L;

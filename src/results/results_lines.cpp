@@ -1,7 +1,5 @@
 #include "results/results_lines.h"
 
-#include <cstdio>
-
 #include "dish/curve_table.h"
 #include "dish/dish_compute.h"
 #include "dish/dish_labels.h"
@@ -16,9 +14,7 @@ namespace {
 
 std::string HornPart(int i) {
   if (i == 1) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%5.2Lf", HornValue[5]);
-    return std::string("   N.B. Designed for dish F/D") + text;
+    return "   N.B. Designed for dish F/D" + FixedPointText(HornValue[5], 5, 2);
   }
   if (i == 2) return HornDimensionLabel[1] + FormatValue(HornDimension[1], 7) + " deg";
   if (i <= 8) {

@@ -1,7 +1,8 @@
 #include "results/results_naming.h"
 
 #include <cctype>
-#include <cstdio>
+
+#include "entry/format_value.h"
 
 namespace tarvone {
 
@@ -24,9 +25,7 @@ constexpr std::size_t kNumberStart = 9;
 }  // namespace
 
 std::string FrequencyPart(long double ghz) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%5.3Lf", ghz);
-  std::string part = std::string(text).substr(0, 5);
+  std::string part = FixedPointText(ghz, 5, 3).substr(0, 5);
   for (char& c : part) {
     if (c == '.') c = '_';
   }

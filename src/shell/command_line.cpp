@@ -50,6 +50,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       out = args[++i];
       return true;
     };
+    // An empty name is a missing name, not "no file wanted".
+    auto fileName = [&](std::string& out) {
+      if (!value(out)) return false;
+      if (out.empty()) {
+        cl.error = "option " + arg + " needs a file name";
+        return false;
+      }
+      return true;
+    };
     if (arg.rfind("--", 0) != 0) {
       if (!colourSeen) {
         cl.colourArgument = arg;
@@ -79,16 +88,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       haveScript = true;
     } else if (arg == "--keys-file") {
       std::string path;
-      if (!value(path)) return cl;
+      if (!fileName(path)) return cl;
       if (!ReadWholeFile(path, script)) {
         cl.error = "cannot read key script file \"" + path + "\"";
         return cl;
       }
       haveScript = true;
     } else if (arg == "--screenshot") {
-      if (!value(cl.screenshotPath)) return cl;
+      if (!fileName(cl.screenshotPath)) return cl;
     } else if (arg == "--screen-text") {
-      if (!value(cl.screenTextPath)) return cl;
+      if (!fileName(cl.screenTextPath)) return cl;
     } else {
       cl.error = "unknown option " + arg;
       return cl;

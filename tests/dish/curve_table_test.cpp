@@ -104,6 +104,17 @@ TEST_F(CurveTableTest, StepLandingOnTheRimGivesTheRimRowTwice) {
   EXPECT_EQ(rows[2].stopCount, 3);
 }
 
+TEST_F(CurveTableTest, RimHeightOnAnExactHalfRoundsUpLikeTheDepth) {
+  // 10 m at f = 4 m: the rim height is 5000^2 / 16000 = 1562.5 exactly and the depth
+  // 1562.505, so both read 1563.
+  DishValue[3] = 4;
+  ComputeDish(3);
+  ASSERT_EQ(DishValue[3], 4.0L);
+  const std::vector<CurveRow> rows = TableRows();
+  EXPECT_EQ(rows.front().text.substr(22), "    1563");
+  EXPECT_EQ(rows.back().text.substr(14), "    1563       0");
+}
+
 TEST_F(CurveTableTest, ShallowDishShowsOneDecimal) {
   DishValue[2] = 2;  // depth 250.0008 mm
   ComputeDish(2);

@@ -122,6 +122,38 @@ TEST_F(FieldEditorTest, RefusedEntriesBeepOnceAndShowStoredValue) {
   }
 }
 
+struct RowLeave {
+  const char* name;
+  const char* keys;  // over the frequency field, then Up or Down
+  int tones;
+  long double stored;  // DishValue[1] afterwards
+  int newRow;          // where the cursor went
+  const char* field;   // row 1, now plain
+  const char* panel;   // the frequency on the results panel
+};
+
+// Up and Down commit a changed field before the cursor moves; the row left then shows
+// its stored value in the plain style.
+TEST_F(FieldEditorTest, UpAndDownCommitTheChangedField) {
+  const RowLeave cases[] = {
+      {"DownAccepts", "<Home><Space>2.4<Space><Space><Down>", 0, 2.4L, 2, " 2.400", " 2.400 Ghz"},
+      {"UpRefuses", "<Home><Space>99.00<Up>", 1, 1.296L, 6, " 1.296", " 1.296 Ghz"},
+  };
+  for (const RowLeave& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Dish(c.keys);
+    RunEditor("");
+    EXPECT_EQ(host.toneCount, c.tones);
+    EXPECT_EQ(DishValue[1], c.stored);
+    EXPECT_FALSE(FieldDirty);
+    EXPECT_EQ(EditRow, c.newRow);
+    EXPECT_EQ(PlainField(1), c.field);
+    EXPECT_EQ(CellText(67, 3, 10), c.panel);
+  }
+}
+
 struct LimitEntry {
   const char* name;
   int row;

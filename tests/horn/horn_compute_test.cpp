@@ -99,6 +99,8 @@ TEST_F(HornComputeTest, FrequencyTextIsAlwaysTenCharacters) {
       {.ghz = 12.5L, .text = "12.500 GHz"},
       {.ghz = 0.1L, .text = "0.100 GHz "},
       {.ghz = 50.0L, .text = "50.000 GHz"},
+      // An exact half rounds up, as the value field shows it (" 1.063").
+      {.ghz = 1.0625L, .text = "1.063 GHz "},
   };
   DishScreenActive = true;  // take the stored frequency as it is
   for (const Case& c : cases) {

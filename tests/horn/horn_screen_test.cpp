@@ -187,10 +187,18 @@ TEST_F(HornScreenTest, FormulaMethodOnTheScreen) {
     EXPECT_EQ(CellText(1, 24, 39), "Output waveguide dimensions from ZENOF ");
     EXPECT_EQ(CellText(1, 25, 32), c.secondLine);
   }
-  // Any typed ratio shows with two decimals.
-  SetUp();
-  EXPECT_FALSE(RunProgramWith(kOpenHorn + "S<Up>" + TypeField("0.62") + "<Enter>"));
-  EXPECT_EQ(CellText(1, 25, 32), "formulas for a F/D ratio of 0.62");
+  // Any typed ratio shows with two decimals; an exact half rounds up, as in the field.
+  struct Ratio {
+    const char* typed;
+    const char* shown;
+  };
+  for (const Ratio& r :
+       {Ratio{.typed = "0.62", .shown = "0.62"}, Ratio{.typed = "0.625", .shown = "0.63"}}) {
+    SCOPED_TRACE(r.typed);
+    SetUp();
+    EXPECT_FALSE(RunProgramWith(kOpenHorn + "S<Up>" + TypeField(r.typed) + "<Enter>"));
+    EXPECT_EQ(CellText(1, 25, 32), std::string("formulas for a F/D ratio of ") + r.shown);
+  }
 }
 
 TEST_F(HornScreenTest, SwitchingBackRestoresTheScaledDesign) {
@@ -243,6 +251,11 @@ TEST_F(HornScreenTest, TitleFrequencyLeavesNoStrayLetter) {
   EXPECT_FALSE(
       RunProgramWith(kOpenHorn + TypeField("12.5") + "<Enter>" + TypeField("1.296") + "<Enter>"));
   EXPECT_EQ(BigTextAt(27, 1, 11), " 1.296 GHz ");
+  // The title rounds an exact half as the field does.
+  SetUp();
+  EXPECT_FALSE(RunProgramWith(kOpenHorn + TypeField("1.0625") + "<Enter>"));
+  EXPECT_EQ(BigTextAt(28, 1, 10), "1.063 GHz ");
+  EXPECT_EQ(CellText(58, 25, 6), " 1.063");
 }
 
 TEST_F(HornScreenTest, OpeningCommitsTheShownValue) {

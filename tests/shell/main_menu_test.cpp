@@ -48,6 +48,35 @@ TEST_F(MainMenuTest, HighlightMovesAndWraps) {
   }
 }
 
+TEST_F(MainMenuTest, EscFromACalculatorBringsTheMenuBackOnItsItem) {
+  const struct {
+    const char* keys;
+    int item;
+  } cases[] = {
+      {"<Enter><Esc>", 1},
+      {"<Down><Enter><Esc>", 2},
+      {"<Down><Down><Enter><Esc>", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    SetUp();
+    EXPECT_FALSE(RunProgramWith(c.keys));
+    EXPECT_EQ(ScreenId, 1);
+    EXPECT_EQ(CalcMode, 0);
+    EXPECT_EQ(MenuSel, c.item);
+    EXPECT_EQ(HighlightedMenuItem(), c.item);
+    for (int item = 1; item <= 4; ++item) {
+      if (item != c.item) {
+        EXPECT_EQ(CellText(28, 13 + item, 24), MenuText[item]);
+      }
+    }
+    EXPECT_EQ(ColourCellText(20, 26, 20), "F1 for help and info");
+    EXPECT_EQ(ReadPaletteReg(0), 2);  // the panel green again
+    EXPECT_EQ(PixelAt(0, 0), 3);
+    EXPECT_EQ(PixelAt(639, 479), 3);
+  }
+}
+
 TEST_F(MainMenuTest, EnterOnTheLastItemEndsLikeAltX) {
   for (const char* keys : {"<Up><Enter>", "<Alt-X>"}) {
     SCOPED_TRACE(keys);

@@ -1,0 +1,122 @@
+// The desktop host's key queue, clock and waits, on SDL's dummy video and audio drivers
+// with key events pushed as the window would deliver them.
+#include "platform/sdl_host.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/program_end.h"
+
+namespace tarvone {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+class SdlHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    host = CreateSdlHost(WindowOptions{.scale = 1});
+    ASSERT_EQ(host->DisplayCode(), kColourDisplayCode);
+    host->EnterGraphicsMode();
+  }
+  void TearDown() override {
+    host.reset();
+    // Anything left over must not reach the next test's host.
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  }
+
+  static void PushKey(SDL_Scancode scancode, std::uint16_t mod = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.mod = mod;
+    SDL_PushEvent(&event);
+    event.type = SDL_KEYUP;
+    SDL_PushEvent(&event);
+  }
+  static void PushText(const char* text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, text, sizeof(event.text.text));
+    SDL_PushEvent(&event);
+  }
+
+  std::unique_ptr<Host> host;
+};
+
+TEST_F(SdlHostTest, KeysPressedDuringTheToneAreReadAfterItInOrder) {
+  PushKey(SDL_SCANCODE_DOWN);
+  PushText("1");
+  const auto start = Clock::now();
+  host->Tone(877, 400);
+  EXPECT_GE(SecondsSince(start), 0.4);
+  PushText(".");
+  PushKey(SDL_SCANCODE_RETURN);
+  for (int want : {0, 80, int{'1'}, int{'.'}, 13}) EXPECT_EQ(host->ReadKeyByte(), want);
+  EXPECT_FALSE(host->KeyWaiting());
+}
+
+TEST_F(SdlHostTest, AKeyCheckWithNoKeyWaitsForTheNextTickOnly) {
+  for (int i = 0; i < 3; ++i) {
+    const std::uint32_t before = host->TickCount();
+    const auto start = Clock::now();
+    EXPECT_FALSE(host->KeyWaiting());
+    EXPECT_EQ(host->TickCount(), before + 1);
+    EXPECT_LT(SecondsSince(start), 0.1);  // one tick is 54.9 ms
+  }
+  PushText("7");
+  EXPECT_TRUE(host->KeyWaiting());
+}
+
+TEST_F(SdlHostTest, TheTickRunsAt18Point2PerSecond) {
+  const std::uint32_t before = host->TickCount();
+  const auto start = Clock::now();
+  host->WaitMicroseconds(1100000);
+  EXPECT_GE(SecondsSince(start), 1.1);
+  EXPECT_NEAR(static_cast<double>(host->TickCount() - before), 1.1 * 18.2065, 1.0);
+}
+
+TEST_F(SdlHostTest, ClosingTheWindowIsAltXAndThenEscAndAltXUntilTheProgramEnds) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  for (int want : {0, 45, 27, 0, 45, 27, 0, 45}) EXPECT_EQ(host->ReadKeyByte(), want);
+  EXPECT_TRUE(host->KeyWaiting());
+}
+
+TEST_F(SdlHostTest, AltEnterGivesNoKeyAndCtrlBreakIsAUserBreak) {
+  PushKey(SDL_SCANCODE_RETURN, KMOD_LALT);
+  EXPECT_FALSE(host->KeyWaiting());
+  PushKey(SDL_SCANCODE_PAUSE, KMOD_LCTRL);
+  try {
+    host->ReadKeyByte();
+    FAIL() << "no user break";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.exitCode, kExitUserBreak);
+  }
+}
+
+TEST_F(SdlHostTest, HeldKeysFollowTheKeyEvents) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.scancode = SDL_SCANCODE_RCTRL;
+  SDL_PushEvent(&event);
+  EXPECT_TRUE(host->HeldKeyState().rightCtrl);
+  event.type = SDL_KEYUP;
+  SDL_PushEvent(&event);
+  EXPECT_FALSE(host->HeldKeyState().Any());
+  EXPECT_FALSE(host->KeyWaiting());  // right Ctrl alone types nothing
+}
+
+}  // namespace
+}  // namespace tarvone
