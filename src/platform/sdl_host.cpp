@@ -1,7 +1,381 @@
 #include "platform/sdl_host.h"
 
+#include <SDL.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cfenv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <deque>
+#include <thread>
+
+#include "platform/posix_services.h"
+#include "platform/sdl_audio.h"
+#include "platform/sdl_frame.h"
+#include "platform/sdl_keys.h"
+#include "platform/sdl_x11.h"
+#include "platform/signals.h"
+#include "platform/terminal_text.h"
+
 namespace tarvone {
 
-std::unique_ptr<Host> CreateSdlHost(const WindowOptions&) { return nullptr; }
+namespace {
+
+// The PC timer: 1,193,182 Hz / 65536 = 18.2065 ticks per second.
+constexpr std::uint64_t kTimerHz = 1193182;
+constexpr std::uint64_t kTimerDivisor = 65536;
+
+std::uint64_t TickOf(std::uint64_t micros) {
+  return micros * kTimerHz / (kTimerDivisor * 1000000);
+}
+
+// First microsecond of a tick (rounded up so TickOf gives that tick back).
+std::uint64_t StartOfTick(std::uint64_t tick) {
+  return (tick * kTimerDivisor * 1000000 + kTimerHz - 1) / kTimerHz;
+}
+
+// A key read waits for events in slices this long, so a Ctrl-C from the terminal is seen.
+constexpr std::uint64_t kReadSliceMicros = 250000;
+constexpr int kMaxScale = 16;
+
+// Leaves the floating-point traps of a calculation out of the window and sound code.
+struct QuietFloatingPoint {
+  std::fenv_t saved;
+  QuietFloatingPoint() { std::feholdexcept(&saved); }
+  ~QuietFloatingPoint() { std::fesetenv(&saved); }
+};
+
+class SdlHost final : public Host {
+ public:
+  explicit SdlHost(const WindowOptions& options);
+  ~SdlHost() override;
+
+  void ShowPicture(const Picture& picture) override;
+  void EnterGraphicsMode() override;
+  void EnterTextMode() override;
+  void WriteTerminalText(int col, int row, const std::string& cp437) override {
+    terminal_.Write(col, row, cp437);
+  }
+  bool TerminalIsInteractive() override { return StandardInputIsTerminal(); }
+  bool KeyWaiting() override;
+  std::uint8_t ReadKeyByte() override;
+  std::uint32_t TickCount() override { return static_cast<std::uint32_t>(TickOf(Now())); }
+  HeldKeys HeldKeyState() override;
+  void WaitMicroseconds(std::uint32_t microseconds) override;
+  void Tone(unsigned hertz, unsigned milliseconds) override;
+  CalendarDate Today() override { return LocalDate(); }
+  OsVersion Version() override { return KernelVersion(); }
+  std::uint8_t DisplayCode() override { return displayCode_; }
+  int ListDirectory(std::vector<std::string>& names) override { return ListRegularFiles(names); }
+  int CreateNewFile(const std::string& name, FileHandle& handle) override {
+    return CreateExclusive(name, handle);
+  }
+  int WriteFile(FileHandle handle, const void* data, std::size_t size) override {
+    return WriteAll(handle, data, size);
+  }
+  int CloseFile(FileHandle handle) override { return CloseHandle(handle); }
+  void RemoveFile(const std::string& name) override { RemovePath(name); }
+
+ private:
+  std::uint64_t Now() const {
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                          std::chrono::steady_clock::now() - start_)
+                                          .count());
+  }
+  SDL_Window* CreateWindow();
+  // Handles events until deadline (microseconds from start), or until a key byte is
+  // queued when stopOnKey; blocks meanwhile, never spins.
+  void PumpUntil(std::uint64_t deadline, bool stopOnKey);
+  void DrainEvents();
+  void WaitForEvent(int milliseconds);
+  void Handle(const SDL_Event& event);
+  void Push(const KeyBytes& key);
+  void BeginClosing();
+  void KeepClosing();
+  void ToggleFullscreen();
+  void Presented();
+  bool TerminalKeyReady(std::uint64_t deadline);
+
+  WindowOptions options_;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  bool video_ = false;
+  std::uint8_t displayCode_ = 0;
+  SDL_Window* window_ = nullptr;
+  int xConnection_ = -1;  // the X server's socket, when the window is on X
+  bool graphics_ = false;
+  bool fullscreen_ = false;
+  bool closing_ = false;  // the window was closed: feed keys until the program ends
+  bool exposed_ = false;
+  bool traceFirstFrame_ = false;
+  std::deque<std::uint8_t> keys_;
+  HeldKeyTracker held_;
+  SdlFrame frame_;
+  TerminalText terminal_;
+};
+
+SdlHost::SdlHost(const WindowOptions& options) : options_(options) {
+  const char* trace = std::getenv("TARVONE_TRACE_FIRST_FRAME");
+  traceFirstFrame_ = trace != nullptr && *trace != '\0';
+  fullscreen_ = options.fullscreen;
+  // Ctrl-C and SIGTERM belong to the program's own handlers.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // The window surface straight to X (MIT-SHM); otherwise SDL probes OpenGL first, which
+  // costs start-up time and tens of megabytes for nothing a 640 x 480 picture needs.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+  video_ = true;
+  for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,
+                      SDL_TEXTEDITING, SDL_KEYMAPCHANGED}) {
+    SDL_EventState(type, SDL_IGNORE);
+  }
+  window_ = CreateWindow();
+  if (window_ != nullptr) displayCode_ = kColourDisplayCode;
+}
+
+SdlHost::~SdlHost() {
+  terminal_.Flush();
+  frame_.Detach();
+  ShutDownAudio();
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+SDL_Window* SdlHost::CreateWindow() {
+  int scale = std::min(options_.scale, kMaxScale);
+  if (scale <= 0) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+    scale = LargestScale(usable.w, usable.h);
+  }
+  const int width = (Picture::kWidth + 2 * kBorderPixels) * scale;
+  const int height = (Picture::kHeight + 2 * kBorderPixels) * scale;
+  SDL_Window* window = SDL_CreateWindow("tarvone", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  if (window == nullptr) return nullptr;
+  SDL_SetWindowMinimumSize(window, Picture::kWidth, Picture::kHeight);
+  xConnection_ = XConnectionOf(window);
+  return window;
+}
+
+void SdlHost::ShowPicture(const Picture& picture) {
+  if (!graphics_) return;
+  if (frame_.Show(picture)) Presented();
+}
+
+void SdlHost::EnterGraphicsMode() {
+  if (video_ && window_ == nullptr) window_ = CreateWindow();
+  if (window_ == nullptr) return;
+  graphics_ = true;
+  if (fullscreen_) {
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_ShowCursor(SDL_DISABLE);
+  }
+  SDL_ShowWindow(window_);
+  frame_.Attach(window_);
+  SDL_StartTextInput();
+}
+
+void SdlHost::EnterTextMode() {
+  graphics_ = false;
+  frame_.Detach();
+  if (window_ != nullptr) {
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+  }
+  xConnection_ = -1;
+  exposed_ = false;
+  terminal_.Flush();
+}
+
+void SdlHost::Presented() {
+  if (!traceFirstFrame_ || !exposed_) return;
+  traceFirstFrame_ = false;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::fprintf(stderr, "tarvone: first frame at %lld.%09ld\n", static_cast<long long>(now.tv_sec),
+               now.tv_nsec);
+}
+
+void SdlHost::Push(const KeyBytes& key) {
+  for (int i = 0; i < key.count; ++i) keys_.push_back(key.bytes[i]);
+}
+
+// Closing the window is Alt-X. Anywhere else (a calculator, the help) Alt-X alone does
+// not end the program, so Esc and Alt-X follow until it does; the exit screen's wait
+// for a key takes the first of them.
+void SdlHost::BeginClosing() {
+  if (closing_) return;
+  closing_ = true;
+  Push(KeyBytes{{0, 45}, 2});
+}
+
+void SdlHost::KeepClosing() {
+  if (!closing_ || !keys_.empty()) return;
+  keys_.push_back(27);
+  Push(KeyBytes{{0, 45}, 2});
+}
+
+void SdlHost::ToggleFullscreen() {
+  fullscreen_ = !fullscreen_;
+  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_ShowCursor(fullscreen_ ? SDL_DISABLE : SDL_ENABLE);
+  if (frame_.Resize()) Presented();
+}
+
+void SdlHost::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      BeginClosing();
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          BeginClosing();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          exposed_ = true;
+          if (frame_.Expose()) Presented();
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          if (frame_.Resize()) Presented();
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          held_.Clear();
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_KEYDOWN: {
+      const SDL_Scancode scancode = event.key.keysym.scancode;
+      const std::uint16_t mod = event.key.keysym.mod;
+      held_.KeyDown(scancode, mod);
+      if (IsUserBreak(scancode, mod)) {
+        RequestUserBreak();
+      } else if (IsFullscreenToggle(scancode, mod)) {
+        if (event.key.repeat == 0 && window_ != nullptr) ToggleFullscreen();
+      } else {
+        Push(KeyDownBytes(scancode, mod));
+      }
+      break;
+    }
+    case SDL_KEYUP:
+      held_.KeyUp(event.key.keysym.scancode, event.key.keysym.mod);
+      break;
+    case SDL_TEXTINPUT:
+      for (char c :
+           TextInputBytes(event.text.text, static_cast<std::uint16_t>(SDL_GetModState()))) {
+        keys_.push_back(static_cast<std::uint8_t>(c));
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlHost::DrainEvents() {
+  if (!video_) return;
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) Handle(event);
+}
+
+void SdlHost::PumpUntil(std::uint64_t deadline, bool stopOnKey) {
+  for (;;) {
+    DrainEvents();
+    CheckSignals();
+    if (stopOnKey) {
+      KeepClosing();
+      if (!keys_.empty()) return;
+    }
+    const std::uint64_t now = Now();
+    if (now >= deadline) return;
+    const std::uint64_t left = deadline - now;
+    if (window_ == nullptr) {
+      std::this_thread::sleep_for(std::chrono::microseconds(std::min<std::uint64_t>(left, 50000)));
+      continue;
+    }
+    WaitForEvent(static_cast<int>((left + 999) / 1000));
+  }
+}
+
+// On X the wait is a poll of the connection once SDL has read everything queued. SDL's
+// own wait would, for each event it reads while waiting, send itself a wake-up message
+// through a second connection, and one still on its way when the window goes at the
+// end makes Xlib end the process with an error.
+void SdlHost::WaitForEvent(int milliseconds) {
+  if (xConnection_ < 0) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, milliseconds) != 0) Handle(event);
+    return;
+  }
+  SDL_PumpEvents();
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+  pollfd connection{xConnection_, POLLIN, 0};
+  poll(&connection, 1, milliseconds);
+}
+
+bool SdlHost::TerminalKeyReady(std::uint64_t deadline) {
+  const std::uint64_t now = Now();
+  const int ms = now >= deadline ? 0 : static_cast<int>((deadline - now + 999) / 1000);
+  pollfd in{STDIN_FILENO, POLLIN, 0};
+  return poll(&in, 1, ms) > 0;
+}
+
+bool SdlHost::KeyWaiting() {
+  CheckSignals();
+  terminal_.Flush();
+  const std::uint64_t nextTick = StartOfTick(TickOf(Now()) + 1);
+  if (!graphics_) return TerminalKeyReady(nextTick);
+  // The blink changes only on tick boundaries, so waiting for the next one behaves as
+  // the tight poll did, without the load.
+  KeepClosing();
+  if (keys_.empty()) PumpUntil(nextTick, true);
+  return !keys_.empty();
+}
+
+std::uint8_t SdlHost::ReadKeyByte() {
+  for (;;) {
+    CheckSignals();
+    terminal_.Flush();
+    if (!graphics_) return ReadTerminalKey();
+    KeepClosing();
+    if (!keys_.empty()) {
+      const std::uint8_t byte = keys_.front();
+      keys_.pop_front();
+      held_.ForgetTaps();
+      return byte;
+    }
+    PumpUntil(Now() + kReadSliceMicros, true);
+  }
+}
+
+HeldKeys SdlHost::HeldKeyState() {
+  DrainEvents();
+  const HeldKeys state = held_.State();
+  held_.ForgetTaps();
+  return state;
+}
+
+void SdlHost::WaitMicroseconds(std::uint32_t microseconds) {
+  CheckSignals();
+  PumpUntil(Now() + microseconds, false);
+}
+
+void SdlHost::Tone(unsigned hertz, unsigned milliseconds) {
+  CheckSignals();
+  const QuietFloatingPoint quiet;
+  PlayTone(hertz, milliseconds, [this](std::uint64_t micros) { PumpUntil(Now() + micros, false); });
+}
+
+}  // namespace
+
+std::unique_ptr<Host> CreateSdlHost(const WindowOptions& options) {
+  return std::make_unique<SdlHost>(options);
+}
 
 }  // namespace tarvone

@@ -128,6 +128,8 @@ TEST(SdlKeysTest, HeldKeysAreTheRightHandModifiersLockKeysAndKeysWithoutCharacte
     tracker.KeyDown(c.scancode, c.mod);
     EXPECT_TRUE(tracker.State().*c.flag);
     tracker.KeyUp(c.scancode, c.mod);
+    EXPECT_TRUE(tracker.State().*c.flag) << "a tap between two looks still counts";
+    tracker.ForgetTaps();
     EXPECT_FALSE(tracker.State().Any());
   }
   for (SDL_Scancode left : {SDL_SCANCODE_LSHIFT, SDL_SCANCODE_LCTRL, SDL_SCANCODE_LALT,

@@ -116,6 +116,15 @@ TEST_F(SdlHostTest, HeldKeysFollowTheKeyEvents) {
   SDL_PushEvent(&event);
   EXPECT_FALSE(host->HeldKeyState().Any());
   EXPECT_FALSE(host->KeyWaiting());  // right Ctrl alone types nothing
+  // A tap shorter than the help viewer's look at the keys.
+  PushKey(SDL_SCANCODE_RSHIFT);
+  EXPECT_TRUE(host->HeldKeyState().rightShift);
+  EXPECT_FALSE(host->HeldKeyState().Any());
+  // A right Shift that went with a typed capital is over once the capital is read.
+  PushKey(SDL_SCANCODE_RSHIFT);
+  PushText("A");
+  EXPECT_EQ(host->ReadKeyByte(), 'A');
+  EXPECT_FALSE(host->HeldKeyState().Any());
 }
 
 }  // namespace

@@ -96,3 +96,8 @@ check_tone() {
     echo "FAIL: want 877 Hz within 2 % for 0.40 s within 0.02 s"; return 1
   fi
 }
+
+# CPU time of all threads of a process in nanoseconds (finer than cpu_seconds' ticks).
+cpu_nanoseconds() {
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%d", sum }'
+}
