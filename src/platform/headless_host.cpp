@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/pc_timer.h"
 #include "platform/posix_services.h"
 #include "platform/program_end.h"
 #include "platform/signals.h"
@@ -9,19 +10,6 @@
 namespace tarvone {
 
 namespace {
-
-// The PC timer: 1,193,182 Hz / 65536 = 18.2065 ticks per second.
-constexpr std::uint64_t kTimerHz = 1193182;
-constexpr std::uint64_t kTimerDivisor = 65536;
-
-std::uint64_t TickOf(std::uint64_t micros) {
-  return micros * kTimerHz / (kTimerDivisor * 1000000);
-}
-
-// First microsecond of a tick (rounded up so TickOf gives that tick back).
-std::uint64_t StartOfTick(std::uint64_t tick) {
-  return (tick * kTimerDivisor * 1000000 + kTimerHz - 1) / kTimerHz;
-}
 
 constexpr std::uint64_t kHeldKeyMicros = 100000;
 
@@ -67,6 +55,12 @@ HeadlessHost::Step* HeadlessHost::Front() {
   return &step;
 }
 
+void HeadlessHost::TakeBreak() {
+  script_.pop_front();
+  RequestUserBreak();
+  CheckSignals();
+}
+
 void HeadlessHost::AdvanceOneTick() {
   micros_ = StartOfTick(TickOf(micros_) + 1);
 }
@@ -82,9 +76,7 @@ bool HeadlessHost::KeyWaiting() {
       case ScriptItem::Kind::Bytes:
         return true;
       case ScriptItem::Kind::Break:
-        script_.pop_front();
-        RequestUserBreak();
-        CheckSignals();
+        TakeBreak();
         break;
       case ScriptItem::Kind::Wait:
       case ScriptItem::Kind::Held:
@@ -115,9 +107,7 @@ std::uint8_t HeadlessHost::ReadKeyByte() {
         script_.pop_front();
         break;
       case ScriptItem::Kind::Break:
-        script_.pop_front();
-        RequestUserBreak();
-        CheckSignals();
+        TakeBreak();
         break;
       case ScriptItem::Kind::Wait:
       case ScriptItem::Kind::Held:

@@ -76,6 +76,8 @@ class HeadlessHost : public Host {
   // The front item with its start time set, or nullptr when the script is used up.
   Step* Front();
   void AdvanceOneTick();
+  // The script's <Break>: a user break, as Ctrl-C from the terminal.
+  void TakeBreak();
 
   std::deque<Step> script_;
   std::deque<std::uint8_t> pending_;

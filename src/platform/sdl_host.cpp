@@ -13,6 +13,7 @@
 #include <deque>
 #include <thread>
 
+#include "platform/pc_timer.h"
 #include "platform/posix_services.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_frame.h"
@@ -24,19 +25,6 @@
 namespace tarvone {
 
 namespace {
-
-// The PC timer: 1,193,182 Hz / 65536 = 18.2065 ticks per second.
-constexpr std::uint64_t kTimerHz = 1193182;
-constexpr std::uint64_t kTimerDivisor = 65536;
-
-std::uint64_t TickOf(std::uint64_t micros) {
-  return micros * kTimerHz / (kTimerDivisor * 1000000);
-}
-
-// First microsecond of a tick (rounded up so TickOf gives that tick back).
-std::uint64_t StartOfTick(std::uint64_t tick) {
-  return (tick * kTimerDivisor * 1000000 + kTimerHz - 1) / kTimerHz;
-}
 
 // A key read waits for events in slices this long, so a Ctrl-C from the terminal is seen.
 constexpr std::uint64_t kReadSliceMicros = 250000;

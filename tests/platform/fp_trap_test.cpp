@@ -44,7 +44,7 @@ TEST(FpTrapTest, FaultsEndTheProgramWithTheirCode) {
     } catch (const ProgramEnd& end) {
       EXPECT_EQ(end.exitCode, c.code);
       EXPECT_TRUE(end.hasFaultAddress);
-      EXPECT_NE(end.address.segment * 65536 + end.address.offset, 0);
+      EXPECT_TRUE(end.address.segment != 0 || end.address.offset != 0);
     }
   }
   // Outside a calculation the traps are off again: this would raise SIGFPE otherwise.

@@ -5,13 +5,7 @@
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_helpers.bash"
 tarvone="$1"
-pid=""
-cleanup() {
-  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
-  stop_xvfb
-}
-trap cleanup EXIT
-start_xvfb || exit 1
+start_xvfb_for_program || exit 1
 failures=0
 green=00AA00
 strip() { pixel_of "$id" 308 214; }  # picture pixel (300, 206)

@@ -101,3 +101,11 @@ check_tone() {
 cpu_nanoseconds() {
   cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%d", sum }'
 }
+
+# Starts Xvfb and arranges that, when the test script exits, the program (its pid in $pid)
+# is killed and the X server stopped.
+start_xvfb_for_program() {
+  pid=""
+  trap 'if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null; fi; stop_xvfb' EXIT
+  start_xvfb
+}
