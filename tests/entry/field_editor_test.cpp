@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 #include "dish/dish_screen.h"
@@ -267,6 +268,18 @@ TEST_F(FieldEditorTest, SOnDishScreenDoesNothing) {
   EXPECT_EQ(CurrentField(2), " 10.00");
   EXPECT_FALSE(FieldDirty);
   EXPECT_EQ(host.toneCount, 0);
+}
+
+// The mesh screen has no method switch and no results file: S and F3 change nothing.
+TEST_F(FieldEditorTest, SAndF3OnMeshScreenDoNothing) {
+  host.faults.listError = EIO;  // a save would beep and report the failure on row 26
+  EXPECT_FALSE(RunProgramWith("<Down><Down><Enter>"));
+  const auto before = Video.picture.pixels;
+  RunEditor("S<F3>s");
+  EXPECT_TRUE(Video.picture.pixels == before);
+  EXPECT_EQ(host.toneCount, 0);
+  EXPECT_EQ(ScreenId, 4);
+  EXPECT_TRUE(HornScaled);
 }
 
 // The cursor while no key comes: on while bit 1 of the tick count is 0. The run stops
