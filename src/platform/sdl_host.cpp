@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <deque>
+#include <string>
 #include <thread>
 
 #include "platform/pc_timer.h"
@@ -36,6 +37,17 @@ struct QuietFloatingPoint {
   QuietFloatingPoint() { std::feholdexcept(&saved); }
   ~QuietFloatingPoint() { std::fesetenv(&saved); }
 };
+
+// With no display to reach SDL falls back on its offscreen or dummy driver, where a
+// window opens that nobody sees; only a test asks for those by name.
+bool ShowsOnADisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return false;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return asked != nullptr && std::string(asked).find(name) != std::string::npos;
+}
 
 class SdlHost final : public Host {
  public:
@@ -81,6 +93,7 @@ class SdlHost final : public Host {
   void DrainEvents();
   void WaitForEvent(int milliseconds);
   void Handle(const SDL_Event& event);
+  void PushHeldBack();
   void Push(const KeyBytes& key);
   void BeginClosing();
   void KeepClosing();
@@ -99,7 +112,13 @@ class SdlHost final : public Host {
   bool closing_ = false;  // the window was closed: feed keys until the program ends
   bool exposed_ = false;
   bool traceFirstFrame_ = false;
+  // Shift, Ctrl and Alt as of the last key event handled. A text event is judged by this,
+  // not by SDL_GetModState(): that is the state after every event read so far, and when
+  // Alt-X arrives in one batch the Alt is already up before the "x" is looked at.
+  std::uint16_t mod_ = KMOD_NONE;
   std::deque<std::uint8_t> keys_;
+  // A keypad key's navigation bytes, kept until the next event shows whether it typed.
+  KeyBytes heldBack_;
   HeldKeyTracker held_;
   SdlFrame frame_;
   TerminalText terminal_;
@@ -116,6 +135,10 @@ SdlHost::SdlHost(const WindowOptions& options) : options_(options) {
   // costs start-up time and tens of megabytes for nothing a 640 x 480 picture needs.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+  if (!ShowsOnADisplay()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return;
+  }
   video_ = true;
   for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,
                       SDL_TEXTEDITING, SDL_KEYMAPCHANGED}) {
@@ -215,7 +238,18 @@ void SdlHost::ToggleFullscreen() {
   if (frame_.Resize()) Presented();
 }
 
+void SdlHost::PushHeldBack() {
+  Push(heldBack_);
+  heldBack_ = KeyBytes{};
+}
+
+// SDL queues a key's text right behind its key-down, in the same read of the display.
 void SdlHost::Handle(const SDL_Event& event) {
+  if (event.type == SDL_TEXTINPUT) {
+    heldBack_ = KeyBytes{};
+  } else {
+    PushHeldBack();
+  }
   switch (event.type) {
     case SDL_QUIT:
       BeginClosing();
@@ -234,6 +268,7 @@ void SdlHost::Handle(const SDL_Event& event) {
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           held_.Clear();
+          mod_ = KMOD_NONE;
           break;
         default:
           break;
@@ -242,22 +277,25 @@ void SdlHost::Handle(const SDL_Event& event) {
     case SDL_KEYDOWN: {
       const SDL_Scancode scancode = event.key.keysym.scancode;
       const std::uint16_t mod = event.key.keysym.mod;
+      mod_ = mod;
       held_.KeyDown(scancode, mod);
       if (IsUserBreak(scancode, mod)) {
         RequestUserBreak();
       } else if (IsFullscreenToggle(scancode, mod)) {
         if (event.key.repeat == 0 && window_ != nullptr) ToggleFullscreen();
+      } else if (IsKeypadDigitOrPoint(scancode)) {
+        heldBack_ = KeyDownBytes(scancode, static_cast<std::uint16_t>(mod & ~KMOD_NUM));
       } else {
         Push(KeyDownBytes(scancode, mod));
       }
       break;
     }
     case SDL_KEYUP:
+      mod_ = event.key.keysym.mod;
       held_.KeyUp(event.key.keysym.scancode, event.key.keysym.mod);
       break;
     case SDL_TEXTINPUT:
-      for (char c :
-           TextInputBytes(event.text.text, static_cast<std::uint16_t>(SDL_GetModState()))) {
+      for (char c : TextInputBytes(event.text.text, mod_)) {
         keys_.push_back(static_cast<std::uint8_t>(c));
       }
       break;
@@ -270,6 +308,7 @@ void SdlHost::DrainEvents() {
   if (!video_) return;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) Handle(event);
+  PushHeldBack();
 }
 
 void SdlHost::PumpUntil(std::uint64_t deadline, bool stopOnKey) {
@@ -298,7 +337,10 @@ void SdlHost::PumpUntil(std::uint64_t deadline, bool stopOnKey) {
 void SdlHost::WaitForEvent(int milliseconds) {
   if (xConnection_ < 0) {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, milliseconds) != 0) Handle(event);
+    if (SDL_WaitEventTimeout(&event, milliseconds) != 0) {
+      Handle(event);
+      DrainEvents();  // and a keypad key's text, if it has one
+    }
     return;
   }
   SDL_PumpEvents();

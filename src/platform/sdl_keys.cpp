@@ -144,6 +144,11 @@ KeyBytes KeyDownBytes(SDL_Scancode scancode, std::uint16_t mod) {
   return {};
 }
 
+bool IsKeypadDigitOrPoint(SDL_Scancode scancode) {
+  return (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_0) ||
+         scancode == SDL_SCANCODE_KP_PERIOD;
+}
+
 std::string TextInputBytes(const char* utf8, std::uint16_t mod) {
   std::string out;
   if (AltHeld(mod) || CtrlHeld(mod)) return out;

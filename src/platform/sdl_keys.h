@@ -21,6 +21,11 @@ struct KeyBytes {
 
 KeyBytes KeyDownBytes(SDL_Scancode scancode, std::uint16_t mod);
 
+// A keypad digit or point: a character when text input follows its key-down, else a
+// navigation key. The text decides, not SDL's Num Lock flag: that one flips when Num
+// Lock goes down, the X server's when it comes up, so the two can disagree.
+bool IsKeypadDigitOrPoint(SDL_Scancode scancode);
+
 // Text input in code page 437; characters the screen font lacks are dropped, and so is
 // everything while Alt or Ctrl is held (Alt-X must not also type an x).
 std::string TextInputBytes(const char* utf8, std::uint16_t mod);

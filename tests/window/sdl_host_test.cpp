@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "platform/program_end.h"
 
@@ -92,6 +93,72 @@ TEST_F(SdlHostTest, ClosingTheWindowIsAltXAndThenEscAndAltXUntilTheProgramEnds) 
   SDL_PushEvent(&quit);
   for (int want : {0, 45, 27, 0, 45, 27, 0, 45}) EXPECT_EQ(host->ReadKeyByte(), want);
   EXPECT_TRUE(host->KeyWaiting());
+}
+
+// On a busy or remote display the whole of Alt-X arrives in one batch; its "x" must be
+// judged by the Alt of its own moment, not by the state once the Alt is up again.
+TEST_F(SdlHostTest, AltWithALetterTypesNoCharacterWhenTheAltIsUpBeforeTheTextIsRead) {
+  struct Case {
+    const char* name;
+    SDL_Scancode modifier;
+    std::uint16_t mod;
+  } const cases[] = {
+      {"left Alt", SDL_SCANCODE_LALT, KMOD_LALT},
+      {"right Ctrl", SDL_SCANCODE_RCTRL, KMOD_RCTRL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.scancode = c.modifier;
+    event.key.keysym.mod = c.mod;
+    SDL_PushEvent(&event);
+    event.key.keysym.scancode = SDL_SCANCODE_S;
+    SDL_PushEvent(&event);
+    PushText("s");
+    event.type = SDL_KEYUP;
+    SDL_PushEvent(&event);
+    event.key.keysym.scancode = c.modifier;
+    event.key.keysym.mod = KMOD_NONE;
+    SDL_PushEvent(&event);
+    while (host->KeyWaiting()) EXPECT_NE(host->ReadKeyByte(), 's');
+  }
+  PushText("s");  // and with the modifier up, the letter types again
+  EXPECT_EQ(host->ReadKeyByte(), 's');
+}
+
+// A keypad key types when its text follows, else it is the navigation key, whatever
+// SDL's Num Lock flag says: it flips on the key's way down, the X server's on its way
+// up, and xdotool's keypad keys leave the two apart.
+TEST_F(SdlHostTest, TheKeypadTypesWhenItsTextFollowsAndElseNavigates) {
+  using B = std::vector<int>;
+  struct Case {
+    const char* name;
+    SDL_Scancode scancode;
+    std::uint16_t mod;
+    const char* text;
+    B bytes;
+  } const cases[] = {
+      {"2, SDL's flag off", SDL_SCANCODE_KP_2, KMOD_NONE, "2", {'2'}},
+      {"point, SDL's flag off", SDL_SCANCODE_KP_PERIOD, KMOD_NONE, ".", {'.'}},
+      {"8, no text, SDL's flag on", SDL_SCANCODE_KP_8, KMOD_NUM, nullptr, {0, 72}},
+      {"point, no text", SDL_SCANCODE_KP_PERIOD, KMOD_NONE, nullptr, {0, 83}},
+      {"1, Num Lock on", SDL_SCANCODE_KP_1, KMOD_NUM, "1", {'1'}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.scancode = c.scancode;
+    event.key.keysym.mod = c.mod;
+    SDL_PushEvent(&event);
+    if (c.text != nullptr) PushText(c.text);
+    event.type = SDL_KEYUP;
+    SDL_PushEvent(&event);
+    B got;
+    while (host->KeyWaiting()) got.push_back(host->ReadKeyByte());
+    EXPECT_EQ(got, c.bytes);
+  }
 }
 
 TEST_F(SdlHostTest, AltEnterGivesNoKeyAndCtrlBreakIsAUserBreak) {
