@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Signals to the real window: Ctrl-C from the terminal (SIGINT) is a user break, shown on
+# the exit screen with code 255, and a key then ends the program with status 0; SIGTERM
+# ends it at once.
+set -u
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_helpers.bash"
+tarvone="$1"
+start_xvfb_for_program || exit 1
+failures=0
+exit_status_within() {  # exit_status_within TENTHS: the program's status, or empty
+  local i
+  for ((i = 0; i < $1; i++)); do
+    if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; echo $?; return; fi
+    sleep 0.1
+  done
+}
+
+"$tarvone" --scale 1 </dev/null &
+pid=$!
+id="$(focus_window)" || { echo "FAIL: no window titled tarvone"; exit 1; }
+kill -INT "$pid"
+# The exit screen: "Error = 255" white on the green of the main screen's colour 0, with
+# "Press a key" below; the "E" of "Error" lights pixel (27 * 8, 10 * 16 + 2).
+if ! wait_pixel "$id" $((8 + 216)) $((8 + 162)) FFFFFF; then
+  echo "FAIL: no exit screen after SIGINT"; failures=$((failures + 1))
+fi
+[[ -z "$(exit_status_within 5)" ]] || { echo "FAIL: ended without waiting for a key"; failures=$((failures + 1)); }
+xdotool key --window "$id" space
+status="$(exit_status_within 50)"
+[[ "$status" == 0 ]] || { echo "FAIL: after the break and a key: status '${status:-still running}', want 0"; failures=$((failures + 1)); }
+pid=""
+
+"$tarvone" --scale 1 </dev/null &
+pid=$!
+focus_window >/dev/null || { echo "FAIL: no window the second time"; exit 1; }
+kill -TERM "$pid"
+status="$(exit_status_within 10)"
+[[ -n "$status" ]] || { echo "FAIL: SIGTERM did not end the program within 1 s"; failures=$((failures + 1)); }
+pid=""
+if xdotool search --name '^tarvone$' >/dev/null 2>&1; then
+  echo "FAIL: the window is still there after SIGTERM"; failures=$((failures + 1))
+fi
+
+if [[ $failures -ne 0 ]]; then exit 1; fi
+echo "signals: all passed"
