@@ -11,7 +11,6 @@ namespace {
 
 using HelpReturnTest = HeadlessTest;
 
-
 TEST_F(HelpReturnTest, MainMenuRedrawnWithItsHighlight) {
   const struct {
     const char* keys;
