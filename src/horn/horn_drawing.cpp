@@ -4,7 +4,7 @@
 
 namespace tarvone {
 
-const std::array<HornSegment, 15> HornVLines = {{
+const std::array<VLineSegment, 15> HornVLines = {{
     {16, 62, 250},    // open end of the wide section
     {264, 62, 250},   // wide section meets the taper
     {368, 118, 138},  // taper meets the narrow section
@@ -22,7 +22,7 @@ const std::array<HornSegment, 15> HornVLines = {{
     {560, 65, 45},
 }};
 
-const std::array<HornRun, 14> HornHLines = {{
+const std::array<HLineRun, 14> HornHLines = {{
     {8, 343, 31},    // dimension line of length B
     {360, 278, 24},  // dimension line of length A
     {456, 113, 4},   // connector flange
@@ -54,8 +54,7 @@ void DrawHornOutline() {
   // Centre lines where diameters B and A are marked.
   DashedVLine(129, 65, 242);
   DashedVLine(435, 121, 132);
-  for (const HornSegment& s : HornVLines) VLine(s.x, s.y, s.length);
-  for (const HornRun& r : HornHLines) HLine(r.x, r.y, r.bytes, 255);
+  DrawLineTables(HornVLines, HornHLines);
 }
 
 }  // namespace tarvone

@@ -4,17 +4,12 @@
 
 #include <array>
 
+#include "screen/lines.h"
+
 namespace tarvone {
 
-struct HornSegment {
-  int x, y, length;  // lights (x, y + 1) .. (x, y + length)
-};
-struct HornRun {
-  int x, y, bytes;  // fills byte columns x / 8 + 1 .. x / 8 + bytes of scan line y
-};
-
-extern const std::array<HornSegment, 15> HornVLines;
-extern const std::array<HornRun, 14> HornHLines;
+extern const std::array<VLineSegment, 15> HornVLines;
+extern const std::array<HLineRun, 14> HornHLines;
 
 // Where slots 2..7 of HornDimension are written (slot 1, the angle, has its own place).
 struct HornCell {

@@ -5,7 +5,7 @@
 namespace tarvone {
 
 // Wires 5 pixels thick, each drawn as its two edges; pitch 52 across, 53 down.
-const std::array<MeshSegment, 12> MeshVLines = {{
+const std::array<VLineSegment, 12> MeshVLines = {{
     {31, 80, 240},
     {36, 80, 240},
     {83, 80, 240},
@@ -20,7 +20,7 @@ const std::array<MeshSegment, 12> MeshVLines = {{
     {190, 330, 30},
 }};
 
-const std::array<MeshRun, 14> MeshHLines = {{
+const std::array<HLineRun, 14> MeshHLines = {{
     {16, 90, 29},
     {16, 95, 29},
     {16, 143, 29},
@@ -38,8 +38,7 @@ const std::array<MeshRun, 14> MeshHLines = {{
 }};
 
 void DrawMeshGrid() {
-  for (const MeshSegment& s : MeshVLines) VLine(s.x, s.y, s.length);
-  for (const MeshRun& r : MeshHLines) HLine(r.x, r.y, r.bytes, 255);
+  DrawLineTables(MeshVLines, MeshHLines);
 }
 
 }  // namespace tarvone

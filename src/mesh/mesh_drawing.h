@@ -4,17 +4,12 @@
 
 #include <array>
 
+#include "screen/lines.h"
+
 namespace tarvone {
 
-struct MeshSegment {
-  int x, y, length;  // lights (x, y + 1) .. (x, y + length)
-};
-struct MeshRun {
-  int x, y, bytes;  // fills byte columns x / 8 + 1 .. x / 8 + bytes of scan line y
-};
-
-extern const std::array<MeshSegment, 12> MeshVLines;
-extern const std::array<MeshRun, 14> MeshHLines;
+extern const std::array<VLineSegment, 12> MeshVLines;
+extern const std::array<HLineRun, 14> MeshHLines;
 
 // The vertical segments, then the horizontal runs over them.
 void DrawMeshGrid();

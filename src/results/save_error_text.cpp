@@ -41,10 +41,9 @@ std::string ListErrorText(int error) {
   switch (error) {
     case ENOENT:
     case ENOTDIR:
-      return Notice("no folder");
     case EMFILE:
     case ENFILE:
-      return Notice("no handle");
+      return SaveErrorText(error);
     default:
       return Notice("cant list");
   }

@@ -24,4 +24,9 @@ void DashedVLine(int x, int y, int count) {
   }
 }
 
+void DrawLineTables(std::span<const VLineSegment> segments, std::span<const HLineRun> runs) {
+  for (const VLineSegment& s : segments) VLine(s.x, s.y, s.length);
+  for (const HLineRun& r : runs) HLine(r.x, r.y, r.bytes, 255);
+}
+
 }  // namespace tarvone

@@ -3,8 +3,21 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace tarvone {
+
+// Constant line tables of the drawings: vertical segments lit by VLine and horizontal
+// runs of whole solid bytes by HLine.
+struct VLineSegment {
+  int x, y, length;  // lights (x, y + 1) .. (x, y + length)
+};
+struct HLineRun {
+  int x, y, bytes;  // fills byte columns x / 8 + 1 .. x / 8 + bytes of scan line y
+};
+// The segments first, then the runs over them (a run lights whole bytes where it meets
+// a segment).
+void DrawLineTables(std::span<const VLineSegment> segments, std::span<const HLineRun> runs);
 
 // Pixel (x, y) becomes colour 15 (the write-pixel service with colour value 63).
 void PlotPixel(int x, int y);
