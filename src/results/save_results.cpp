@@ -60,7 +60,12 @@ void SaveResults() {
   } else {
     DishCompute();
   }
+  const long double dishFrequency = DishValue[1];
   HornCompute();
+  // A frequency typed on the horn screen and saved without Enter reaches the dish only
+  // now: compute the dish again, so its results in the file are for the frequency the
+  // file names, not the previous one.
+  if (DishValue[1] != dishFrequency) DishCompute();
   const std::vector<std::string> lines = ResultsFileLines(date);
 
   std::vector<std::string> names;

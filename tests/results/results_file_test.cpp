@@ -106,7 +106,12 @@ TEST_F(ResultsFileTest, HornFieldIsCommittedAfterTheDish) {
             " Parabolic Dish Antenna Design       W2IMU Dual mode feed horn for 2.304 GHz ");
   // Horn sizes at 2.304 GHz (wavelength 130.1185 mm): 1.3 and 0.35 wavelengths.
   EXPECT_EQ(lines[6], "      Antenna F/D ratio  0.500                 Diameter B 169.2 mm");
-  EXPECT_EQ(lines[11], "      Antenna beamwidth  1.619 deg         Probe position  45.5 mm");
+  // The dish results follow the new frequency too: beamwidth 70 x 0.1301185 / 10 m,
+  // gain 20 log10(2304) + 20 log10(10) - 42.195 = 45.05 dB, mesh hole 13.0 mm.
+  EXPECT_EQ(lines[9], "      Antenna frequency  2.304 Ghz               Length A 104.1 mm");
+  EXPECT_EQ(lines[10], "  Gain at 55% efficency  45.05 dB            Probe length  29.9 mm");
+  EXPECT_EQ(lines[11], "      Antenna beamwidth  0.911 deg         Probe position  45.5 mm");
+  EXPECT_EQ(lines[12], "Maximum  mesh hole size   13.0 mm ");
   EXPECT_EQ(DishValue[1], 2.304L);
   EXPECT_EQ(Notice(), Padded("Saved as PDA2_304.1"));
 }
