@@ -12,14 +12,7 @@ tarvone="$build/tarvone"
 [[ -x "$tarvone" ]] || { echo "no $tarvone; build first" >&2; exit 1; }
 source "$root/tests/window/xvfb_helpers.bash"
 work="$(mktemp -d)"
-pid=""
-cleanup() {
-  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
-start_xvfb
+start_xvfb_for_program "$work"
 idle_seconds=10
 
 # Start to first frame: the program stamps the wall clock when the first frame reaches

@@ -25,7 +25,6 @@ const std::string kHelpLine = "F1 Help  F3 Save  Esc to exit";
 
 constexpr int kFirstCurveRow = 6;
 constexpr int kLastCurveRow = 27;
-constexpr int kMessageRow = 26;
 
 }  // namespace
 
@@ -75,12 +74,10 @@ void ShowDishResults() {
   for (int k = 1; k <= 8; ++k) {
     WriteAttrText(67, 2 * k + 1, FormatValue(DishValue[ResultSlot[k]], k) + ResultUnit[k]);
   }
-  TextAttr = 0x9D;
   for (int i = 1; i <= 6; ++i) {
-    if (i == EditRow) continue;  // the field is left as the user typed it
-    ClearWindow(2, kFieldFirstColumn, ScreenRowOf(i), kMinLimitColumn, ScreenRowOf(i));
-    WriteAttrText(kFieldFirstColumn, ScreenRowOf(i), FormatValue(DishValue[i], 1));
+    if (i != EditRow) DrawValuePlain(i, DishValue[i]);  // the field stays as typed
   }
+  TextAttr = 0x9D;
   // Focal distance for F/D 0.251 to 1.0, and the depth that goes with it.
   const long double diameter = DishValue[2];
   MinLimit[3] = diameter / 3.98407L;
@@ -93,7 +90,7 @@ void ShowDishResults() {
     DrawLimitAsShown(MaxLimit[slot], kMaxLimitColumn, row);
     DrawLimitAsShown(MinLimit[slot], kMinLimitColumn, row);
   }
-  ClearWindow(2, 46, kMessageRow, 67, kMessageRow);
+  ClearMessageLine();
 }
 
 }  // namespace tarvone

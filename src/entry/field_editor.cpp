@@ -3,6 +3,7 @@
 #include "dish/dish_screen.h"
 #include "entry/field_readback.h"
 #include "entry/format_value.h"
+#include "entry/input_panel.h"
 #include "entry/parameter_tables.h"
 #include "help/help_viewer.h"
 #include "horn/horn_screen.h"
@@ -36,9 +37,7 @@ void DrawCurrentRow(int row) {
 }
 
 void DrawPlainRow(int row) {
-  ClearWindow(2, kFieldFirstColumn, ScreenRowOf(row), kMinLimitColumn, ScreenRowOf(row));
-  TextAttr = CalcMode == 2 && HornScaled ? kScaledHornAttr : kPlainAttr;
-  WriteAttrText(kFieldFirstColumn, ScreenRowOf(row), FormatValue(RowValue(row), 1));
+  DrawValuePlain(row, RowValue(row), CalcMode == 2 && HornScaled ? kScaledHornAttr : kPlainAttr);
 }
 
 void Commit() {

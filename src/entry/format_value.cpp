@@ -28,8 +28,8 @@ std::string CompactExponentForm(long double value, int digits) {
 }
 
 // A value exactly halfway between two shown numbers (0.0625 to three decimals, D / 16 of a
-// 1 m dish) rounds away from zero, as the fixed-point conversion of the original does;
-// printf alone would round it to even.
+// 1 m dish) rounds away from zero, as a builder reading the table expects; printf alone
+// would round it to even.
 long double AwayFromZeroOnTies(long double value, int decimals) {
   char buffer[192];
   std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals + 40, value);

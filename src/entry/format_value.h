@@ -19,8 +19,7 @@ std::string FormatValue(long double value, std::uint8_t trim);
 int DisplayExponent(long double value);
 
 // value with the given decimals, padded with leading blanks to width (a longer text is
-// not cut). An exact tie rounds away from zero, as the fixed-point conversion of the
-// original did: 1562.5 shows as 1563.
+// not cut). An exact tie rounds away from zero: 1562.5 shows as 1563.
 std::string FixedPointText(long double value, int width, int decimals);
 
 }  // namespace tarvone

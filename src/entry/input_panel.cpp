@@ -1,5 +1,7 @@
 #include "entry/input_panel.h"
 
+#include "entry/format_value.h"
+#include "entry/parameter_tables.h"
 #include "screen/picture.h"
 #include "screen/text_drawing.h"
 
@@ -17,6 +19,16 @@ void DrawInputPanel(int top, int fillRight, int frameRight) {
     WriteAttrText(kLeft, row, "\xBA");
     WriteAttrText(frameRight, row, "\xBA");
   }
+}
+
+void DrawValuePlain(int row, long double value, std::uint8_t attr) {
+  ClearWindow(2, kFieldFirstColumn, ScreenRowOf(row), kMinLimitColumn, ScreenRowOf(row));
+  TextAttr = attr;
+  WriteAttrText(kFieldFirstColumn, ScreenRowOf(row), FormatValue(value, 1));
+}
+
+void ClearMessageLine() {
+  ClearWindow(2, kMessageColumn, kMessageRow, kMessageColumn + kMessageWidth - 1, kMessageRow);
 }
 
 }  // namespace tarvone

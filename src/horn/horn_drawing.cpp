@@ -57,10 +57,6 @@ void DrawHornOutline() {
   DrawLineTables(HornVLines, HornHLines);
 }
 
-}  // namespace tarvone
-
-namespace tarvone {
-
 void DrawHornTaper() {
   // The wall drops 0.55 pixel per column; 55 i / 100 in whole numbers keeps the halves
   // exact, so they round to even (5.5 -> 6, 16.5 -> 16) as the picture needs.

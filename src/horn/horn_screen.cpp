@@ -17,13 +17,8 @@ namespace tarvone {
 
 namespace {
 
-struct HornLabel {
-  const char* text;
-  int col, row;
-};
-
 // Drawn after the lines and over them: a label standing on a line interrupts it.
-constexpr HornLabel kLabels[] = {
+constexpr TextLabel kLabels[] = {
     {"Diameter B", 12, 11},
     {"Diameter A", 50, 11},
     {"Probe L", 71, 8},
@@ -91,7 +86,7 @@ void OpenHornScreen() {
   ClearWindow(0, 0, 0, 79, 29);
   DrawBigText(1, 1, kTitle);
   DrawHornOutline();
-  for (const HornLabel& label : kLabels) DrawText(label.col, label.row, label.text);
+  for (const TextLabel& label : kLabels) DrawText(label.col, label.row, label.text);
   DrawHornTaper();
   // The attribute in force: 2Fh from the menu, 0Fh from help, white on black either way.
   WriteAttrText(46, 29, kHelpLine);
@@ -109,7 +104,7 @@ void ShowHornResults() {
   DrawMethodLines();
   DrawDimensions();
   // The message line, where the results file reports the name it saved under.
-  ClearWindow(2, 46, 26, 67, 26);
+  ClearMessageLine();
 }
 
 }  // namespace tarvone

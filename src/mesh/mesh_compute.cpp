@@ -4,6 +4,7 @@
 
 #include "entry/field_readback.h"
 #include "entry/format_value.h"
+#include "entry/input_panel.h"
 #include "entry/limit_text.h"
 #include "entry/parameter_tables.h"
 #include "platform/fp_trap.h"
@@ -41,7 +42,6 @@ void MeshComputeSteps() {
   DishValue[1] = v[4];
   HornValue[6] = v[4];
   const long double lambda = 299.793L / v[4];
-  Mesh.MeshWavelength = lambda;
   // Spacing from 0.02 to 0.2 wavelengths, wire from S/25 to S/3; both pulled in silently.
   MinLimit[10] = 0.02L * lambda;
   MaxLimit[10] = 0.2L * lambda;
@@ -59,7 +59,6 @@ void MeshComputeSteps() {
       8.685889638L * std::log(0.245L * lambda / s) + 1.9L * std::cos(a) / std::sin(a);
   const long double t = 1.0L / std::exp((loss / 10.0L) * std::log(10.0L));
   Mesh.LeakageDb = loss;
-  Mesh.Transmission = t;
   Mesh.GainLossDb = -4.342944819L * std::log(1.0L - t);
   Mesh.GroundNoiseK = 290.0L * t;
 }
@@ -83,10 +82,7 @@ void DrawResults() {
 // The current row keeps what was typed; the others show their possibly clamped values.
 void DrawOtherRows() {
   for (int row = 4; row <= 6; ++row) {
-    if (row == EditRow) continue;
-    ClearWindow(2, kFieldFirstColumn, ScreenRowOf(row), kMinLimitColumn, ScreenRowOf(row));
-    TextAttr = kPlainAttr;
-    WriteAttrText(kFieldFirstColumn, ScreenRowOf(row), FormatValue(MeshValue[row], 1));
+    if (row != EditRow) DrawValuePlain(row, MeshValue[row]);
   }
 }
 

@@ -5,11 +5,9 @@
 namespace tarvone {
 
 struct MeshState {
-  long double MeshWavelength = 0.0L;  // mm, 299.793 / GHz
-  long double LeakageDb = 0.0L;       // L: the loss through the mesh, positive
-  long double Transmission = 0.0L;    // T = 10^(-L/10), the power let through
-  long double GainLossDb = 0.0L;      // -10 log10(1 - T)
-  long double GroundNoiseK = 0.0L;    // 290 K times T
+  long double LeakageDb = 0.0L;     // L: the loss through the mesh, positive
+  long double GainLossDb = 0.0L;    // -10 log10(1 - T)
+  long double GroundNoiseK = 0.0L;  // 290 K times T
 };
 extern MeshState Mesh;
 

@@ -15,13 +15,8 @@ namespace tarvone {
 
 namespace {
 
-struct MeshLabel {
-  const char* text;
-  int col, row;
-};
-
 // The sample numbers in the result labels are covered by MeshCompute at once.
-constexpr MeshLabel kLabels[] = {
+constexpr TextLabel kLabels[] = {
     {"S  Centre to centre spacing", 35, 7},
     {"Wire diameter", 38, 12},
     {"S", 20, 21},
@@ -45,7 +40,7 @@ void OpenMeshScreen() {
   ClearWindow(0, 0, 0, 79, 29);
   DrawBigText(5, 1, kTitle);
   DrawMeshGrid();
-  for (const MeshLabel& label : kLabels) DrawText(label.col, label.row, label.text);
+  for (const TextLabel& label : kLabels) DrawText(label.col, label.row, label.text);
   // The attribute in force: 2Fh from the menu, 0Fh from help, white on black either way.
   WriteAttrText(50, 29, kHelpLine);
   EditColumn = 59;

@@ -1,5 +1,5 @@
 // The one narrow interface through which the program reaches the machine: it stands for
-// the BIOS and DOS services of the original (picture out; key bytes, tick count and held
+// the BIOS and DOS services a PC gave the program (picture out; key bytes, tick count and held
 // keys in; waits, the tone, the date, the directory and files, versions). Core code
 // calls only this; the SDL2 window and the headless host implement it.
 #pragma once

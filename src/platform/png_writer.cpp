@@ -30,13 +30,12 @@ bool WritePicturePng(const std::string& path, const Picture& picture) {
   png_set_IHDR(png, info, Picture::kWidth, Picture::kHeight, 8, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  auto to8 = [](int c) { return static_cast<png_byte>((c * 255 + 31) / 63); };
   for (int y = 0; y < Picture::kHeight; ++y) {
     for (int x = 0; x < Picture::kWidth; ++x) {
-      const Rgb6 rgb = ColourCodeToRgb(picture.paletteRegs[picture.At(x, y)]);
-      row[3 * x] = to8(rgb.r);
-      row[3 * x + 1] = to8(rgb.g);
-      row[3 * x + 2] = to8(rgb.b);
+      const Rgb8 rgb = ColourCodeToRgb8(picture.paletteRegs[picture.At(x, y)]);
+      row[3 * x] = rgb.r;
+      row[3 * x + 1] = rgb.g;
+      row[3 * x + 2] = rgb.b;
     }
     png_write_row(png, row.data());
   }

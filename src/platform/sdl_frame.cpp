@@ -13,14 +13,9 @@ namespace {
 constexpr int kW = Picture::kWidth;
 constexpr int kH = Picture::kHeight;
 
-// 6-bit colour-table units to 8-bit: round(c * 255 / 63).
-Uint8 To8Bit(Uint8 c) {
-  return static_cast<Uint8>((c * 510 + 63) / 126);
-}
-
 Uint32 MapColour(const SDL_PixelFormat* format, Uint8 code) {
-  const Rgb6 rgb = ColourCodeToRgb(code);
-  return SDL_MapRGB(format, To8Bit(rgb.r), To8Bit(rgb.g), To8Bit(rgb.b));
+  const Rgb8 rgb = ColourCodeToRgb8(code);
+  return SDL_MapRGB(format, rgb.r, rgb.g, rgb.b);
 }
 
 struct Placement {

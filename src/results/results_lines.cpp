@@ -52,7 +52,7 @@ std::vector<std::string> ResultsFileLines(const CalendarDate& date) {
   lines.push_back(DishTitle + "       W2IMU Dual mode feed horn for " + FrequencyText);
   lines.push_back("");
   for (int i = 1; i <= 9; ++i) lines.push_back(ResultLine(i));
-  // Line feed before carriage return, as the original wrote it: viewers show a gap.
+  // Line feed before carriage return: most viewers show an empty line above the text.
   lines.push_back("\n\rDimensions of parabolic curve in mm.");
   for (int k = 1; k <= 3; ++k) lines.push_back("  " + CurveHeader[k]);
   ResetCurveTable();

@@ -10,7 +10,8 @@
 
 namespace tarvone {
 
-// Indexed by the weekday DOS reports, 0 = Sunday ("Thr", as the original writes it).
+// Indexed by the weekday DOS reports, 0 = Sunday (Thursday is "Thr", as results files have always
+// named it).
 inline const std::array<std::string, 7> DayName = {"Sun ", "Mon ", "Tue ", "Wed ",
                                                    "Thr ", "Fri ", "Sat "};
 

@@ -9,7 +9,7 @@ namespace {
 const std::string kPrefix = "Save failed: ";
 
 std::string Notice(const std::string& why) {
-  return (kPrefix + why).substr(0, kMessageWidth);
+  return (kPrefix + why).substr(0, static_cast<std::size_t>(kMessageWidth));
 }
 
 }  // namespace

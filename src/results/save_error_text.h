@@ -4,9 +4,9 @@
 
 #include <string>
 
-namespace tarvone {
+#include "entry/input_panel.h"
 
-inline constexpr std::size_t kMessageWidth = 22;
+namespace tarvone {
 
 // For an errno from creating, writing or closing the file.
 std::string SaveErrorText(int error);

@@ -5,6 +5,7 @@
 
 #include "dish/dish_compute.h"
 #include "dish/dish_screen.h"
+#include "entry/input_panel.h"
 #include "entry/parameter_tables.h"
 #include "horn/horn_compute.h"
 #include "platform/host.h"
@@ -19,14 +20,12 @@ namespace tarvone {
 
 namespace {
 
-constexpr int kMessageColumn = 46;
-constexpr int kMessageRow = 26;
 constexpr std::uint8_t kMessageAttr = 156;
 
 // The message line of both calculator panels, cleared first so a second notice is not
 // XORed over the first.
 void ShowNotice(const std::string& text) {
-  ClearWindow(2, kMessageColumn, kMessageRow, kMessageColumn + 21, kMessageRow);
+  ClearMessageLine();
   TextAttr = kMessageAttr;
   WriteAttrText(kMessageColumn, kMessageRow, text);
 }
@@ -48,8 +47,6 @@ int WriteLines(FileHandle handle, const std::vector<std::string>& lines) {
 }
 
 }  // namespace
-
-void ResetResultsState() {}
 
 void SaveResults() {
   Host& host = CurrentHost();

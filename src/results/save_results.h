@@ -4,8 +4,6 @@
 
 namespace tarvone {
 
-void ResetResultsState();
-
 void SaveResults();
 
 }  // namespace tarvone

@@ -38,5 +38,11 @@ struct Rgb6 {
   std::uint8_t r, g, b;
 };
 Rgb6 ColourCodeToRgb(std::uint8_t code);
+// The same in 8-bit units for a display or an image: round(c * 255 / 63), so 0, 21, 42
+// and 63 give 0, 85, 170 and 255.
+struct Rgb8 {
+  std::uint8_t r, g, b;
+};
+Rgb8 ColourCodeToRgb8(std::uint8_t code);
 
 }  // namespace tarvone

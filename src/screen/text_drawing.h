@@ -13,6 +13,12 @@ namespace tarvone {
 // cursor play no part.
 void DrawText(int col, int row, const std::string& text);
 
+// A fixed text at a cell: the labels of the horn and mesh drawings.
+struct TextLabel {
+  const char* text;
+  int col, row;
+};
+
 // The four 8 x 16 quarters of one double-size letter: top-left, top-right, bottom-left,
 // bottom-right.
 struct BigTile {

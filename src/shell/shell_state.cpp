@@ -8,7 +8,6 @@
 #include "help/help_viewer.h"
 #include "horn/horn_compute.h"
 #include "mesh/mesh_compute.h"
-#include "results/save_results.h"
 #include "screen/palette.h"
 #include "screen/picture.h"
 
@@ -30,7 +29,6 @@ void ResetProgramState() {
   ResetCurveTableState();
   ResetHornState();
   ResetMeshState();
-  ResetResultsState();
   ResetHelpState();
   ResetShellState();
 }

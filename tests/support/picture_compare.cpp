@@ -28,10 +28,6 @@ bool ReadRgbPng(const std::string& path, std::vector<unsigned char>& rgb) {
   return ok;
 }
 
-unsigned char To8(int c) {
-  return static_cast<unsigned char>((c * 255 + 31) / 63);
-}
-
 }  // namespace
 
 std::string ComparePictureWithPng(const std::string& referencePath, const std::string& actualPath) {
@@ -43,16 +39,15 @@ std::string ComparePictureWithPng(const std::string& referencePath, const std::s
   }
   for (int y = 0; y < Picture::kHeight; ++y) {
     for (int x = 0; x < Picture::kWidth; ++x) {
-      const Rgb6 c = ColourCodeToRgb(live.paletteRegs[live.At(x, y)]);
+      const Rgb8 c = ColourCodeToRgb8(live.paletteRegs[live.At(x, y)]);
       const unsigned char* r = &reference[3 * (y * Picture::kWidth + x)];
-      if (r[0] != To8(c.r) || r[1] != To8(c.g) || r[2] != To8(c.b)) {
+      if (r[0] != c.r || r[1] != c.g || r[2] != c.b) {
         WritePicturePng(actualPath, live);
         char message[256];
         std::snprintf(message, sizeof message,
                       "first difference at pixel (%d, %d), cell (%d, %d): %d,%d,%d here, "
                       "%d,%d,%d in the reference; wrote %s",
-                      x, y, x / 8, y / 16, To8(c.r), To8(c.g), To8(c.b), r[0], r[1], r[2],
-                      actualPath.c_str());
+                      x, y, x / 8, y / 16, c.r, c.g, c.b, r[0], r[1], r[2], actualPath.c_str());
         return message;
       }
     }

@@ -5,14 +5,7 @@ set -u
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_helpers.bash"
 tarvone="$1"
 work="$(mktemp -d)"
-pid=""
-cleanup() {
-  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
-start_xvfb || exit 1
+start_xvfb_for_program "$work" || exit 1
 
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/tone.raw" "$tarvone" --scale 1 2>/dev/null &
 pid=$!

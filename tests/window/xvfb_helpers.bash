@@ -102,10 +102,11 @@ cpu_nanoseconds() {
   cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%d", sum }'
 }
 
-# Starts Xvfb and arranges that, when the test script exits, the program (its pid in $pid)
-# is killed and the X server stopped.
+# Starts Xvfb and arranges that, when the script exits, the program (its pid in $pid) is
+# killed, the X server stopped and the scratch folder WORK_DIR, if given, removed.
 start_xvfb_for_program() {
   pid=""
-  trap 'if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null; fi; stop_xvfb' EXIT
+  scratch="${1:-}"
+  trap 'if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null; fi; stop_xvfb; if [[ -n "$scratch" ]]; then rm -rf "$scratch"; fi' EXIT
   start_xvfb
 }
