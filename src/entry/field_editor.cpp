@@ -67,7 +67,6 @@ void DrawCursor() {
     const int y = 16 * CursorRow();
     ByteWrite(EditColumn, y + 13, kUnderscoreBits);
     ByteWrite(EditColumn, y + 14, kUnderscoreBits);
-    Video.picture.changed = true;
   }
 }
 

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "entry/exact_decimal.h"
+
 namespace tarvone {
 
 namespace {
@@ -27,26 +29,28 @@ std::string CompactExponentForm(long double value, int digits) {
   return std::string(buffer) + "E" + std::to_string(exponent);
 }
 
-// A value exactly halfway between two shown numbers (0.0625 to three decimals, D / 16 of a
-// 1 m dish) rounds away from zero, as a builder reading the table expects; printf alone
-// would round it to even.
-long double AwayFromZeroOnTies(long double value, int decimals) {
-  char buffer[192];
-  std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals + 40, value);
-  const char* point = std::strchr(buffer, '.');
-  if (point == nullptr) return value;
-  const char* rest = point + 1 + decimals;
-  if (*rest != '5') return value;
-  for (const char* p = rest + 1; *p != '\0'; ++p) {
-    if (*p != '0') return value;
-  }
-  return std::nextafter(value, value > 0 ? HUGE_VALL : -HUGE_VALL);
-}
-
 }  // namespace
 
 int DisplayExponent(long double value) {
   if (value == 0) return 0;
+  // The exponent E of 15 significant digits is the one that puts round(|value| 10^(14-E))
+  // in [10^14, 10^15), with printf's ties to even; the logarithm only gives the first guess.
+  const long double magnitude = std::fabs(value);
+  if (std::isfinite(magnitude) && magnitude >= 1e-4L && magnitude < 1e14L) {
+    int e = static_cast<int>(std::floor(std::log10(magnitude)));
+    for (int tries = 0; tries < 3; ++tries) {
+      const auto digits = ScaledWhole(value, 14 - e, Ties::ToEven);
+      if (!digits) break;
+      if (*digits >= PowerOfTen(15)) {
+        ++e;
+      } else if (*digits < PowerOfTen(14)) {
+        --e;
+      } else {
+        return e;
+      }
+      if (e < -4 || e > 14) break;
+    }
+  }
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.14Le", value);
   const char* e = std::strchr(buffer, 'e');
@@ -76,11 +80,35 @@ std::string FormatValue(long double value, std::uint8_t trim) {
   return FixedPointText(value, kMinimumWidth, decimals);
 }
 
+// An exact half rounds away from zero (0.0625 to three decimals, D / 16 of a 1 m dish,
+// shows as 0.063), as a builder reading the table expects; printf alone would round it to
+// even. The scaling is exact, so only true halves count as ties.
 std::string FixedPointText(long double value, int width, int decimals) {
   char buffer[128];
-  std::snprintf(buffer, sizeof buffer, "%*.*Lf", width, decimals,
-                AwayFromZeroOnTies(value, decimals));
-  return buffer;
+  const auto scaled = ScaledWhole(value, decimals, Ties::AwayFromZero);
+  if (!scaled || width > 64) {
+    // Not finite, or too large for the exact form: every such value is a whole number.
+    std::snprintf(buffer, sizeof buffer, "%*.*Lf", width, decimals, value);
+    return buffer;
+  }
+  char digits[64];
+  char* out = digits;
+  if (std::signbit(value)) *out++ = '-';
+  const Whole128 unit = PowerOfTen(decimals);
+  AppendDigits(*scaled / unit, out);
+  if (decimals > 0) {
+    *out++ = '.';
+    Whole128 rest = *scaled % unit;
+    for (int i = decimals - 1; i >= 0; --i) {
+      const Whole128 place = PowerOfTen(i);
+      *out++ = static_cast<char>('0' + static_cast<int>(rest / place));
+      rest %= place;
+    }
+  }
+  const int length = static_cast<int>(out - digits);
+  std::string text(length < width ? width - length : 0, ' ');
+  text.append(digits, out);
+  return text;
 }
 
 }  // namespace tarvone

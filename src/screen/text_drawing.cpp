@@ -1,6 +1,7 @@
 #include "screen/text_drawing.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "platform/host.h"
 #include "screen/font_table.h"
@@ -66,31 +67,37 @@ void DrawBigText(int col, int row, const std::string& text) {
 
 void WriteAttrText(int col, int row, const std::string& text) {
   // The staging buffer holds 80 characters.
-  const std::string staged = text.substr(0, 80);
+  const std::string_view staged = std::string_view(text).substr(0, 80);
   if (!Video.GraphicsMode) {
-    CurrentHost().WriteTerminalText(col, row, staged);
+    CurrentHost().WriteTerminalText(col, row, std::string(staged));
   } else {
     const std::uint8_t attr = TextAttr;
-    const std::uint8_t colour = attr & 15;
     const bool xorMode = (attr & 0x80) != 0;
-    auto& pixels = Video.picture.pixels;
+    // Eight pixels of a glyph line at a time: the lit ones take the colour (or are XORed
+    // with it), the unlit ones go dark (or stay).
+    const std::uint64_t colour = EightOf(attr & 15);
     for (std::size_t i = 0; i < staged.size(); ++i) {
       const int c = col + static_cast<int>(i);
       if (!CellOnScreen(c, row)) continue;
       const std::uint8_t* glyph = Glyph(static_cast<std::uint8_t>(staged[i]));
-      for (int j = 0; j < 16; ++j) {
-        std::uint8_t* p = &pixels[(16 * row + j) * Picture::kWidth + 8 * c];
-        for (int k = 0; k < 8; ++k) {
-          const bool lit = (glyph[j] & (0x80 >> k)) != 0;
-          if (xorMode) {
-            if (lit) p[k] ^= colour;
-          } else {
-            p[k] = lit ? colour : 0;
-          }
+      std::uint8_t* p = &Video.picture.pixels[16 * row * Picture::kWidth + 8 * c];
+      std::uint64_t changed = 0;
+      if (xorMode) {
+        for (int j = 0; j < 16; ++j, p += Picture::kWidth) {
+          const std::uint64_t lit = kByteMasks[glyph[j]] & colour;
+          std::uint64_t eight;
+          std::memcpy(&eight, p, 8);
+          eight ^= lit;
+          std::memcpy(p, &eight, 8);
+          changed |= lit;
+        }
+      } else {
+        for (int j = 0; j < 16; ++j, p += Picture::kWidth) {
+          changed |= StoreEight(p, kByteMasks[glyph[j]] & colour);
         }
       }
+      if (changed != 0) MarkChanged(8 * c, 16 * row, 8 * c + 7, 16 * row + 15);
     }
-    Video.picture.changed = true;
   }
   Video.CursorCol = static_cast<std::uint8_t>(col + static_cast<int>(staged.size()));
   Video.CursorRow = static_cast<std::uint8_t>(row);
@@ -98,16 +105,16 @@ void WriteAttrText(int col, int row, const std::string& text) {
 
 void ClearWindow(std::uint8_t colour, int left, int top, int right, int bottom) {
   if (!Video.GraphicsMode) return;  // text mode: the terminal needs no clearing
+  const std::uint64_t eight = EightOf(colour & 15);
   for (int row = top; row <= bottom; ++row) {
     for (int col = left; col <= right; ++col) {
       if (!CellOnScreen(col, row)) continue;
-      for (int j = 0; j < 16; ++j) {
-        std::uint8_t* p = &Video.picture.pixels[(16 * row + j) * Picture::kWidth + 8 * col];
-        std::memset(p, colour & 15, 8);
-      }
+      std::uint8_t* p = &Video.picture.pixels[16 * row * Picture::kWidth + 8 * col];
+      std::uint64_t changed = 0;
+      for (int j = 0; j < 16; ++j, p += Picture::kWidth) changed |= StoreEight(p, eight);
+      if (changed != 0) MarkChanged(8 * col, 16 * row, 8 * col + 7, 16 * row + 15);
     }
   }
-  Video.picture.changed = true;
 }
 
 void SetCursor(int col, int row) {

@@ -12,5 +12,5 @@ while IFS= read -r file; do
     echo "FAIL: $file is not clang-formatted"
     bad=1
   fi
-done < <(find src tests -name '*.cpp' -o -name '*.h')
+done < <(find src tests bench -name '*.cpp' -o -name '*.h')
 exit $bad

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace tarvone {
@@ -70,6 +72,62 @@ TEST(FormatValueTest, DisplayExponent) {
   EXPECT_EQ(DisplayExponent(9.9999999999999999L), 1);
   EXPECT_EQ(DisplayExponent(0.0004L), -4);
   EXPECT_EQ(DisplayExponent(-12345678.0L), 7);
+  // 999999999999999.5 is exact in binary: its 15th digit is a tie, which printf rounds to
+  // the even 1.00000000000000e15; one step below it stays 9.99999999999999e14.
+  EXPECT_EQ(DisplayExponent(999999999999999.5L), 15);
+  EXPECT_EQ(DisplayExponent(std::nextafter(999999999999999.5L, 0.0L)), 14);
+  EXPECT_EQ(DisplayExponent(-0.001L), -3);
+  EXPECT_EQ(DisplayExponent(1e-9L), -9);
+  EXPECT_EQ(DisplayExponent(1e20L), 20);
+}
+
+// A value shown with d decimals is an exact tie when its 10^d multiple ends in exactly
+// one half; those round away from zero, everything else to the nearest.
+TEST(FixedPointTextTest, ExactHalvesAwayFromZeroTheRestToNearest) {
+  struct TieCase {
+    long double value;
+    int width, decimals;
+    const char* text;
+  };
+  const TieCase cases[] = {
+      {2.5L, 1, 0, "3"},       // printf alone gives the even 2
+      {3.5L, 1, 0, "4"},       // the even neighbour is also away from zero
+      {-2.5L, 1, 0, "-3"},     // away from zero on the negative side
+      {2.0L, 1, 0, "2"},       // a whole number is no tie
+      {0.25L, 1, 1, "0.3"},    // 2.5 tenths
+      {-0.25L, 1, 1, "-0.3"},  //
+      {0.5L, 1, 1, "0.5"},     // 5 tenths exactly: nothing to round
+      {0.125L, 1, 2, "0.13"},  // 12.5 hundredths
+      {0.375L, 1, 2, "0.38"},  // 37.5 hundredths
+      {0.0625L, 1, 3, "0.063"},
+      {1562.5L, 1, 0, "1563"},
+      // 2^52 + 1/2, exact in extended precision: a tie far from 1.
+      {4503599627370496.5L, 1, 0, "4503599627370497"},
+      {0.1L, 1, 1, "0.1"},  // 0.1 has no exact binary form: never a tie
+      {2.5L, 6, 0, "     3"},
+      {-0.125L, 6, 2, " -0.13"},
+  };
+  for (const TieCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(FixedPointText(c.value, c.width, c.decimals), c.text);
+  }
+}
+
+// One step either side of a tie is no tie: there the text is printf's correctly rounded
+// one, up above the half and down below it, for every number of decimals shown.
+TEST(FixedPointTextTest, NextToATieRoundsToTheNearer) {
+  for (int decimals = 0; decimals <= 3; ++decimals) {
+    for (long double odd : {1.0L, 3.0L, 25.0L, 2501.0L, 999999.0L}) {
+      const long double tie = std::ldexp(odd, -(decimals + 1));
+      for (long double value : {std::nextafter(tie, 0.0L), std::nextafter(tie, 1e9L),
+                                -std::nextafter(tie, 0.0L), -std::nextafter(tie, 1e9L)}) {
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%8.*Lf", decimals, value);
+        SCOPED_TRACE(expected);
+        EXPECT_EQ(FixedPointText(value, 8, decimals), expected);
+      }
+    }
+  }
 }
 
 }  // namespace

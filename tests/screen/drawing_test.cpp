@@ -1,6 +1,7 @@
 // Every drawing call changes exactly the pixels it should: each case starts from a
 // picture filled with a marker colour and names, for every pixel, the colour it must end
-// with or that it must be left alone.
+// with or that it must be left alone. Every pixel it changes must lie in the picture's
+// dirty box, or a host that uploads only the box would show a stale picture.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -36,8 +37,11 @@ TEST_P(DrawingTest, ChangesExactlyItsPixels) {
   Video.GraphicsMode = true;
   Video.picture.pixels.fill(kMarker);
   if (c.prepare) c.prepare();
+  Video.picture.dirty.Clear();
+  Video.picture.changed = false;
   const Picture before = Video.picture;
   c.draw();
+  const PixelBox& box = Video.picture.dirty;
   int mismatches = 0;
   for (int y = 0; y < Picture::kHeight && mismatches < 5; ++y) {
     for (int x = 0; x < Picture::kWidth && mismatches < 5; ++x) {
@@ -48,8 +52,36 @@ TEST_P(DrawingTest, ChangesExactlyItsPixels) {
         ADD_FAILURE() << "pixel (" << x << ", " << y << ") cell (" << x / 8 << ", " << y / 16
                       << ") is " << int(Video.picture.At(x, y)) << ", want " << want;
       }
+      const bool inBox = x >= box.x0 && x <= box.x1 && y >= box.y0 && y <= box.y1;
+      if (Video.picture.At(x, y) != before.At(x, y) && !(inBox && Video.picture.changed)) {
+        ++mismatches;
+        ADD_FAILURE() << "pixel (" << x << ", " << y << ") cell (" << x / 8 << ", " << y / 16
+                      << ") changed outside the dirty box (" << box.x0 << ", " << box.y0 << ") .. ("
+                      << box.x1 << ", " << box.y1 << ")";
+      }
     }
   }
+}
+
+// Drawing what the picture already shows changes no pixel: nothing to compare or upload.
+TEST_F(DrawingTest, DrawingWhatIsThereMarksNothing) {
+  Video.GraphicsMode = true;
+  const auto drawAll = [] {  // each on pixels of its own
+    ClearWindow(1, 20, 20, 30, 22);
+    TextAttr = 0x2F;
+    WriteAttrText(2, 1, "1.296");
+    DrawText(10, 3, "Focal");
+    DrawBigText(3, 5, "GHz");
+    HLine(84, 11, 58, 255);
+    VLine(551, 11, 36);
+    PlotPixel(11, 262);
+  };
+  drawAll();
+  Video.picture.dirty.Clear();
+  Video.picture.changed = false;
+  drawAll();
+  EXPECT_TRUE(Video.picture.dirty.Empty());
+  EXPECT_FALSE(Video.picture.changed);
 }
 
 int NothingChanges(int, int) {
