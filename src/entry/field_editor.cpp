@@ -80,7 +80,8 @@ void BlinkUntilKey() {
   auto& ed = FieldEditor;
   while (ed.KeyReady != 255) {
     ed.KeyReady = InputStatus();
-    ed.BlinkPhase = static_cast<std::uint8_t>((BiosTickCount() / 2) & 0xFF);
+    const std::uint32_t tick = BiosTickCount();
+    ed.BlinkPhase = static_cast<std::uint8_t>((tick / 2) & 0xFF);
     if ((ed.BlinkPhase & 1) == 0 && !ed.CursorShown) {
       DrawCursor();
       ed.CursorShown = true;
@@ -89,6 +90,8 @@ void BlinkUntilKey() {
       RestoreCursorCell();
       ed.CursorShown = false;
     }
+    // Nothing changes before the next key or the next blink phase, two ticks on.
+    if (ed.KeyReady != 255) WaitForKeyOrTick((tick / 2 + 1) * 2);
   }
   RestoreCursorCell();
   ed.CursorShown = false;

@@ -68,6 +68,9 @@ class Host {
   virtual bool KeyWaiting() = 0;
   virtual std::uint8_t ReadKeyByte() = 0;
   virtual std::uint32_t TickCount() = 0;  // the 18.2 Hz BIOS tick count
+  // Sleeps until a key is waiting or the tick count reaches tick. A host with a clock of
+  // its own (the headless one advances it at every KeyWaiting) returns at once.
+  virtual void WaitForKeyOrTick(std::uint32_t /*tick*/) {}
   virtual HeldKeys HeldKeyState() = 0;
 
   virtual void WaitMicroseconds(std::uint32_t microseconds) = 0;

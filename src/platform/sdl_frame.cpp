@@ -64,20 +64,25 @@ bool SdlFrame::Show(const Picture& picture) {
     haveShown_ = true;
     return Draw(0, 0, kW - 1, kH - 1, true);
   }
-  // Same colours: only the box around the changed pixels (the blinking cursor is a cell).
+  // Same colours: only the pixels the drawing marked are compared, and only the box
+  // around those that really differ from the frame shown is converted and sent (the
+  // blinking cursor is one cell; a cell drawn and restored between two shows is none).
+  const PixelBox& marked = picture.dirty;
+  if (marked.Empty()) return false;
+  const int width = marked.x1 - marked.x0 + 1;
   int x0 = kW, y0 = kH, x1 = -1, y1 = -1;
-  for (int y = 0; y < kH; ++y) {
-    const Uint8* now = &picture.pixels[y * kW];
-    Uint8* was = &shown_.pixels[y * kW];
-    if (std::memcmp(now, was, kW) == 0) continue;
-    int first = 0, last = kW - 1;
+  for (int y = marked.y0; y <= marked.y1; ++y) {
+    const Uint8* now = &picture.pixels[y * kW + marked.x0];
+    Uint8* was = &shown_.pixels[y * kW + marked.x0];
+    if (std::memcmp(now, was, width) == 0) continue;
+    int first = 0, last = width - 1;
     while (now[first] == was[first]) ++first;
     while (now[last] == was[last]) --last;
-    x0 = std::min(x0, first);
-    x1 = std::max(x1, last);
+    x0 = std::min(x0, marked.x0 + first);
+    x1 = std::max(x1, marked.x0 + last);
     y0 = std::min(y0, y);
     y1 = y;
-    std::memcpy(was, now, kW);
+    std::memcpy(was + first, now + first, last - first + 1);
   }
   if (y1 < 0) return false;
   return Draw(x0, y0, x1, y1, false);

@@ -19,7 +19,8 @@ class SdlFrame {
  public:
   void Attach(SDL_Window* window);
   void Detach();
-  // Shows picture; true when a frame went to the display.
+  // Shows picture, looking only at its dirty box while the colours stay the same; true
+  // when a frame went to the display.
   bool Show(const Picture& picture);
   // The window was uncovered: send the last frame again.
   bool Expose();

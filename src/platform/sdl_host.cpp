@@ -27,8 +27,10 @@ namespace tarvone {
 
 namespace {
 
-// A key read waits for events in slices this long, so a Ctrl-C from the terminal is seen.
+// Off X a key read waits for events in slices this long, so a Ctrl-C from the terminal is
+// seen; on X the wait includes the signals' pipe and needs no slices.
 constexpr std::uint64_t kReadSliceMicros = 250000;
+constexpr std::uint64_t kForever = UINT64_MAX;
 constexpr int kMaxScale = 16;
 
 // Leaves the floating-point traps of a calculation out of the window and sound code.
@@ -64,6 +66,7 @@ class SdlHost final : public Host {
   bool KeyWaiting() override;
   std::uint8_t ReadKeyByte() override;
   std::uint32_t TickCount() override { return static_cast<std::uint32_t>(TickOf(Now())); }
+  void WaitForKeyOrTick(std::uint32_t tick) override;
   HeldKeys HeldKeyState() override;
   void WaitMicroseconds(std::uint32_t microseconds) override;
   void Tone(unsigned hertz, unsigned milliseconds) override;
@@ -87,18 +90,17 @@ class SdlHost final : public Host {
                                           .count());
   }
   SDL_Window* CreateWindow();
-  // Handles events until deadline (microseconds from start), or until a key byte is
-  // queued when stopOnKey; blocks meanwhile, never spins.
+  // Handles events until deadline (microseconds from start, kForever for no deadline), or
+  // until a key byte is queued when stopOnKey; blocks meanwhile, never spins.
   void PumpUntil(std::uint64_t deadline, bool stopOnKey);
   void DrainEvents();
-  void WaitForEvent(int milliseconds);
+  void WaitForEvent(std::uint64_t deadline);
   void Handle(const SDL_Event& event);
   void PushHeldBack();
   void Push(const KeyBytes& key);
   void BeginClosing();
   void KeepClosing();
   void ToggleFullscreen();
-  void Presented();
   bool TerminalKeyReady(std::uint64_t deadline);
 
   WindowOptions options_;
@@ -110,8 +112,6 @@ class SdlHost final : public Host {
   bool graphics_ = false;
   bool fullscreen_ = false;
   bool closing_ = false;  // the window was closed: feed keys until the program ends
-  bool exposed_ = false;
-  bool traceFirstFrame_ = false;
   // Shift, Ctrl and Alt as of the last key event handled. A text event is judged by this,
   // not by SDL_GetModState(): that is the state after every event read so far, and when
   // Alt-X arrives in one batch the Alt is already up before the "x" is looked at.
@@ -125,8 +125,6 @@ class SdlHost final : public Host {
 };
 
 SdlHost::SdlHost(const WindowOptions& options) : options_(options) {
-  const char* trace = std::getenv("TARVONE_TRACE_FIRST_FRAME");
-  traceFirstFrame_ = trace != nullptr && *trace != '\0';
   fullscreen_ = options.fullscreen;
   // Ctrl-C and SIGTERM belong to the program's own handlers.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -175,7 +173,7 @@ SDL_Window* SdlHost::CreateWindow() {
 
 void SdlHost::ShowPicture(const Picture& picture) {
   if (!graphics_) return;
-  if (frame_.Show(picture)) Presented();
+  frame_.Show(picture);
 }
 
 void SdlHost::EnterGraphicsMode() {
@@ -199,17 +197,7 @@ void SdlHost::EnterTextMode() {
     window_ = nullptr;
   }
   xConnection_ = -1;
-  exposed_ = false;
   terminal_.Flush();
-}
-
-void SdlHost::Presented() {
-  if (!traceFirstFrame_ || !exposed_) return;
-  traceFirstFrame_ = false;
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  std::fprintf(stderr, "tarvone: first frame at %lld.%09ld\n", static_cast<long long>(now.tv_sec),
-               now.tv_nsec);
 }
 
 void SdlHost::Push(const KeyBytes& key) {
@@ -235,7 +223,7 @@ void SdlHost::ToggleFullscreen() {
   fullscreen_ = !fullscreen_;
   SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   SDL_ShowCursor(fullscreen_ ? SDL_DISABLE : SDL_ENABLE);
-  if (frame_.Resize()) Presented();
+  frame_.Resize();
 }
 
 void SdlHost::PushHeldBack() {
@@ -260,11 +248,10 @@ void SdlHost::Handle(const SDL_Event& event) {
           BeginClosing();
           break;
         case SDL_WINDOWEVENT_EXPOSED:
-          exposed_ = true;
-          if (frame_.Expose()) Presented();
+          frame_.Expose();
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-          if (frame_.Resize()) Presented();
+          frame_.Resize();
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           held_.Clear();
@@ -321,23 +308,25 @@ void SdlHost::PumpUntil(std::uint64_t deadline, bool stopOnKey) {
     }
     const std::uint64_t now = Now();
     if (now >= deadline) return;
-    const std::uint64_t left = deadline - now;
     if (window_ == nullptr) {
-      std::this_thread::sleep_for(std::chrono::microseconds(std::min<std::uint64_t>(left, 50000)));
+      const std::uint64_t left = std::min<std::uint64_t>(deadline - now, 50000);
+      std::this_thread::sleep_for(std::chrono::microseconds(left));
       continue;
     }
-    WaitForEvent(static_cast<int>((left + 999) / 1000));
+    WaitForEvent(deadline);
   }
 }
 
-// On X the wait is a poll of the connection once SDL has read everything queued. SDL's
-// own wait would, for each event it reads while waiting, send itself a wake-up message
-// through a second connection, and one still on its way when the window goes at the
-// end makes Xlib end the process with an error.
-void SdlHost::WaitForEvent(int milliseconds) {
+// On X the wait is a poll of the connection and of the signals' pipe once SDL has read
+// everything queued. SDL's own wait would, for each event it reads while waiting, send
+// itself a wake-up message through a second connection, and one still on its way when
+// the window goes at the end makes Xlib end the process with an error.
+void SdlHost::WaitForEvent(std::uint64_t deadline) {
+  const std::uint64_t now = Now();
   if (xConnection_ < 0) {
+    const std::uint64_t left = std::min(deadline - now, kReadSliceMicros);
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, milliseconds) != 0) {
+    if (SDL_WaitEventTimeout(&event, static_cast<int>((left + 999) / 1000)) != 0) {
       Handle(event);
       DrainEvents();  // and a keypad key's text, if it has one
     }
@@ -345,8 +334,14 @@ void SdlHost::WaitForEvent(int milliseconds) {
   }
   SDL_PumpEvents();
   if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
-  pollfd connection{xConnection_, POLLIN, 0};
-  poll(&connection, 1, milliseconds);
+  const int timeout =
+      deadline == kForever
+          ? -1
+          : static_cast<int>(std::min<std::uint64_t>((deadline - now + 999) / 1000, INT32_MAX));
+  pollfd fds[2] = {{xConnection_, POLLIN, 0}, {SignalWakeupFd(), POLLIN, 0}};
+  if (poll(fds, fds[1].fd < 0 ? 1 : 2, timeout) > 0 && (fds[1].revents & POLLIN) != 0) {
+    DrainSignalWakeups();
+  }
 }
 
 bool SdlHost::TerminalKeyReady(std::uint64_t deadline) {
@@ -359,13 +354,17 @@ bool SdlHost::TerminalKeyReady(std::uint64_t deadline) {
 bool SdlHost::KeyWaiting() {
   CheckSignals();
   terminal_.Flush();
-  const std::uint64_t nextTick = StartOfTick(TickOf(Now()) + 1);
-  if (!graphics_) return TerminalKeyReady(nextTick);
-  // The blink changes only on tick boundaries, so waiting for the next one behaves as
-  // the tight poll did, without the load.
+  if (!graphics_) return TerminalKeyReady(StartOfTick(TickOf(Now()) + 1));
+  // A look, no wait: a loop that polls says with WaitForKeyOrTick when it next needs to.
+  DrainEvents();
   KeepClosing();
-  if (keys_.empty()) PumpUntil(nextTick, true);
   return !keys_.empty();
+}
+
+void SdlHost::WaitForKeyOrTick(std::uint32_t tick) {
+  if (!graphics_) return;
+  KeepClosing();
+  if (keys_.empty()) PumpUntil(StartOfTick(tick), true);
 }
 
 std::uint8_t SdlHost::ReadKeyByte() {
@@ -380,7 +379,7 @@ std::uint8_t SdlHost::ReadKeyByte() {
       held_.ForgetTaps();
       return byte;
     }
-    PumpUntil(Now() + kReadSliceMicros, true);
+    PumpUntil(xConnection_ >= 0 ? kForever : Now() + kReadSliceMicros, true);
   }
 }
 

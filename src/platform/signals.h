@@ -1,6 +1,7 @@
 // Ctrl-C from the terminal is a user break (exit code 255 through the exit screen);
-// SIGTERM ends the program at once. The handlers only set flags; the hosts look at them
-// whenever the program waits.
+// SIGTERM ends the program at once. The handlers set flags and write a byte to a pipe,
+// so a host that waits on file descriptors (the X connection) wakes at once for them;
+// the hosts look at the flags whenever the program waits.
 #pragma once
 
 namespace tarvone {
@@ -10,5 +11,11 @@ void InstallSignalHandlers();
 void CheckSignals();
 // For hosts that see a break of their own (Ctrl-Break in the window).
 void RequestUserBreak();
+
+// The read end of the pipe the handlers write to (-1 before InstallSignalHandlers):
+// readable once a signal has arrived. Wait on it for reading, then call
+// DrainSignalWakeups before CheckSignals.
+int SignalWakeupFd();
+void DrainSignalWakeups();
 
 }  // namespace tarvone

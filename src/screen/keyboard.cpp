@@ -24,6 +24,11 @@ void BiosWait(std::uint32_t microseconds) {
   CurrentHost().WaitMicroseconds(microseconds);
 }
 
+void WaitForKeyOrTick(std::uint32_t tick) {
+  ShowIfChanged();
+  CurrentHost().WaitForKeyOrTick(tick);
+}
+
 void Beep() {
   ShowIfChanged();
   CurrentHost().Tone(kBeepHertz, kBeepMilliseconds);

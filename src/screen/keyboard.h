@@ -13,6 +13,10 @@ std::uint8_t InputStatus();
 std::uint32_t BiosTickCount();
 // The BIOS wait service.
 void BiosWait(std::uint32_t microseconds);
+// Shows what was drawn, then lets the host sleep until a key is waiting or the tick count
+// reaches tick, whichever comes first: for a polling loop that has nothing to do before
+// then. A host may return sooner.
+void WaitForKeyOrTick(std::uint32_t tick);
 // The refusal tone, about 877 Hz (1,193,182 Hz / 1360) for 0.4 s; returns when it ended.
 void Beep();
 

@@ -67,15 +67,22 @@ TEST_F(SdlHostTest, KeysPressedDuringTheToneAreReadAfterItInOrder) {
   EXPECT_FALSE(host->KeyWaiting());
 }
 
-TEST_F(SdlHostTest, AKeyCheckWithNoKeyWaitsForTheNextTickOnly) {
+// A key check only looks; a loop with nothing to do until a later tick sleeps in
+// WaitForKeyOrTick, which ends at that tick or at once when a key comes.
+TEST_F(SdlHostTest, AKeyCheckDoesNotWaitAndTheWaitEndsAtTheTickOrAKey) {
   for (int i = 0; i < 3; ++i) {
     const std::uint32_t before = host->TickCount();
     const auto start = Clock::now();
     EXPECT_FALSE(host->KeyWaiting());
-    EXPECT_EQ(host->TickCount(), before + 1);
-    EXPECT_LT(SecondsSince(start), 0.1);  // one tick is 54.9 ms
+    EXPECT_LT(SecondsSince(start), 0.04);  // well under a tick of 54.9 ms
+    host->WaitForKeyOrTick(before + 2);
+    EXPECT_GE(host->TickCount(), before + 2);
+    EXPECT_LT(SecondsSince(start), 0.2);
   }
   PushText("7");
+  const auto start = Clock::now();
+  host->WaitForKeyOrTick(host->TickCount() + 100);  // 5.5 s unless the key ends it
+  EXPECT_LT(SecondsSince(start), 0.5);
   EXPECT_TRUE(host->KeyWaiting());
 }
 
