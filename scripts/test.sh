@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the core on the headless host, the command line,
-# the real window under Xvfb (the tests start Xvfb themselves), then the headless tests
-# once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# the real window under Xvfb (the tests start Xvfb themselves), the staged install, then
+# the Debian package (built, installed with apt-get and purged again), and last the
+# headless tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
@@ -10,6 +11,7 @@ bash "$root/scripts/setup.sh" --tests
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" -j"$jobs"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
+bash "$root/tests/install/deb_package.sh" "$root/build"
 
 cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DTARVONE_SANITIZE=ON \
   -DTARVONE_WINDOW_TESTS=OFF >/dev/null
