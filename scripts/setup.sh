@@ -10,7 +10,7 @@ packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev console-
 package_tools=(dpkg-dev file)
 case "${1:-}" in
   --tests)
-    packages+=(xvfb xdotool x11-apps imagemagick clang-format
+    packages+=(xvfb xdotool x11-apps imagemagick clang-format clang
       desktop-file-utils appstream man-db groff-base lintian "${package_tools[@]}")
     ;;
   --package)
