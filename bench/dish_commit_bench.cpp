@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "entry/field_editor.h"
-#include "platform/headless_host.h"
+#include "platform/headless/headless_host.h"
 #include "platform/key_script.h"
 #include "shell/shell_state.h"
 #include "shell/startup.h"
