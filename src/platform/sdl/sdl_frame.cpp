@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/sdl/sdl_x11.h"
 #include "screen/palette.h"
 
 namespace tarvone {
@@ -13,18 +14,13 @@ namespace {
 constexpr int kW = Picture::kWidth;
 constexpr int kH = Picture::kHeight;
 
-Uint32 MapColour(const SDL_PixelFormat* format, Uint8 code) {
-  const Rgb8 rgb = ColourCodeToRgb8(code);
-  return SDL_MapRGB(format, rgb.r, rgb.g, rgb.b);
-}
-
 struct Placement {
   int scale, left, top;
 };
 
-Placement Place(const SDL_Surface* surface) {
-  const int scale = std::max(1, std::min(surface->w / kW, surface->h / kH));
-  return {scale, (surface->w - kW * scale) / 2, (surface->h - kH * scale) / 2};
+Placement Place(int width, int height) {
+  const int scale = std::max(1, std::min(width / kW, height / kH));
+  return {scale, (width - kW * scale) / 2, (height - kH * scale) / 2};
 }
 
 void StorePixel(Uint8* p, Uint32 value, int bytes) {
@@ -46,10 +42,12 @@ int LargestScale(int width, int height) {
 
 void SdlFrame::Attach(SDL_Window* window) {
   window_ = window;
+  canvas_ = X11Canvas::For(window);
   surfaceCurrent_ = false;
 }
 
 void SdlFrame::Detach() {
+  canvas_.reset();
   window_ = nullptr;
   surfaceCurrent_ = false;
 }
@@ -91,7 +89,7 @@ bool SdlFrame::Show(const Picture& picture) {
 bool SdlFrame::Expose() {
   if (window_ == nullptr || !haveShown_) return false;
   if (!surfaceCurrent_) return Draw(0, 0, kW - 1, kH - 1, true);
-  return SDL_UpdateWindowSurface(window_) == 0;
+  return Send(nullptr);
 }
 
 bool SdlFrame::Resize() {
@@ -100,27 +98,81 @@ bool SdlFrame::Resize() {
   return Draw(0, 0, kW - 1, kH - 1, true);
 }
 
+bool SdlFrame::Acquire(Target& target) {
+  if (canvas_ != nullptr) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (canvas_->Fit(w, h)) {
+      target = {reinterpret_cast<Uint8*>(canvas_->Pixels()), w * 4, w, h, 4};
+      return true;
+    }
+    // The window surface from the next frame on, a full one in its own pixel format.
+    canvas_.reset();
+    return false;
+  }
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return false;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  target = {static_cast<Uint8*>(surface->pixels), surface->pitch, surface->w, surface->h,
+            surface->format->BytesPerPixel};
+  return true;
+}
+
+void SdlFrame::Release() {
+  if (canvas_ != nullptr) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface != nullptr && SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
+Uint32 SdlFrame::Colour(Uint8 code) const {
+  const Rgb8 rgb = ColourCodeToRgb8(code);
+  if (canvas_ != nullptr) return canvas_->Map(rgb.r, rgb.g, rgb.b);
+  return SDL_MapRGB(SDL_GetWindowSurface(window_)->format, rgb.r, rgb.g, rgb.b);
+}
+
+bool SdlFrame::Send(const SDL_Rect* box) {
+  if (canvas_ != nullptr) {
+    if (box == nullptr) return canvas_->Present(0, 0, canvas_->Width(), canvas_->Height());
+    return canvas_->Present(box->x, box->y, box->w, box->h);
+  }
+  if (box == nullptr) return SDL_UpdateWindowSurface(window_) == 0;
+  return SDL_UpdateWindowSurfaceRects(window_, box, 1) == 0;
+}
+
 bool SdlFrame::Draw(int x0, int y0, int x1, int y1, bool all) {
   surfaceCurrent_ = false;
   if (window_ == nullptr) return false;
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface == nullptr) return false;
-  const Placement at = Place(surface);
-  const int bytes = surface->format->BytesPerPixel;
-  Uint32 colour[16];
-  for (int i = 0; i < 16; ++i) colour[i] = MapColour(surface->format, shown_.paletteRegs[i]);
+  Target target;
+  if (!Acquire(target)) return false;
+  const Placement at = Place(target.w, target.h);
+  const int bytes = target.bytes;
+  // The registers' colours change only with a full frame.
+  if (all) {
+    for (int i = 0; i < 16; ++i) colours_[i] = Colour(shown_.paletteRegs[i]);
+  }
+  const Uint32* colour = colours_;
 
-  if (all) SDL_FillRect(surface, nullptr, MapColour(surface->format, shown_.border));
-  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  if (all) {
+    // The border register's colour all round: every pixel, the picture drawn over it.
+    const Uint32 border = Colour(shown_.border);
+    for (int row = 0; row < target.h; ++row) {
+      Uint8* p = target.pixels + static_cast<std::size_t>(row) * target.pitch;
+      if (bytes == 4) {
+        std::fill_n(reinterpret_cast<Uint32*>(p), target.w, border);
+      } else {
+        for (int x = 0; x < target.w; ++x, p += bytes) StorePixel(p, border, bytes);
+      }
+    }
+  }
 
-  // One scaled line of the box, then copied scale times, clipped to the surface.
+  // One scaled line of the box, then copied scale times, clipped to the target.
   const int runX = at.left + x0 * at.scale;
   const int runW = (x1 - x0 + 1) * at.scale;
   const int clipL = std::max(0, -runX);
-  const int clipR = std::max(0, runX + runW - surface->w);
+  const int clipR = std::max(0, runX + runW - target.w);
   // Whole Uint32s, so the 4-byte path may store through them.
-  std::vector<Uint32> line32((static_cast<std::size_t>(runW) * bytes + 3) / 4);
-  Uint8* line = reinterpret_cast<Uint8*>(line32.data());
+  line_.resize((static_cast<std::size_t>(runW) * bytes + 3) / 4);
+  Uint8* line = reinterpret_cast<Uint8*>(line_.data());
   for (int y = y0; y <= y1; ++y) {
     Uint8* out = line;
     const Uint8* in = &shown_.pixels[y * kW];
@@ -139,22 +191,22 @@ bool SdlFrame::Draw(int x0, int y0, int x1, int y1, bool all) {
     if (clipL + clipR >= runW) continue;
     for (int k = 0; k < at.scale; ++k) {
       const int row = at.top + y * at.scale + k;
-      if (row < 0 || row >= surface->h) continue;
-      Uint8* dest = static_cast<Uint8*>(surface->pixels) + row * surface->pitch +
+      if (row < 0 || row >= target.h) continue;
+      Uint8* dest = target.pixels + static_cast<std::size_t>(row) * target.pitch +
                     static_cast<std::size_t>(runX + clipL) * bytes;
       std::memcpy(dest, line + static_cast<std::size_t>(clipL) * bytes,
                   static_cast<std::size_t>(runW - clipL - clipR) * bytes);
     }
   }
-  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  Release();
   surfaceCurrent_ = true;
 
-  if (all) return SDL_UpdateWindowSurface(window_) == 0;
+  if (all) return Send(nullptr);
   SDL_Rect box{runX, at.top + y0 * at.scale, runW, (y1 - y0 + 1) * at.scale};
-  const SDL_Rect whole{0, 0, surface->w, surface->h};
+  const SDL_Rect whole{0, 0, target.w, target.h};
   SDL_Rect visible;
   if (!SDL_IntersectRect(&box, &whole, &visible)) return false;
-  return SDL_UpdateWindowSurfaceRects(window_, &visible, 1) == 0;
+  return Send(&visible);
 }
 
 }  // namespace tarvone

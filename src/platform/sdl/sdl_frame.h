@@ -5,6 +5,10 @@
 
 #include <SDL.h>
 
+#include <memory>
+#include <vector>
+
+#include "platform/sdl/sdl_x11.h"
 #include "screen/picture.h"
 
 namespace tarvone {
@@ -28,9 +32,22 @@ class SdlFrame {
   bool Resize();
 
  private:
+  // The pixels frames are drawn into: the X canvas's, or the window surface's.
+  struct Target {
+    Uint8* pixels;
+    int pitch, w, h, bytes;
+  };
   bool Draw(int x0, int y0, int x1, int y1, bool all);
+  bool Acquire(Target& target);
+  void Release();
+  Uint32 Colour(Uint8 code) const;
+  // Sends box of the target to the display, or all of it for nullptr.
+  bool Send(const SDL_Rect* box);
 
   SDL_Window* window_ = nullptr;
+  std::unique_ptr<X11Canvas> canvas_;  // on X; else the window surface
+  Uint32 colours_[16] = {};            // the palette registers as pixel values of the target
+  std::vector<Uint32> line_;           // one scaled line of a box
   Picture shown_;
   bool haveShown_ = false;
   bool surfaceCurrent_ = false;  // the surface holds shown_ as it is

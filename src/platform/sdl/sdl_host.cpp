@@ -109,7 +109,8 @@ class SdlHost final : public Host {
   bool video_ = false;
   std::uint8_t displayCode_ = 0;
   SDL_Window* window_ = nullptr;
-  int xConnection_ = -1;  // the X server's socket, when the window is on X
+  int xConnection_ = -1;   // the X server's socket, when the window is on X
+  bool xReadable_ = true;  // the last wait saw it readable, or there was none yet
   bool graphics_ = false;
   bool fullscreen_ = false;
   bool closing_ = false;  // the window was closed: feed keys until the program ends
@@ -169,6 +170,7 @@ SDL_Window* SdlHost::CreateWindow() {
   if (window == nullptr) return nullptr;
   SDL_SetWindowMinimumSize(window, Picture::kWidth, Picture::kHeight);
   xConnection_ = XConnectionOf(window);
+  xReadable_ = true;
   return window;
 }
 
@@ -292,10 +294,19 @@ void SdlHost::Handle(const SDL_Event& event) {
   }
 }
 
+// A pump on X reads the socket several times over. Nothing new can have come unless
+// Xlib holds events or the last wait saw the connection readable (anything arriving
+// since ends the next wait at once), so the events SDL already has are all there are.
 void SdlHost::DrainEvents() {
   if (!video_) return;
+  if (window_ == nullptr || xConnection_ < 0 || xReadable_ || XlibHoldsEvents(window_)) {
+    SDL_PumpEvents();
+    xReadable_ = false;
+  }
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) Handle(event);
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    Handle(event);
+  }
   PushHeldBack();
 }
 
@@ -333,16 +344,16 @@ void SdlHost::WaitForEvent(std::uint64_t deadline) {
     }
     return;
   }
-  SDL_PumpEvents();
-  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+  // PumpUntil has just drained the events; only what Xlib read meanwhile is left.
+  if (XlibHoldsEvents(window_)) return;
   const int timeout =
       deadline == kForever
           ? -1
           : static_cast<int>(std::min<std::uint64_t>((deadline - now + 999) / 1000, INT32_MAX));
   pollfd fds[2] = {{xConnection_, POLLIN, 0}, {SignalWakeupFd(), POLLIN, 0}};
-  if (poll(fds, fds[1].fd < 0 ? 1 : 2, timeout) > 0 && (fds[1].revents & POLLIN) != 0) {
-    DrainSignalWakeups();
-  }
+  if (poll(fds, fds[1].fd < 0 ? 1 : 2, timeout) <= 0) return;
+  if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) xReadable_ = true;
+  if ((fds[1].revents & POLLIN) != 0) DrainSignalWakeups();
 }
 
 bool SdlHost::TerminalKeyReady(std::uint64_t deadline) {

@@ -4,10 +4,48 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 namespace tarvone {
 
 // The socket of the X connection the window's events arrive on, or -1 when the window
 // is not on X.
 int XConnectionOf(SDL_Window* window);
+
+// Whether Xlib holds events SDL has not read yet (without reading the socket). True
+// when that cannot be known, so the caller pumps SDL's events.
+bool XlibHoldsEvents(SDL_Window* window);
+
+// Frames straight to the window's X drawable: a put of the changed box and a flush. SDL's
+// window surface follows every update with an XSync, a round trip that wakes the program
+// a second time for every blink of the cursor; a plain put needs no reply.
+class X11Canvas {
+ public:
+  // nullptr when the window is not on X or its visual has no red, green and blue masks
+  // (then the window surface serves).
+  static std::unique_ptr<X11Canvas> For(SDL_Window* window);
+  ~X11Canvas();
+
+  // Sizes the pixels to the window's width x height; false when that failed (a visual
+  // without 32 bits a pixel).
+  bool Fit(int width, int height);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  std::uint32_t* Pixels() { return pixels_.data(); }
+  // A colour as a pixel value of the window's visual.
+  std::uint32_t Map(std::uint8_t r, std::uint8_t g, std::uint8_t b) const;
+  // Sends the box at (x, y), w x h pixels, to the window and flushes the connection.
+  bool Present(int x, int y, int w, int h);
+
+ private:
+  struct Xlib;
+  explicit X11Canvas(std::unique_ptr<Xlib> x);
+
+  std::unique_ptr<Xlib> x_;
+  std::vector<std::uint32_t> pixels_;
+  int width_ = 0, height_ = 0;
+};
 
 }  // namespace tarvone
