@@ -4,9 +4,10 @@
 #   scripts/setup.sh --tests  also what the tests need (Xvfb and friends)
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev console-data)
+packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev console-data libcairo2-dev
+  fonts-dejavu-core)
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(xvfb xdotool x11-apps imagemagick clang-format)
+  packages+=(xvfb xdotool x11-apps imagemagick clang-format poppler-utils)
 fi
 
 missing=()

@@ -72,7 +72,7 @@ std::vector<long double> CurvePointRadii(const DishTemplateInput& dish) {
   // The table's radii lie 0.001 mm past each whole step, so a step that ends exactly on
   // the rim still counts as inside it.
   for (long double x = 0; x + 0.001L <= rim && dish.stepMm > 0; x += dish.stepMm) {
-    if (x > hub) radii.push_back(x);
+    if (hub <= 0 || x > hub) radii.push_back(x);
   }
   if (radii.empty() || radii.back() < rim) radii.push_back(rim);
   return radii;
