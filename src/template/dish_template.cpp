@@ -143,15 +143,18 @@ Template DishTemplate(const DishTemplateInput& dish) {
   if (dish.ribs > 0 && hub > 0) AddHubDisc(d, dish, BoundsOf(d).bottom + 12);
 
   const long double ribLength = ArcFromVertex(rim, focal) - ArcFromVertex(hub, focal);
+  // Short lines, so that the block finds room beside the axis on the first page.
   plan.title = {
       std::string("tarvone ") + TARVONE_VERSION + ": dish rib template, 1:1",
       "frequency " + FixedPointText(dish.frequencyGhz, 0, 3) + " GHz, diameter " +
-          FixedPointText(dish.diameterM, 0, 3) + " m, F/D " +
-          FixedPointText(dish.focalM / dish.diameterM, 0, 3),
-      "focal distance " + Mm(focal) + " mm, depth " + Mm(dish.depthMm) + " mm",
-      "curve points every " + Radius(dish.stepMm) + " mm along V X; heights h above V X",
-      "rib length along the curve " + Mm(ribLength) + " mm from the " +
-          (hub > 0 ? "hub's edge" : std::string("vertex")),
+          FixedPointText(dish.diameterM, 0, 3) + " m",
+      "F/D " + FixedPointText(dish.focalM / dish.diameterM, 0, 3) + ", focal distance " +
+          Mm(focal) + " mm",
+      "depth " + Mm(dish.depthMm) + " mm",
+      "curve points every " + Radius(dish.stepMm) + " mm along V X,",
+      "heights h above the base line V X",
+      "rib length " + Mm(ribLength) + " mm along the curve",
+      hub > 0 ? std::string("from the hub's edge to the rim") : "from the vertex to the rim",
   };
   if (hub > 0) plan.title.push_back("hub diameter " + Mm(2 * hub) + " mm");
   if (dish.ribs > 0) {

@@ -1,5 +1,6 @@
 #include "template/horn_template.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -153,25 +154,28 @@ Template HornTemplate(const HornTemplateInput& horn) {
       CylinderPart(horn, "Cylinder A (narrow section)", "cylinder-a", horn.diameterAMm,
                    horn.lengthAMm, "taper end", "end cap end", true),
   };
+  // The sector to the right, so that the first page, top left, is free for the title
+  // block and the assembly map.
+  long double widest = 0;
+  for (const Drawing& part : parts) widest = std::max(widest, BoundsOf(part).Width());
   long double top = 0;
   for (const Drawing& part : parts) {
-    plan.drawing.Append(part, 0, top);
-    top += BoundsOf(part).Height() + kGap;
+    const Box b = BoundsOf(part);
+    plan.drawing.Append(part, &part == &parts[0] ? widest - b.Width() : 0, top);
+    top += b.Height() + kGap;
   }
-  const std::string method = horn.scaled
-                                 ? std::string("scaled dimensions, for F/D 0.55")
-                                 : "formula dimensions for F/D " + FixedPointText(horn.fd, 0, 2);
+  const std::string method = horn.scaled ? std::string("scaled dimensions")
+                                         : "formula for F/D " + FixedPointText(horn.fd, 0, 2);
   plan.title = {
-      std::string("tarvone ") + TARVONE_VERSION + ": W2IMU feed horn flat patterns, 1:1",
+      std::string("tarvone ") + TARVONE_VERSION + ": feed horn patterns, 1:1",
       "frequency " + FixedPointText(horn.frequencyGhz, 0, 3) + " GHz, " + method,
-      "inside: diameter A " + Mm(horn.diameterAMm) + ", length A " + Mm(horn.lengthAMm) +
-          ", diameter B " + Mm(horn.diameterBMm) + ", length B " + Mm(horn.lengthBMm) + " mm",
+      "inside diameter A " + Mm(horn.diameterAMm) + ", length A " + Mm(horn.lengthAMm) + " mm",
+      "inside diameter B " + Mm(horn.diameterBMm) + ", length B " + Mm(horn.lengthBMm) + " mm",
       "probe " + Mm(horn.probeLengthMm) + " mm long, " + Mm(horn.probePositionMm) +
-          " mm from the end cap; taper wall " + FixedPointText(horn.angleDeg, 0, 1) +
-          " deg to the axis",
-      horn.sheetMm > 0
-          ? "sheet " + Mm(horn.sheetMm) + " mm: patterns at the mean diameter (inside + sheet)"
-          : std::string("patterns at the inside diameter (no sheet thickness given)"),
+          " mm from the end cap",
+      "taper wall " + FixedPointText(horn.angleDeg, 0, 1) + " deg to the axis",
+      horn.sheetMm > 0 ? "sheet " + Mm(horn.sheetMm) + " mm: patterns at the mean diameter"
+                       : std::string("patterns at the inside diameter"),
       "seam allowance " + Mm(horn.seamMm) + " mm, dashed",
   };
   return plan;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace tarvone::templates {
 
@@ -174,19 +175,30 @@ std::optional<Point> FindRoom(const std::vector<Box>& ink, const Box& area, long
   return found;
 }
 
-Point LeastCrowded(const std::vector<Box>& ink, const Box& area, long double width,
-                   long double height) {
+Point LeastCrowded(const std::vector<Box>& ink, const std::vector<Box>& kept, const Box& area,
+                   long double width, long double height) {
+  const auto meeting = [](const std::vector<Box>& boxes, const Box& place) {
+    return static_cast<std::size_t>(std::count_if(
+        boxes.begin(), boxes.end(), [&](const Box& box) { return box.Overlaps(place); }));
+  };
+  // Only the corners and the middles of the sides, so that what comes later still finds
+  // the middle of the sheet.
   Point best{area.left, area.top};
-  std::size_t fewest = ink.size() + 1;
-  ForEachPlace(area, width, height, [&](const Box& place) {
-    const std::size_t met = static_cast<std::size_t>(
-        std::count_if(ink.begin(), ink.end(), [&](const Box& box) { return box.Overlaps(place); }));
-    if (met < fewest) {
-      fewest = met;
-      best = {place.left, place.top};
+  std::size_t fewest = SIZE_MAX;
+  const long double xs[] = {area.left, (area.left + area.right - width) / 2, area.right - width};
+  const long double ys[] = {area.top, (area.top + area.bottom - height) / 2, area.bottom - height};
+  for (long double y : ys) {
+    for (long double x : xs) {
+      if (x == xs[1] && y == ys[1]) continue;
+      const Box place{x, y, x + width, y + height};
+      const std::size_t met =
+          meeting(ink, place) + meeting(kept, place.Grown(kClearance)) * (ink.size() + 1);
+      if (met < fewest) {
+        fewest = met;
+        best = {x, y};
+      }
     }
-    return true;
-  });
+  }
   return best;
 }
 

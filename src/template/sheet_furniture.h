@@ -45,8 +45,9 @@ std::vector<Point> CropCrosses(const TileGrid& grid);
 // `width` x `height` box keeps 2 mm from every ink box; none if there is no such place.
 std::optional<Point> FindRoom(const std::vector<Box>& ink, const Box& area, long double width,
                               long double height);
-// The place in `area` that meets the fewest ink boxes, for when there is no empty room.
-Point LeastCrowded(const std::vector<Box>& ink, const Box& area, long double width,
-                   long double height);
+// For when there is no empty room: the place in `area` that meets the fewest ink boxes,
+// among those that meet none of the `kept` boxes (other blocks) if there are any.
+Point LeastCrowded(const std::vector<Box>& ink, const std::vector<Box>& kept, const Box& area,
+                   long double width, long double height);
 
 }  // namespace tarvone::templates

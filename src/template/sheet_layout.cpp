@@ -19,24 +19,31 @@ std::vector<Box> Moved(const std::vector<Box>& boxes, long double dx, long doubl
   return moved;
 }
 
-void Put(const Block& block, Point at, std::vector<Box>& ink, Drawing& onto) {
+// What is on a sheet so far: the drawing's ink and the blocks already placed.
+struct Occupied {
+  std::vector<Box> ink;
+  std::vector<Box> blocks;
+};
+
+void Put(const Block& block, Point at, Occupied& occupied, Drawing& onto) {
   onto.Append(block.drawing, at.x, at.y);
-  ink.push_back({at.x, at.y, at.x + block.width, at.y + block.height});
+  occupied.blocks.push_back({at.x, at.y, at.x + block.width, at.y + block.height});
 }
 
 // Puts the first of the blocks (largest first) that finds empty room in `area`; when none
-// does, the last goes where it meets the least ink. The block's box joins the ink so that
-// later blocks keep clear of it.
-void Place(const std::vector<Block>& choices, const Box& area, std::vector<Box>& ink,
-           Drawing& onto) {
+// does, the last goes where it meets the least ink and no other block.
+void Place(const std::vector<Block>& choices, const Box& area, Occupied& occupied, Drawing& onto) {
+  std::vector<Box> all = occupied.ink;
+  all.insert(all.end(), occupied.blocks.begin(), occupied.blocks.end());
   for (const Block& block : choices) {
-    if (const auto at = FindRoom(ink, area, block.width, block.height)) {
-      Put(block, *at, ink, onto);
+    if (const auto at = FindRoom(all, area, block.width, block.height)) {
+      Put(block, *at, occupied, onto);
       return;
     }
   }
   const Block& last = choices.back();
-  Put(last, LeastCrowded(ink, area, last.width, last.height), ink, onto);
+  Put(last, LeastCrowded(occupied.ink, occupied.blocks, area, last.width, last.height), occupied,
+      onto);
 }
 
 }  // namespace
@@ -61,25 +68,25 @@ std::vector<Sheet> PrintedPages(const Template& plan, Paper paper) {
                           grid.pageHeight - kPageMargin};
       Sheet page{grid.pageWidth, grid.pageHeight, {{drawing, dx, dy, printable}}};
       auto own = std::make_shared<Drawing>();
-      std::vector<Box> pageInk = Moved(ink, dx, dy, printable);
+      Occupied occupied{Moved(ink, dx, dy, printable), {}};
       for (const Point& cross : crosses) {
         const Point at{cross.x + dx, cross.y + dy};
         if (!printable.Grown(-4).Overlaps({at.x, at.y, at.x, at.y})) continue;
         AddCropCross(*own, at);
-        pageInk.push_back(Box{at.x, at.y, at.x, at.y}.Grown(4));
+        occupied.ink.push_back(Box{at.x, at.y, at.x, at.y}.Grown(4));
       }
       // Furniture stays out of the overlaps, where a neighbour page lies on top.
       const long double clear = kPageOverlap + 2;
       const Box room{printable.left + (c > 0 ? clear : 0), printable.top + (r > 0 ? clear : 0),
                      printable.right - (c + 1 < grid.columns ? clear : 0),
                      printable.bottom - (r + 1 < grid.rows ? clear : 0)};
-      Place({CalibrationBlock(PageLabel(r, c, grid))}, room, pageInk, *own);
+      Place({CalibrationBlock(PageLabel(r, c, grid))}, room, occupied, *own);
       if (r == 0 && c == 0) {
-        Place({TitleBlock(plan.title)}, room, pageInk, *own);
+        Place({TitleBlock(plan.title)}, room, occupied, *own);
         if (grid.Pages() > 1) {
           Place({AssemblyMap(*drawing, grid, 90, 65), AssemblyMap(*drawing, grid, 70, 50),
                  AssemblyMap(*drawing, grid, 50, 36)},
-                room, pageInk, *own);
+                room, occupied, *own);
         }
       }
       // Under the drawing, so that a block that found no empty room hides no line.

@@ -74,16 +74,18 @@ TEST(DishTemplate, TitleNamesTheDesign) {
   const auto has = [&](const std::string& line) {
     return std::find(plan.title.begin(), plan.title.end(), line) != plan.title.end();
   };
-  EXPECT_TRUE(has("frequency 1.296 GHz, diameter 10.000 m, F/D 0.500"));
-  EXPECT_TRUE(has("focal distance 5000.0 mm, depth 1250.0 mm"));
+  EXPECT_TRUE(has("frequency 1.296 GHz, diameter 10.000 m"));
+  EXPECT_TRUE(has("F/D 0.500, focal distance 5000.0 mm"));
+  EXPECT_TRUE(has("depth 1250.0 mm"));
   // Along the curve of a 10 m dish with f = 5 m: 5201.1 mm from the vertex to the rim,
   // 5051.1 mm from the edge of a 0.3 m hub.
-  EXPECT_TRUE(has("rib length along the curve 5051.1 mm from the hub's edge"));
+  EXPECT_TRUE(has("rib length 5051.1 mm along the curve"));
+  EXPECT_TRUE(has("from the hub's edge to the rim"));
   EXPECT_TRUE(has("8 ribs, 3927.0 mm apart at the rim"));
   EXPECT_TRUE(plan.title.front().find("tarvone") != std::string::npos);
   const auto vertexPlan = DishTemplate(kTenMetres);
   EXPECT_NE(std::find(vertexPlan.title.begin(), vertexPlan.title.end(),
-                      "rib length along the curve 5201.1 mm from the vertex"),
+                      "rib length 5201.1 mm along the curve"),
             vertexPlan.title.end());
 }
 
