@@ -26,9 +26,9 @@ if ! deb="$(bash "$root/scripts/package.sh" 2>"$work/package.log" | tail -n 1)" 
   exit 1
 fi
 
-lintian "$deb" >"$work/lintian" 2>&1
-grep -E '^[EW]: ' "$work/lintian"
-grep -q '^E: ' "$work/lintian" && fail "lintian reports errors"
+# Status 1: errors found; 2: lintian itself failed. Warnings are shown.
+lintian --fail-on error "$deb" >"$work/lintian" 2>&1 || fail "lintian: $(cat "$work/lintian")"
+grep -E '^W: ' "$work/lintian"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 for library in libc6 libsdl2-2.0-0 libpng16-16; do
