@@ -29,9 +29,9 @@ struct Box {
 };
 Box Union(const Box& a, const Box& b);
 
-// Grey levels: 0 black, 1 white; the tint is the calibration square's pale fill, used for
+// The inks of lines, text and fills; the tint is the calibration square's pale fill, used for
 // nothing else so that a rendered page shows the square alone in that colour.
-enum class Ink { Black, Grey, LightGrey, CalibrationTint };
+enum class Ink { Black, Grey, LightGrey, White, CalibrationTint };
 
 struct Stroke {
   long double width = 0.25L;  // mm

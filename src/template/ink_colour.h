@@ -17,6 +17,8 @@ inline Rgb ColourOf(Ink ink) {
       return {0.4, 0.4, 0.4};
     case Ink::LightGrey:
       return {0.75, 0.75, 0.75};
+    case Ink::White:
+      return {1, 1, 1};
     case Ink::CalibrationTint:
       // A pale blue that nothing else uses, light enough to print on any printer.
       return {220 / 255.0, 235 / 255.0, 247 / 255.0};
