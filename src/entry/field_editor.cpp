@@ -159,10 +159,10 @@ void CharacterKey(std::uint8_t key) {
   }
 }
 
-void ExtendedKey(std::uint8_t code) {
+void ExtendedKey(std::uint8_t code, HelpReturn redrawAfterHelp) {
   switch (code) {
     case scan::F1:
-      ShowHelp();
+      ShowHelp(redrawAfterHelp);
       break;
     case scan::F3:
       if (CalcMode != 3) SaveResults();
@@ -207,7 +207,7 @@ void ExtendedKey(std::uint8_t code) {
 
 }  // namespace
 
-void EditKeyStep() {
+void EditKeyStep(HelpReturn redrawAfterHelp) {
   if (PrevRow != EditRow) {
     DrawCurrentRow(EditRow);
     DrawPlainRow(PrevRow);
@@ -220,7 +220,7 @@ void EditKeyStep() {
   LastKey = ReadKey();
   if (LastKey == 0) {
     LastKey = ReadKey();
-    ExtendedKey(LastKey);
+    ExtendedKey(LastKey, redrawAfterHelp);
   } else {
     CharacterKey(LastKey);
   }

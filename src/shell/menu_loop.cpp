@@ -16,26 +16,49 @@ namespace tarvone {
 
 namespace {
 
+// Back from the help: the menu panel and the work areas cleared, the menu drawn again.
+void RedrawMenuAfterHelp() {
+  ClearWindow(0, 25, 13, 54, 20);
+  ClearWorkAreas();
+  MenuRedraw = true;
+  // Differs from MenuSel, so the menu loop draws the highlight again.
+  if (MenuPrevSel < 3) {
+    ++MenuPrevSel;
+  } else {
+    --MenuPrevSel;
+  }
+}
+
+void RedrawHornAfterHelp() {
+  // The other horn row, so the editor's next pass redraws both values.
+  PrevRow = static_cast<std::uint8_t>(11 - EditRow);
+  OpenHornScreen();
+}
+
 void OpenCalculator() {
+  HelpReturn redrawAfterHelp = nullptr;
   switch (CalcMode) {
     case 1:
       EditRow = 1;
       PrevRow = 2;
       OpenDishScreen();
+      redrawAfterHelp = OpenDishScreen;
       break;
     case 2:
       EditRow = 6;
       PrevRow = 5;
       OpenHornScreen();
+      redrawAfterHelp = RedrawHornAfterHelp;
       break;
     default:
       EditRow = 4;
       PrevRow = 5;
       OpenMeshScreen();
+      redrawAfterHelp = OpenMeshScreen;
       break;
   }
   do {
-    EditKeyStep();
+    EditKeyStep(redrawAfterHelp);
   } while (LastKey != 27);
   ClearWindow(0, 25, 13, 54, 19);
   MenuRedraw = true;
@@ -57,7 +80,7 @@ void MenuLoop() {
       LastKey = ReadKey();
       switch (LastKey) {
         case scan::F1:
-          ShowHelp();
+          ShowHelp(RedrawMenuAfterHelp);
           break;
         case scan::Down:
           MenuPrevSel = MenuSel;

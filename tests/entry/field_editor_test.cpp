@@ -48,7 +48,7 @@ TEST_F(FieldEditorTest, TypingInLastColumnStaysThere) {
   EXPECT_EQ(EditColumn, 63);
   AppendKeys("<Ins>8");
   try {
-    for (;;) EditKeyStep();
+    for (;;) EditKeyStep(nullptr);
   } catch (const ScriptEnded&) {
   }
   EXPECT_EQ(CurrentField(1), " 1.298");
