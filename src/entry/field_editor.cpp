@@ -12,6 +12,7 @@
 #include "screen/keyboard.h"
 #include "screen/palette.h"
 #include "screen/picture.h"
+#include "screen/text_attributes.h"
 #include "screen/text_drawing.h"
 
 namespace tarvone {
@@ -25,7 +26,6 @@ void ResetFieldEditorState() {
 namespace {
 
 constexpr std::uint8_t kCurrentRowAttr = 15;
-constexpr std::uint8_t kPlainAttr = 157;
 constexpr std::uint8_t kScaledHornAttr = 154;
 constexpr std::uint8_t kTypedAttr = 47;
 constexpr std::uint8_t kFullBlock = 219;
@@ -37,7 +37,7 @@ void DrawCurrentRow(int row) {
 }
 
 void DrawPlainRow(int row) {
-  DrawValuePlain(row, RowValue(row), CalcMode == 2 && HornScaled ? kScaledHornAttr : kPlainAttr);
+  DrawValuePlain(row, RowValue(row), CalcMode == 2 && HornScaled ? kScaledHornAttr : kPanelAttr);
 }
 
 void Commit() {

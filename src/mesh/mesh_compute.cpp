@@ -10,6 +10,7 @@
 #include "platform/fp_trap.h"
 #include "screen/keyboard.h"
 #include "screen/picture.h"
+#include "screen/text_attributes.h"
 #include "screen/text_drawing.h"
 
 namespace tarvone {
@@ -21,8 +22,6 @@ void ResetMeshState() {
 }
 
 namespace {
-
-constexpr std::uint8_t kPlainAttr = 0x9D;
 
 // Tested against the limits of the previous calculation, as they stand on the screen.
 void AcceptEditedRow() {
@@ -66,7 +65,7 @@ void MeshComputeSteps() {
 // The wire and spacing limits, each kept as the number it shows.
 void DrawLimits() {
   ClearWindow(2, 64, 24, 75, 25);
-  TextAttr = kPlainAttr;
+  TextAttr = kPanelAttr;
   for (int slot = 9; slot <= 10; ++slot) {
     DrawLimitAsShown(MaxLimit[slot], kMaxLimitColumn, slot + 15);
     DrawLimitAsShown(MinLimit[slot], kMinLimitColumn, slot + 15);

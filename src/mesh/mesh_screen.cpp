@@ -9,6 +9,7 @@
 #include "mesh/mesh_drawing.h"
 #include "screen/palette.h"
 #include "screen/picture.h"
+#include "screen/text_attributes.h"
 #include "screen/text_drawing.h"
 
 namespace tarvone {
@@ -28,8 +29,6 @@ constexpr TextLabel kLabels[] = {
 
 const std::string kTitle = "Dish Mesh Leakage Calculator";
 const std::string kHelpLine = "F1 Help   Esc to exit";
-
-constexpr std::uint8_t kHintAttr = 0x9C;
 
 }  // namespace
 
