@@ -31,7 +31,7 @@ constexpr int kLastCurveRow = 27;
 
 void OpenDishScreen() {
   DishScreenActive = true;
-  ScreenId = 2;
+  ScreenId = ScreenKind::Dish;
   SetPaletteReg(0, BackgroundColour(), BackgroundColour());
   ClearWindow(0, 0, 0, 79, 29);
   EditColumn = 59;

@@ -37,18 +37,19 @@ void DrawCurrentRow(int row) {
 }
 
 void DrawPlainRow(int row) {
-  DrawValuePlain(row, RowValue(row), CalcMode == 2 && HornScaled ? kScaledHornAttr : kPanelAttr);
+  DrawValuePlain(row, RowValue(row),
+                 CalcMode == CalcKind::Horn && HornScaled ? kScaledHornAttr : kPanelAttr);
 }
 
 void Commit() {
   switch (CalcMode) {
-    case 1:
+    case CalcKind::Dish:
       ShowDishResults();
       break;
-    case 2:
+    case CalcKind::Horn:
       ShowHornResults();
       break;
-    case 3:
+    case CalcKind::Mesh:
       MeshCompute();
       break;
     default:
@@ -154,7 +155,7 @@ void CharacterKey(std::uint8_t key) {
       --EditColumn;
       PullFieldLeft();
     }
-  } else if ((key == 'S' || key == 's') && CalcMode == 2) {
+  } else if ((key == 'S' || key == 's') && CalcMode == CalcKind::Horn) {
     SwitchHornMethod();
   }
 }
@@ -165,7 +166,7 @@ void ExtendedKey(std::uint8_t code, HelpReturn redrawAfterHelp) {
       ShowHelp(redrawAfterHelp);
       break;
     case scan::F3:
-      if (CalcMode != 3) SaveResults();
+      if (CalcMode != CalcKind::Mesh) SaveResults();
       break;
     case scan::F7:
     case scan::F8:

@@ -80,7 +80,7 @@ void DrawHornPanel() {
 
 void OpenHornScreen() {
   DishScreenActive = false;
-  ScreenId = 3;
+  ScreenId = ScreenKind::Horn;
   FirstRow = HornScaled ? 6 : 5;
   SetPaletteReg(0, BackgroundColour(), BackgroundColour());
   ClearWindow(0, 0, 0, 79, 29);

@@ -33,7 +33,7 @@ const std::string kHelpLine = "F1 Help   Esc to exit";
 }  // namespace
 
 void OpenMeshScreen() {
-  ScreenId = 4;
+  ScreenId = ScreenKind::Mesh;
   FirstRow = 4;
   SetPaletteReg(0, BackgroundColour(), BackgroundColour());
   ClearWindow(0, 0, 0, 79, 29);

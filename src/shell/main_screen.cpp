@@ -33,7 +33,7 @@ void ClearWorkAreas() {
 void DrawMainScreen() {
   SetPaletteReg(0, 2, BackgroundColour());
   TextAttr = kHintAttr;
-  ScreenId = 1;
+  ScreenId = ScreenKind::MainMenu;
   for (int y = 12; y <= 15; ++y) HLine(88, y, 56, 0);
   for (int y = 205; y <= 207; ++y) HLine(196, y, 30, 0);
   DrawBigText(5, 1, kBanner);

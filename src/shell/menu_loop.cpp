@@ -38,13 +38,13 @@ void RedrawHornAfterHelp() {
 void OpenCalculator() {
   HelpReturn redrawAfterHelp = nullptr;
   switch (CalcMode) {
-    case 1:
+    case CalcKind::Dish:
       EditRow = 1;
       PrevRow = 2;
       OpenDishScreen();
       redrawAfterHelp = OpenDishScreen;
       break;
-    case 2:
+    case CalcKind::Horn:
       EditRow = 6;
       PrevRow = 5;
       OpenHornScreen();
@@ -72,10 +72,10 @@ void MenuLoop() {
   for (;;) {
     if (MenuRedraw) DrawMainScreen();
     if (MenuPrevSel != MenuSel) MoveHighlight();
-    CalcMode = 0;
+    CalcMode = CalcKind::Menu;
     LastKey = ReadKey();
     if (LastKey == 13) {
-      CalcMode = MenuSel;
+      CalcMode = static_cast<CalcKind>(MenuSel);
     } else if (LastKey == 0) {
       LastKey = ReadKey();
       switch (LastKey) {
@@ -95,14 +95,14 @@ void MenuLoop() {
           CycleBackground(LastKey, 3);
           break;
         case scan::AltX:
-          CalcMode = 4;
+          CalcMode = CalcKind::Leave;
           break;
         default:
           break;
       }
     }
-    if (CalcMode >= 1 && CalcMode <= 3) OpenCalculator();
-    if (CalcMode == 4) return;
+    if (CalcMode >= CalcKind::Dish && CalcMode <= CalcKind::Mesh) OpenCalculator();
+    if (CalcMode == CalcKind::Leave) return;
     if (MenuSel == 0) MenuSel = 4;
     if (MenuSel > 4) MenuSel = 1;
   }
