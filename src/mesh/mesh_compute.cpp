@@ -5,6 +5,7 @@
 #include "entry/field_readback.h"
 #include "entry/format_value.h"
 #include "entry/input_panel.h"
+#include "entry/kept_constants.h"
 #include "entry/limit_text.h"
 #include "entry/parameter_tables.h"
 #include "platform/fp_trap.h"
@@ -40,7 +41,7 @@ void MeshComputeSteps() {
   auto& v = MeshValue;
   DishValue[1] = v[4];
   HornValue[6] = v[4];
-  const long double lambda = 299.793L / v[4];
+  const long double lambda = kLightSpeedMmGhz / v[4];
   // Spacing from 0.02 to 0.2 wavelengths, wire from S/25 to S/3; both pulled in silently.
   MinLimit[10] = 0.02L * lambda;
   MaxLimit[10] = 0.2L * lambda;
@@ -53,12 +54,12 @@ void MeshComputeSteps() {
   const long double s = v[6];
   const long double d = v[5];
   // 2S/d taken as degrees (6 to 50 within the limits), so the cotangent stays finite.
-  const long double a = (2.0L * s / d) / 57.29577951L;
+  const long double a = (2.0L * s / d) / kDegreesPerRadian;
   const long double loss =
-      8.685889638L * std::log(0.245L * lambda / s) + 1.9L * std::cos(a) / std::sin(a);
+      kDbPerNeperAmplitude * std::log(0.245L * lambda / s) + 1.9L * std::cos(a) / std::sin(a);
   const long double t = 1.0L / std::exp((loss / 10.0L) * std::log(10.0L));
   Mesh.LeakageDb = loss;
-  Mesh.GainLossDb = -4.342944819L * std::log(1.0L - t);
+  Mesh.GainLossDb = -kDbPerNeperPower * std::log(1.0L - t);
   Mesh.GroundNoiseK = 290.0L * t;
 }
 
