@@ -3,11 +3,10 @@
 #include <cmath>
 
 #include "dish/curve_table.h"
-#include "entry/field_readback.h"
+#include "entry/accept_value.h"
 #include "entry/kept_constants.h"
 #include "entry/parameter_tables.h"
 #include "platform/fp_trap.h"
-#include "screen/keyboard.h"
 
 namespace tarvone {
 
@@ -18,19 +17,6 @@ void ResetDishState() {
 }
 
 namespace {
-
-// The text the current row shows is what gets stored, if it is a number within the
-// row's limits (both inclusive); otherwise a beep and the old value stays.
-void AcceptEditedRow() {
-  ReadFieldValue();
-  const int row = EditRow;
-  if (row < 1 || row > 6) return;
-  if (FieldError != 0 || MinLimit[row] > FieldValue || MaxLimit[row] < FieldValue) {
-    Beep();
-    return;
-  }
-  DishValue[row] = FieldValue;
-}
 
 // Runs with the floating-point traps on: plain arithmetic over the global tables only,
 // nothing here may need destroying.
@@ -78,7 +64,8 @@ void DishComputeSteps() {
 }  // namespace
 
 void DishCompute() {
-  if (DishScreenActive) AcceptEditedRow();
+  // Rows 1..6 against their own limit slots.
+  if (DishScreenActive) AcceptEditedValue(DishValue, 1, 6, 0);
   RunWithFpTraps(DishComputeSteps);
 }
 

@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "dish/dish_compute.h"
-#include "entry/field_readback.h"
+#include "entry/accept_value.h"
 #include "entry/format_value.h"
 #include "entry/kept_constants.h"
 #include "entry/parameter_tables.h"
 #include "platform/fp_trap.h"
-#include "screen/keyboard.h"
 
 namespace tarvone {
 
@@ -19,20 +18,6 @@ void ResetHornState() {
 }
 
 namespace {
-
-// Only the horn screen's own field is taken: while the dish screen is active the field
-// belongs to a dish row (the results file recomputes the horn from there).
-void AcceptEditedRow() {
-  if (DishScreenActive) return;
-  ReadFieldValue();
-  const int row = EditRow;
-  if (row < 5 || row > 6) return;
-  if (FieldError != 0 || FieldValue < MinLimit[row + 2] || FieldValue > MaxLimit[row + 2]) {
-    Beep();
-    return;
-  }
-  HornValue[row] = FieldValue;
-}
 
 void HornComputeSteps() {
   // One frequency for all three calculators; the horn's F/D stays its own.
@@ -62,7 +47,10 @@ void HornComputeSteps() {
 }  // namespace
 
 void HornCompute() {
-  AcceptEditedRow();
+  // Rows 5..6 against slots 7..8. Only the horn screen's own field is taken: while the
+  // dish screen is active the field belongs to a dish row (the results file recomputes
+  // the horn from there).
+  if (!DishScreenActive) AcceptEditedValue(HornValue, 5, 6, 2);
   RunWithFpTraps(HornComputeSteps);
   // Built outside the trapped steps, which own nothing that needs destroying. Rounded as
   // the value field rounds, so title and field agree (1.0625 shows 1.063 in both).

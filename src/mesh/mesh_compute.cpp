@@ -2,14 +2,13 @@
 
 #include <cmath>
 
-#include "entry/field_readback.h"
+#include "entry/accept_value.h"
 #include "entry/format_value.h"
 #include "entry/input_panel.h"
 #include "entry/kept_constants.h"
 #include "entry/limit_text.h"
 #include "entry/parameter_tables.h"
 #include "platform/fp_trap.h"
-#include "screen/keyboard.h"
 #include "screen/picture.h"
 #include "screen/text_attributes.h"
 #include "screen/text_drawing.h"
@@ -23,18 +22,6 @@ void ResetMeshState() {
 }
 
 namespace {
-
-// Tested against the limits of the previous calculation, as they stand on the screen.
-void AcceptEditedRow() {
-  ReadFieldValue();
-  const int row = EditRow;
-  if (row < 4 || row > 6) return;
-  if (FieldError != 0 || FieldValue < MinLimit[row + 4] || FieldValue > MaxLimit[row + 4]) {
-    Beep();
-    return;
-  }
-  MeshValue[row] = FieldValue;
-}
 
 // Runs with the floating-point traps on; owns nothing that needs destroying.
 void MeshComputeSteps() {
@@ -89,7 +76,9 @@ void DrawOtherRows() {
 }  // namespace
 
 void MeshCompute() {
-  AcceptEditedRow();
+  // Rows 4..6 against slots 8..10, the limits of the previous calculation as they stand
+  // on the screen.
+  AcceptEditedValue(MeshValue, 4, 6, 4);
   RunWithFpTraps(MeshComputeSteps);
   DrawLimits();
   DrawResults();
