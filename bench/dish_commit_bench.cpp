@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dish/dish_screen.h"
 #include "entry/field_editor.h"
 #include "platform/headless/headless_host.h"
 #include "platform/key_script.h"
@@ -37,7 +38,7 @@ class DishScreen {
   // Runs the editor over keys, one EditKeyStep for each key of the script.
   void Type(const std::vector<ScriptItem>& keys) {
     host_.AppendScript(keys);
-    for (std::size_t i = 0; i < keys.size(); ++i) EditKeyStep();
+    for (std::size_t i = 0; i < keys.size(); ++i) EditKeyStep(OpenDishScreen);
   }
 
  private:

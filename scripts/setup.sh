@@ -5,14 +5,14 @@
 #   scripts/setup.sh --package  also what building the Debian package needs
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev console-data
-  librsvg2-bin)
+packages=(g++ cmake make pkg-config libsdl2-dev libx11-dev libpng-dev libgtest-dev console-data
+  librsvg2-bin libcairo2-dev libfontconfig-dev fonts-dejavu-core)
 package_tools=(dpkg-dev file)
 case "${1:-}" in
   --tests)
     packages+=(xvfb xdotool x11-apps imagemagick clang-format clang
-      desktop-file-utils appstream man-db groff-base lintian "${package_tools[@]}"
-      libbenchmark-dev)
+      desktop-file-utils appstream man-db groff-base lintian poppler-utils "${package_tools[@]}"
+      libbenchmark-dev libxtst-dev)
     ;;
   --package)
     packages+=("${package_tools[@]}")
