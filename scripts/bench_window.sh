@@ -1,53 +1,170 @@
 #!/usr/bin/env bash
-# Measures the real window under Xvfb (by hand, not run by CI):
-#   scripts/bench_window.sh [BUILD_DIR] [tarvone options, e.g. --scale 2]
-# prints the time from start to the first frame on the display, idle CPU in the main
-# menu and in the dish screen's blinking field, and the peak resident memory.
-# Targets: first frame under 0.1 s, idle under 0.3 % of a core, peak RSS under 25 MB.
+# The real window under Xvfb, measured from outside the program (by hand, not by the
+# tests):
+#   scripts/bench_window.sh [BUILD_DIR ...]        (default: build)
+# Each build runs on an X server of its own. Figures:
+#   - first frame: from starting the program until the box across the middle of the root
+#     window last changed before it stayed the same for a second (median of FRAMES runs);
+#   - idle, in the main menu and then in the dish screen's blinking field, over
+#     IDLE_WINDOWS windows of IDLE_SECONDS each, all builds in the same windows: the
+#     program's CPU (% of a core), its wake-ups a second (context switches of all its
+#     threads) and its X server's CPU, as minimum / median / maximum;
+#   - key to picture: KEYS digits typed through XTest into the dish field, each timed
+#     until the window shows it (median and 95th percentile, ms);
+#   - peak resident memory after a refused value has sounded the tone.
+# With two builds (main before a change and after it) the last column is first / second.
+# The probes are built with the project (build/bench/x_probe, needs libX11 and libXtst).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$root/build}"
-shift || true
-tarvone="$build/tarvone"
-[[ -x "$tarvone" ]] || { echo "no $tarvone; build first" >&2; exit 1; }
+builds=("$@")
+[[ ${#builds[@]} -gt 0 ]] || builds=("$root/build")
+IDLE_WINDOWS="${IDLE_WINDOWS:-5}"
+IDLE_SECONDS="${IDLE_SECONDS:-30}"
+KEYS="${KEYS:-200}"
+FRAMES="${FRAMES:-5}"
+probe="$root/build/bench/x_probe"
+[[ -x "$probe" ]] || probe="${builds[-1]}/bench/x_probe"
+[[ -x "$probe" ]] || { echo "no x_probe; build the project first" >&2; exit 1; }
+for b in "${builds[@]}"; do
+  [[ -x "$b/tarvone" ]] || { echo "no $b/tarvone; build first" >&2; exit 1; }
+done
 source "$root/tests/window/xvfb_helpers.bash"
-work="$(mktemp -d)"
-start_xvfb_for_program "$work"
-idle_seconds=10
-
-# Start to first frame: the program stamps the wall clock when the first frame reaches
-# the mapped window.
-for run in 1 2 3 4 5; do
-  start="$(date +%s.%N)"
-  TARVONE_TRACE_FIRST_FRAME=1 "$tarvone" "$@" 2>"$work/trace" &
-  pid=$!
-  for ((i = 0; i < 100; i++)); do
-    grep -q "first frame at" "$work/trace" && break
-    sleep 0.05
-  done
-  shown="$(awk '/first frame at/ {print $5}' "$work/trace")"
-  awk -v a="$start" -v b="$shown" 'BEGIN { printf "first frame, run %d: %.3f s\n", '"$run"', b - a }'
-  if [[ $run -lt 5 ]]; then
-    kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
-  fi
+n=${#builds[@]}
+displays=() servers=() pids=()
+cleanup() {
+  local i
+  for i in "${!pids[@]}"; do kill "${pids[$i]}" 2>/dev/null || true; done
+  for i in "${!servers[@]}"; do kill "${servers[$i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+for ((i = 0; i < n; i++)); do
+  start_xvfb
+  displays[i]="$DISPLAY"
+  servers[i]="$XVFB_PID"
+  XVFB_PID=""
 done
 
-idle() {  # idle WHERE
-  sleep 1
-  local before after
-  before="$(cpu_nanoseconds "$pid")"
-  sleep "$idle_seconds"
-  after="$(cpu_nanoseconds "$pid")"
-  awk -v a="$before" -v b="$after" -v t="$idle_seconds" -v w="$1" \
-    'BEGIN { s = (b - a) / 1e9; printf "idle CPU in %s: %.3f %% of a core (%.3f s over %d s)\n", w, 100 * s / t, s, t }'
+# Sums as whole numbers in awk's doubles: exact to 2^53 ns (104 days of CPU).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
+switches() {
+  cat /proc/"$1"/task/*/status 2>/dev/null |
+    awk '/^(non)?voluntary_ctxt_switches/ { s += $2 } END { printf "%.0f", s }'
 }
-focus_window >/dev/null
-idle "the main menu"
-xdotool key Return
-idle "a blinking dish field"
-xdotool key 1 space 2 Return  # a refused value: the tone opens the audio device
-sleep 1
-echo "peak RSS: $(awk '/VmHWM/ {printf "%.1f MB", $2 / 1024}' "/proc/$pid/status")"
-xdotool key Escape alt+x
-wait "$pid" || true
-pid=""
+# stats "MIN MED MAX P95" [PRINTF FORMAT]: the named figures of the numbers on stdin,
+# joined by "/", each printed with the format (default %.4f).
+stats() {
+  sort -g | awk -v names="$1" -v fmt="${2:-%.4f}" '{ v[NR] = $1 } END {
+    if (NR == 0) { print "-"; exit }
+    m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    p = v[int(0.95 * NR + 0.999999)]
+    n = split(names, name, " ")
+    out = ""
+    for (i = 1; i <= n; i++) {
+      x = name[i] == "MIN" ? v[1] : name[i] == "MED" ? m : name[i] == "MAX" ? v[NR] : p
+      out = out (i > 1 ? "/" : "") sprintf(fmt, x)
+    }
+    print out }'
+}
+declare -A result
+row_names=()
+record() {  # record ROW BUILD VALUE
+  [[ -n "${result[$1,0]+x}${result[$1,1]+x}" ]] || row_names+=("$1")
+  result[$1,$2]="$3"
+}
+
+# Where the picture is: the window's top-left corner on the root, and the scale 1 border.
+screen_w=1280 screen_h=1024 win_w=656 win_h=496
+box_y=$((screen_h / 2))
+box_x=$(((screen_w - win_w) / 2))
+
+echo "first frame: $FRAMES runs each" >&2
+for ((i = 0; i < n; i++)); do : >"/tmp/bench_frames.$$.$i"; done
+for ((run = 0; run < FRAMES; run++)); do
+  for ((i = 0; i < n; i++)); do
+    DISPLAY="${displays[i]}" "$probe" first-frame "$box_x" "$box_y" "$win_w" 1 1000 -- \
+      "${builds[i]}/tarvone" --scale 1 >>"/tmp/bench_frames.$$.$i"
+  done
+done
+for ((i = 0; i < n; i++)); do
+  record "first frame s, min/med/max" "$i" "$(stats "MIN MED MAX" %.3f <"/tmp/bench_frames.$$.$i")"
+  rm -f "/tmp/bench_frames.$$.$i"
+done
+
+for ((i = 0; i < n; i++)); do
+  DISPLAY="${displays[i]}" "${builds[i]}/tarvone" --scale 1 &
+  pids[i]=$!
+done
+windows=()
+for ((i = 0; i < n; i++)); do
+  windows[i]="$(DISPLAY="${displays[i]}" focus_window)" || { echo "no window" >&2; exit 1; }
+done
+
+idle() {  # idle PLACE: every build in the same windows
+  local w i
+  declare -a c0 s0 x0 cpu wake xcpu
+  echo "idle in $1: $IDLE_WINDOWS windows of $IDLE_SECONDS s" >&2
+  sleep 2
+  for ((w = 0; w < IDLE_WINDOWS; w++)); do
+    for ((i = 0; i < n; i++)); do
+      c0[i]="$(cpu_ns "${pids[i]}")" s0[i]="$(switches "${pids[i]}")"
+      x0[i]="$(cpu_ns "${servers[i]}")"
+    done
+    sleep "$IDLE_SECONDS"
+    for ((i = 0; i < n; i++)); do
+      cpu[i]+="$(awk -v a="${c0[i]}" -v b="$(cpu_ns "${pids[i]}")" -v t="$IDLE_SECONDS" \
+        'BEGIN { printf "%.6f", 100 * (b - a) / 1e9 / t }') "
+      wake[i]+="$(awk -v a="${s0[i]}" -v b="$(switches "${pids[i]}")" -v t="$IDLE_SECONDS" \
+        'BEGIN { printf "%.2f", (b - a) / t }') "
+      xcpu[i]+="$(awk -v a="${x0[i]}" -v b="$(cpu_ns "${servers[i]}")" -v t="$IDLE_SECONDS" \
+        'BEGIN { printf "%.6f", 100 * (b - a) / 1e9 / t }') "
+    done
+  done
+  for ((i = 0; i < n; i++)); do
+    record "$1: CPU %, min/med/max" "$i" "$(tr ' ' '\n' <<<"${cpu[i]}" | grep . | stats "MIN MED MAX")"
+    record "$1: wake-ups/s, min/med/max" "$i" "$(tr ' ' '\n' <<<"${wake[i]}" | grep . | stats "MIN MED MAX" %.1f)"
+    record "$1: X server CPU %, min/med/max" "$i" "$(tr ' ' '\n' <<<"${xcpu[i]}" | grep . | stats "MIN MED MAX")"
+  done
+}
+
+idle "menu"
+for ((i = 0; i < n; i++)); do DISPLAY="${displays[i]}" xdotool key Return; done
+idle "dish field"
+
+# The first cell of the frequency field (column 58, row 20), its top 12 scan lines only:
+# the blinking underscore is on lines 13 and 14.
+for ((i = 0; i < n; i++)); do
+  echo "key to picture: $KEYS keys" >&2
+  times="$(DISPLAY="${displays[i]}" "$probe" key-latency "${windows[i]}" "$KEYS" \
+    $((8 + 58 * 8)) $((8 + 20 * 16)) 8 12 Left 2 3)" || true
+  record "key to picture ms, median" "$i" "$(stats MED %.3f <<<"$times")"
+  record "key to picture ms, 95th percentile" "$i" "$(stats P95 %.3f <<<"$times")"
+done
+
+for ((i = 0; i < n; i++)); do
+  # Back to the menu and into the dish screen again, then a refused frequency (51.296 GHz):
+  # the tone opens the audio device.
+  DISPLAY="${displays[i]}" xdotool key Escape Return 5 Return
+done
+sleep 2
+for ((i = 0; i < n; i++)); do
+  record "peak RSS (MiB)" "$i" "$(awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/${pids[i]}/status")"
+done
+
+# The table; the ratio of two builds is first / second, of the medians where there are
+# three figures.
+label() { echo "$(basename "$(dirname "$1")")/$(basename "$1")"; }
+printf '%-42s' ""
+for ((i = 0; i < n; i++)); do printf ' %26s' "$(label "${builds[i]}")"; done
+[[ $n -eq 2 ]] && printf ' %7s' "ratio"
+echo
+for name in "${row_names[@]}"; do
+  printf '%-42s' "$name"
+  for ((i = 0; i < n; i++)); do printf ' %26s' "${result[$name,$i]:--}"; done
+  if [[ $n -eq 2 ]]; then
+    awk -v a="${result[$name,0]}" -v b="${result[$name,1]}" 'BEGIN {
+      k = split(a, x, "/"); split(b, y, "/"); i = k == 3 ? 2 : 1
+      if (y[i] + 0 > 0) printf " %7.2f", x[i] / y[i]; else printf " %7s", "-" }'
+  fi
+  echo
+done
