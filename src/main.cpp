@@ -36,8 +36,8 @@ int WriteHeadlessOutputs(const CommandLine& cl, const Picture& picture) {
   return 0;
 }
 
-int RunHeadless(const CommandLine& cl) {
-  HeadlessHost host(cl.keys);
+int RunHeadless(CommandLine& cl) {
+  HeadlessHost host(std::move(cl.keys));
   host.reportTones = true;
   SetCurrentHost(&host);
   ResetProgramState();
@@ -86,7 +86,7 @@ int RunWindow(const CommandLine& cl) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const CommandLine cl = ParseCommandLine(args);
+  CommandLine cl = ParseCommandLine(args);
   if (!cl.error.empty()) {
     std::fprintf(stderr, "tarvone: %s\nTry tarvone --help.\n", cl.error.c_str());
     return 2;

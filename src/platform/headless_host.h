@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,8 @@ struct FileFaults {
 
 class HeadlessHost : public Host {
  public:
-  explicit HeadlessHost(std::vector<ScriptItem> script = {});
+  // The script is taken over, not copied.
+  explicit HeadlessHost(KeyScript script = {});
 
   // Settings a test may change before the run.
   OsVersion version;
@@ -44,8 +44,8 @@ class HeadlessHost : public Host {
   bool textModeEntered = false;
   std::uint64_t Microseconds() const { return micros_; }
   TerminalText& Terminal() { return terminal_; }
-  void AppendScript(const std::vector<ScriptItem>& more);
-  bool ScriptUsedUp() const { return script_.empty() && pending_.empty(); }
+  void AppendScript(const KeyScript& more);
+  bool ScriptUsedUp() const { return next_ == script_.size() && pendingCount_ == 0; }
 
   void ShowPicture(const Picture& picture) override;
   void EnterGraphicsMode() override;
@@ -68,19 +68,19 @@ class HeadlessHost : public Host {
   void RemoveFile(const std::string& name) override;
 
  private:
-  struct Step {
-    ScriptItem item;
-    bool started = false;
-    std::uint64_t endMicros = 0;
-  };
-  // The front item with its start time set, or nullptr when the script is used up.
-  Step* Front();
+  // The next step with its start time set, or nullptr when the script is used up.
+  const ScriptItem* Front();
+  void PopFront();
   void AdvanceOneTick();
   // The script's <Break>: a user break, as Ctrl-C from the terminal.
   void TakeBreak();
 
-  std::deque<Step> script_;
-  std::deque<std::uint8_t> pending_;
+  KeyScript script_;
+  std::size_t next_ = 0;              // the step the host is at
+  bool frontStarted_ = false;         // its time has begun
+  std::uint64_t frontEndMicros_ = 0;  // when a wait or held key at the front ends
+  std::uint8_t pending_[2] = {};      // bytes of the key being read
+  std::size_t pendingCount_ = 0;
   std::uint64_t micros_ = 0;
   long bytesWritten_ = 0;
   TerminalText terminal_;

@@ -1,19 +1,26 @@
 #include "shell/command_line.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstring>
+
+#include "platform/posix/bounded_read.h"
 
 namespace tarvone {
 
 namespace {
 
-bool ReadWholeFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return !in.bad();
+constexpr std::size_t kPathChars = 4096;
+
+// Why a key script file was not read, naming the file.
+std::string KeyFileError(const std::string& path, const BoundedRead& read) {
+  const std::string named = "key script file \"" + TextExcerpt(path, kPathChars) + "\"";
+  switch (read.status) {
+    case BoundedRead::Status::NotRegular:
+      return named + " is not a regular file (use - for standard input)";
+    case BoundedRead::Status::TooLarge:
+      return named + " is larger than " + std::to_string(kKeyScriptLimitBytes >> 20) + " MB";
+    default:
+      return "cannot read " + named + ": " + std::strerror(read.error);
+  }
 }
 
 }  // namespace
@@ -28,7 +35,8 @@ std::string UsageText() {
          "  --headless         run without a window, keys from --keys or --keys-file\n"
          "  --keys SCRIPT      keys to type: characters, and <Name> for named keys\n"
          "                     (Enter, Esc, Up, F1, Alt-X, <Wait:N> ticks, ...)\n"
-         "  --keys-file FILE   the key script from a file\n"
+         "  --keys-file FILE   the key script from a file, or - for standard input\n"
+         "                     (16 MB at most)\n"
          "  --screenshot FILE  with --headless: write the final picture as PNG\n"
          "  --screen-text FILE with --headless: write the final screen as 30 lines of text\n"
          "  --help             this text\n"
@@ -89,8 +97,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--keys-file") {
       std::string path;
       if (!fileName(path)) return cl;
-      if (!ReadWholeFile(path, script)) {
-        cl.error = "cannot read key script file \"" + path + "\"";
+      const BoundedRead read = ReadBoundedInput(path, kKeyScriptLimitBytes, script);
+      if (read.status != BoundedRead::Status::Read) {
+        cl.error = KeyFileError(path, read);
         return cl;
       }
       haveScript = true;
@@ -104,6 +113,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (haveScript) {
+    if (script.size() > kKeyScriptLimitBytes) {
+      cl.error = "key script is larger than " + std::to_string(kKeyScriptLimitBytes >> 20) + " MB";
+      return cl;
+    }
     KeyScriptResult parsed = ParseKeyScript(script);
     if (!parsed.error.empty()) {
       cl.error = "key script: " + parsed.error;

@@ -14,7 +14,7 @@ struct CommandLine {
   int scale = 0;
   bool fullscreen = false;
   bool headless = false;
-  std::vector<ScriptItem> keys;
+  KeyScript keys;
   std::string screenshotPath;
   std::string screenTextPath;
   bool showHelp = false;
