@@ -154,10 +154,10 @@ int HeadlessHost::ListDirectory(std::vector<std::string>& names) {
   return ListRegularFiles(names);
 }
 
-int HeadlessHost::CreateNewFile(const std::string& name, FileHandle& handle) {
+int HeadlessHost::BeginNewFile(FileHandle& handle) {
   if (faults.createError != 0) return faults.createError;
   bytesWritten_ = 0;
-  return CreateExclusive(name, handle);
+  return newFiles_.Begin(handle);
 }
 
 int HeadlessHost::WriteFile(FileHandle handle, const void* data, std::size_t size) {
@@ -166,16 +166,16 @@ int HeadlessHost::WriteFile(FileHandle handle, const void* data, std::size_t siz
     return faults.writeError;
   }
   bytesWritten_ += static_cast<long>(size);
-  return WriteAll(handle, data, size);
+  return newFiles_.Write(handle, data, size);
 }
 
-int HeadlessHost::CloseFile(FileHandle handle) {
-  const int error = CloseHandle(handle);
-  return faults.closeError != 0 ? faults.closeError : error;
+int HeadlessHost::LinkNewFile(FileHandle handle, const std::string& name) {
+  if (faults.closeError != 0) return faults.closeError;
+  return newFiles_.Link(handle, name);
 }
 
-void HeadlessHost::RemoveFile(const std::string& name) {
-  RemovePath(name);
+void HeadlessHost::DiscardNewFile(FileHandle handle) {
+  newFiles_.Discard(handle);
 }
 
 }  // namespace tarvone

@@ -9,6 +9,7 @@
 
 #include "platform/host.h"
 #include "platform/key_script.h"
+#include "platform/posix/new_files.h"
 #include "platform/terminal_text.h"
 
 namespace tarvone {
@@ -19,10 +20,10 @@ struct ScriptEnded {};
 // File errors a test can inject (errno values; 0 = none).
 struct FileFaults {
   int listError = 0;
-  int createError = 0;
+  int createError = 0;  // BeginNewFile
   int writeError = 0;
   long writeErrorAfterBytes = 0;  // writeError strikes once this many bytes are written
-  int closeError = 0;
+  int closeError = 0;             // closing, before the file is named
 };
 
 class HeadlessHost : public Host {
@@ -62,10 +63,10 @@ class HeadlessHost : public Host {
   OsVersion Version() override { return version; }
   std::uint8_t DisplayCode() override { return displayCode; }
   int ListDirectory(std::vector<std::string>& names) override;
-  int CreateNewFile(const std::string& name, FileHandle& handle) override;
+  int BeginNewFile(FileHandle& handle) override;
   int WriteFile(FileHandle handle, const void* data, std::size_t size) override;
-  int CloseFile(FileHandle handle) override;
-  void RemoveFile(const std::string& name) override;
+  int LinkNewFile(FileHandle handle, const std::string& name) override;
+  void DiscardNewFile(FileHandle handle) override;
 
  private:
   // The next step with its start time set, or nullptr when the script is used up.
@@ -84,6 +85,7 @@ class HeadlessHost : public Host {
   std::uint64_t micros_ = 0;
   long bytesWritten_ = 0;
   TerminalText terminal_;
+  NewFiles newFiles_;
 };
 
 }  // namespace tarvone
