@@ -1,5 +1,7 @@
 #include "platform/signals.h"
 
+#include <signal.h>
+
 #include <csignal>
 #include <initializer_list>
 
@@ -22,8 +24,14 @@ void OnTerminate(int signal) {
 void InstallSignalHandlers() {
   std::signal(SIGINT, OnInterrupt);
   // A closed terminal and Ctrl-\ end the program as SIGTERM does: never half-way
-  // through a save, which these would otherwise cut short.
-  for (int signal : {SIGTERM, SIGHUP, SIGQUIT}) std::signal(signal, OnTerminate);
+  // through a save, which these would otherwise cut short. Started under nohup, or in
+  // the background of a script, they arrive ignored and stay so.
+  std::signal(SIGTERM, OnTerminate);
+  for (int signal : {SIGHUP, SIGQUIT}) {
+    struct sigaction inherited {};
+    sigaction(signal, nullptr, &inherited);
+    if (inherited.sa_handler != SIG_IGN) std::signal(signal, OnTerminate);
+  }
   // A file-size limit and a closed pipe then fail the write (EFBIG, EPIPE), which the
   // program reports, instead of killing it.
   std::signal(SIGXFSZ, SIG_IGN);
