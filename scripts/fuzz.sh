@@ -13,11 +13,12 @@ out="$root/build-fuzz"
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all"
 cmake -S "$root" -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTARVONE_WINDOW_TESTS=OFF -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $flags" >/dev/null
-cmake --build "$out" --target tarvone_lib -j"$(nproc)"
+cmake --build "$out" --target tarvone_core tarvone_headless tarvone_posix -j"$(nproc)"
 # shellcheck disable=SC2086
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer $flags -I"$root/src" -I"$root/tests" \
-  "$root/tests/fuzz/${target}_fuzz.cpp" "$out/libtarvone_lib.a" \
-  $(pkg-config --libs sdl2 libpng) -o "$out/fuzz_${target}"
+  "$root/tests/fuzz/${target}_fuzz.cpp" "$out/src/platform/headless/libtarvone_headless.a" \
+  "$out/src/platform/posix/libtarvone_posix.a" "$out/src/libtarvone_core.a" \
+  $(pkg-config --libs libpng) -o "$out/fuzz_${target}"
 mkdir -p "$out/corpus-$target" "$out/crashes-$target"
 cd "$out"
 parallel=()

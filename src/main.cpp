@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless_host.h"
-#include "platform/png_writer.h"
+#include "platform/headless/headless_host.h"
+#include "platform/headless/png_writer.h"
 #include "platform/posix/atomic_file.h"
+#include "platform/posix/key_script_file.h"
+#include "platform/posix/signals.h"
 #include "platform/program_end.h"
-#include "platform/sdl_host.h"
-#include "platform/signals.h"
+#include "platform/sdl/sdl_host.h"
 #include "screen/picture.h"
 #include "screen/screen_text.h"
 #include "shell/command_line.h"
@@ -101,7 +102,7 @@ int RunWindow(const CommandLine& cl) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  CommandLine cl = ParseCommandLine(args);
+  CommandLine cl = ParseCommandLine(args, ReadKeyScriptFile);
   if (!cl.error.empty()) {
     std::fprintf(stderr, "tarvone: %s\nTry tarvone --help.\n", cl.error.c_str());
     return 2;

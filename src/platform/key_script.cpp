@@ -3,6 +3,8 @@
 #include <cctype>
 #include <map>
 
+#include "platform/scan_codes.h"
+
 namespace tarvone {
 
 namespace {
@@ -27,20 +29,24 @@ const std::map<std::string, ScriptItem, std::less<>>& NamedKeys() {
     m["backspace"] = ScriptItem::Character(8);
     m["space"] = ScriptItem::Character(32);
     m["tab"] = ScriptItem::Character(9);
-    m["up"] = ScriptItem::Extended(72);
-    m["down"] = ScriptItem::Extended(80);
-    m["left"] = ScriptItem::Extended(75);
-    m["right"] = ScriptItem::Extended(77);
-    m["home"] = ScriptItem::Extended(71);
-    m["end"] = ScriptItem::Extended(79);
-    m["pgup"] = ScriptItem::Extended(73);
-    m["pgdn"] = ScriptItem::Extended(81);
-    m["ins"] = ScriptItem::Extended(82);
-    m["del"] = ScriptItem::Extended(83);
+    m["up"] = ScriptItem::Extended(scan::Up);
+    m["down"] = ScriptItem::Extended(scan::Down);
+    m["left"] = ScriptItem::Extended(scan::Left);
+    m["right"] = ScriptItem::Extended(scan::Right);
+    m["home"] = ScriptItem::Extended(scan::Home);
+    m["end"] = ScriptItem::Extended(scan::End);
+    m["pgup"] = ScriptItem::Extended(scan::PgUp);
+    m["pgdn"] = ScriptItem::Extended(scan::PgDn);
+    m["ins"] = ScriptItem::Extended(scan::Ins);
+    m["del"] = ScriptItem::Extended(scan::Del);
     for (int f = 1; f <= 10; ++f) {
-      m["f" + std::to_string(f)] = ScriptItem::Extended(static_cast<std::uint8_t>(58 + f));
+      // Appended rather than "f" + ...: GCC 12 warns falsely (-Wrestrict) about the
+      // insert that operator+ makes of a literal in front of a temporary string.
+      std::string name = "f";
+      name += std::to_string(f);
+      m[name] = ScriptItem::Extended(static_cast<std::uint8_t>(scan::F1 + f - 1));
     }
-    m["alt-x"] = ScriptItem::Extended(45);
+    m["alt-x"] = ScriptItem::Extended(scan::AltX);
     m["rshift"] = Held(&HeldKeys::rightShift);
     m["rctrl"] = Held(&HeldKeys::rightCtrl);
     m["ralt"] = Held(&HeldKeys::rightAlt);

@@ -1,29 +1,6 @@
 #include "shell/command_line.h"
 
-#include <cstring>
-
-#include "platform/posix/bounded_read.h"
-
 namespace tarvone {
-
-namespace {
-
-constexpr std::size_t kPathChars = 4096;
-
-// Why a key script file was not read, naming the file.
-std::string KeyFileError(const std::string& path, const BoundedRead& read) {
-  const std::string named = "key script file \"" + TextExcerpt(path, kPathChars) + "\"";
-  switch (read.status) {
-    case BoundedRead::Status::NotRegular:
-      return named + " is not a regular file (use - for standard input)";
-    case BoundedRead::Status::TooLarge:
-      return named + " is larger than " + std::to_string(kKeyScriptLimitBytes >> 20) + " MB";
-    default:
-      return "cannot read " + named + ": " + std::strerror(read.error);
-  }
-}
-
-}  // namespace
 
 std::string UsageText() {
   return "Usage: tarvone [COLOUR] [options]\n"
@@ -43,7 +20,7 @@ std::string UsageText() {
          "  --version          the version\n";
 }
 
-CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+CommandLine ParseCommandLine(const std::vector<std::string>& args, KeyFileReader readKeyFile) {
   CommandLine cl;
   bool colourSeen = false;
   std::string script;
@@ -97,11 +74,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--keys-file") {
       std::string path;
       if (!fileName(path)) return cl;
-      const BoundedRead read = ReadBoundedInput(path, kKeyScriptLimitBytes, script);
-      if (read.status != BoundedRead::Status::Read) {
-        cl.error = KeyFileError(path, read);
-        return cl;
-      }
+      cl.error = readKeyFile != nullptr ? readKeyFile(path, script) : "no key script files here";
+      if (!cl.error.empty()) return cl;
       haveScript = true;
     } else if (arg == "--screenshot") {
       if (!fileName(cl.screenshotPath)) return cl;

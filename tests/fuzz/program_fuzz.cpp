@@ -26,7 +26,7 @@
 #include "entry/parameter_tables.h"
 #include "fuzz/fuzz_target.h"
 #include "help/help_viewer.h"
-#include "platform/headless_host.h"
+#include "platform/headless/headless_host.h"
 #include "platform/program_end.h"
 #include "screen/palette.h"
 #include "screen/picture.h"
@@ -206,19 +206,20 @@ class CheckingHost : public HeadlessHost {
     Check(BackgroundIndex >= 0 && BackgroundIndex <= 20, "background index out of range");
     Check(MenuSel >= 1 && MenuSel <= 4, "menu selection out of range");
     Check(HelpPage >= 1 && HelpPage <= 4, "help page out of range");
-    if (CalcMode >= 1 && CalcMode <= 3) {
+    if (CalcMode >= CalcKind::Dish && CalcMode <= CalcKind::Mesh) {
+      const int calc = static_cast<int>(CalcMode);
       // The rows of the dish, horn and mesh screens; the horn's F/D row only when the
       // horn is not scaled.
       static constexpr int kTopRow[] = {0, 1, 5, 4};
-      const int firstRow = CalcMode == 2 && HornScaled ? 6 : kTopRow[CalcMode];
+      const int firstRow = CalcMode == CalcKind::Horn && HornScaled ? 6 : kTopRow[calc];
       Check(FirstRow == firstRow, "first row not the screen's");
       Check(EditRow >= FirstRow && EditRow <= 6, "edit row out of range");
       Check(EditColumn >= kFieldFirstColumn && EditColumn <= kFieldLastColumn,
             "edit column outside the value field");
-      for (int row = kTopRow[CalcMode]; row <= 6; ++row) {
+      for (int row = kTopRow[calc]; row <= 6; ++row) {
         const int slot = LimitSlot(row);
         if (!WithinHalfADigit(RowValue(row), MinLimit[slot], MaxLimit[slot])) {
-          Fail("screen " + std::to_string(CalcMode) + " row " + std::to_string(row) + " value " +
+          Fail("screen " + std::to_string(calc) + " row " + std::to_string(row) + " value " +
                std::to_string(static_cast<double>(RowValue(row))) + " outside " +
                std::to_string(static_cast<double>(MinLimit[slot])) + ".." +
                std::to_string(static_cast<double>(MaxLimit[slot])));

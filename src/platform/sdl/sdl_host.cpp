@@ -1,4 +1,4 @@
-#include "platform/sdl_host.h"
+#include "platform/sdl/sdl_host.h"
 
 #include <SDL.h>
 #include <poll.h>
@@ -16,12 +16,14 @@
 
 #include "platform/pc_timer.h"
 #include "platform/posix/new_files.h"
-#include "platform/posix_services.h"
-#include "platform/sdl_audio.h"
-#include "platform/sdl_frame.h"
-#include "platform/sdl_keys.h"
-#include "platform/sdl_x11.h"
-#include "platform/signals.h"
+#include "platform/posix/posix_services.h"
+#include "platform/posix/signals.h"
+#include "platform/posix/terminal_keys.h"
+#include "platform/scan_codes.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_frame.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_x11.h"
 #include "platform/terminal_text.h"
 
 namespace tarvone {
@@ -224,13 +226,13 @@ void SdlHost::Push(const KeyBytes& key) {
 void SdlHost::BeginClosing() {
   if (closing_) return;
   closing_ = true;
-  Push(KeyBytes{{0, 45}, 2});
+  Push(KeyBytes{{0, scan::AltX}, 2});
 }
 
 void SdlHost::KeepClosing() {
   if (!closing_ || !keys_.empty()) return;
   keys_.push_back(27);
-  Push(KeyBytes{{0, 45}, 2});
+  Push(KeyBytes{{0, scan::AltX}, 2});
 }
 
 void SdlHost::ToggleFullscreen() {
