@@ -138,6 +138,8 @@ fi
 # signal | status
 signals=("HUP|129" "QUIT|131" "TERM|143")
 saves="<Enter>$(printf '<F3>%.0s' {1..50})"
+# LeakSanitizer cannot run under a tracer; the other headless runs look for leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 if ! strace -o /dev/null -e trace=none true 2>/dev/null; then
   skip "signals during a save: strace cannot trace here"
 else
