@@ -5,7 +5,6 @@
 // must hold colour indices and palette entries in range; the run must end without a
 // fault; and every results file must hold exactly what was written to it, with nothing
 // else left in the folder.
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +31,7 @@
 #include "screen/picture.h"
 #include "shell/shell_state.h"
 #include "shell/startup.h"
+#include "support/directory_entries.h"
 
 namespace {
 
@@ -237,18 +237,6 @@ class CheckingHost : public HeadlessHost {
   const Picture* shown_ = nullptr;
 };
 
-std::vector<std::string> EntriesHere() {
-  std::vector<std::string> names;
-  if (DIR* dir = opendir(".")) {
-    while (dirent* entry = readdir(dir)) {
-      const std::string name = entry->d_name;
-      if (name != "." && name != "..") names.push_back(name);
-    }
-    closedir(dir);
-  }
-  return names;
-}
-
 std::string FileBytes(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -268,7 +256,7 @@ class ScratchFolder {
     path_ = pattern;
   }
   ~ScratchFolder() {
-    for (const std::string& name : EntriesHere()) {
+    for (const std::string& name : testing::DirectoryEntries()) {
       if (unlink(name.c_str()) != 0) rmdir(name.c_str());
     }
     if (chdir(home_.c_str()) != 0 || rmdir(path_.c_str()) != 0) std::abort();
@@ -361,7 +349,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(bytes.size() >= 2 && bytes.compare(bytes.size() - 2, 2, "\r\n") == 0,
           "a results file does not end its last line");
   }
-  std::vector<std::string> present = EntriesHere();
+  std::vector<std::string> present = testing::DirectoryEntries();
   std::sort(expected.begin(), expected.end());
   std::sort(present.begin(), present.end());
   Check(present == expected, "the folder holds a file the program did not complete");
