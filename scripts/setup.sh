@@ -6,12 +6,12 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev console-data
-  librsvg2-bin)
+  librsvg2-bin libcairo2-dev libfontconfig-dev fonts-dejavu-core)
 package_tools=(dpkg-dev file)
 case "${1:-}" in
   --tests)
     packages+=(xvfb xdotool x11-apps imagemagick clang-format clang
-      desktop-file-utils appstream man-db groff-base lintian strace "${package_tools[@]}")
+      desktop-file-utils appstream man-db groff-base lintian poppler-utils strace "${package_tools[@]}")
     ;;
   --package)
     packages+=("${package_tools[@]}")
