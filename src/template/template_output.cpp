@@ -29,6 +29,15 @@ std::optional<TemplateFormat> TemplateFormatOf(const std::string& path) {
   return std::nullopt;
 }
 
+std::string TemplateRefusal(const Template& plan, TemplateFormat format, Paper paper) {
+  if (format != TemplateFormat::Pdf) return {};
+  const int pages = TileDrawing(BoundsOf(plan.drawing), paper).Pages();
+  if (pages <= kMostPrintedPages) return {};
+  return "the template would take " + std::to_string(pages) + " pages of " + NameOf(paper) +
+         ", more than " + std::to_string(kMostPrintedPages) +
+         "; write an SVG for a plotter, or print on larger paper";
+}
+
 std::string TemplateBytes(const Template& plan, TemplateFormat format, Paper paper,
                           std::string& error) {
   if (format == TemplateFormat::Svg) return SvgDocument(CutterSheet(plan));
@@ -40,6 +49,9 @@ std::string TemplateBytes(const Template& plan, TemplateFormat format, Paper pap
 std::string WriteTemplate(const std::string& path, const Template& plan, Paper paper) {
   const auto format = TemplateFormatOf(path);
   if (!format) return path + ": the template's name must end in .pdf or .svg";
+  if (std::string refusal = TemplateRefusal(plan, *format, paper); !refusal.empty()) {
+    return path + ": " + refusal;
+  }
   std::string error;
   const std::string bytes = TemplateBytes(plan, *format, paper, error);
   if (bytes.empty()) return "cannot draw " + path + ": " + error;

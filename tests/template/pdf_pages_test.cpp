@@ -182,7 +182,7 @@ TEST_F(PdfPagesTest, PagesAreLabelledWithTheirPlace) {
   }
 }
 
-TEST_F(PdfPagesTest, AnExistingFileIsNeverReplaced) {
+TEST_F(PdfPagesTest, RefusalsWriteNothingAndKeepWhatIsThere) {
   const templates::DishTemplateInput small{
       .frequencyGhz = 10.368L, .diameterM = 0.6L, .focalM = 0.27L, .depthMm = 83.3L, .stepMm = 15};
   for (const char* name : {"kept.pdf", "kept.svg"}) {
