@@ -180,6 +180,10 @@ TEST_F(PdfPagesTest, PagesAreLabelledWithTheirPlace) {
                             "Before cutting, measure this square", "dish rib template"}) {
     EXPECT_NE(text.find(label), std::string::npos) << label;
   }
+  // The font asked for, found on the machine and embedded, not a stand-in.
+  const std::string fonts = OutputOf("pdffonts '" + pdf.string() + "'");
+  EXPECT_NE(fonts.find("DejaVuSans "), std::string::npos) << fonts;
+  EXPECT_NE(fonts.find("DejaVuSans-Bold "), std::string::npos) << fonts;
 }
 
 TEST_F(PdfPagesTest, RefusalsWriteNothingAndKeepWhatIsThere) {
