@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Committed keystrokes on the headless host, timed from outside (by hand, not by the
+# tests):
+#   scripts/bench_headless.sh [BUILD_DIR ...]        (default: build)
+# Each build replays the same key scripts, RUNS times each, fastest run counted:
+#   - COMMITS values typed and committed on the dish screen (the diameter between 20 and
+#     10 m, so every Enter recalculates and redraws the table, the panel and the limits),
+#     less the run that only opens the screen: us a commit (with its three keys that move
+#     and type) and keys a second;
+#   - peak resident memory for an empty script and for 10^5 and 10^6 typed digits.
+# With two builds (main before a change and after it) the last column is first / second.
+# A build with bench/dish_commit_bench (Google Benchmark) also gets its in-process figure.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+builds=("$@")
+[[ ${#builds[@]} -gt 0 ]] || builds=("$root/build")
+COMMITS="${COMMITS:-20000}"
+RUNS="${RUNS:-5}"
+for b in "${builds[@]}"; do
+  [[ -x "$b/tarvone" ]] || { echo "no $b/tarvone; build first" >&2; exit 1; }
+done
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"  # a save would land here, not in the caller's folder
+
+repeat() {  # repeat TEXT COUNT
+  awk -v t="$1" -v n="$2" 'BEGIN { for (i = 0; i < n; i++) printf "%s", t; print "" }'
+}
+echo "<Enter><Down>" >open
+{ printf '<Enter><Down>'; repeat '<Home><Right>2<Enter><Home><Right>1<Enter>' $((COMMITS / 2)); } >commits
+echo "" >empty
+{ printf '<Enter>'; repeat 1 100000; } >digits-1e5
+{ printf '<Enter>'; repeat 1 1000000; } >digits-1e6
+
+seconds() {  # seconds BUILD SCRIPT: the fastest of RUNS runs
+  local best="" i start end t
+  for ((i = 0; i < RUNS; i++)); do
+    start=$EPOCHREALTIME
+    "$1/tarvone" --headless --keys-file "$2" >/dev/null 2>&1
+    end=$EPOCHREALTIME
+    t="$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }')"
+    if [[ -z "$best" ]] || awk -v a="$t" -v b="$best" 'BEGIN { exit !(a < b) }'; then best="$t"; fi
+  done
+  echo "$best"
+}
+peak_mib() {  # peak_mib BUILD SCRIPT
+  /usr/bin/time -f "%M" "$1/tarvone" --headless --keys-file "$2" 2>&1 >/dev/null | tail -n 1 |
+    awk '{ printf "%.1f", $1 / 1024 }'
+}
+
+declare -A result
+rows=("us a commit" "keys a second" "peak MiB, empty script" "peak MiB, 10^5 digits"
+  "peak MiB, 10^6 digits" "in-process us a commit")
+n=${#builds[@]}
+for ((i = 0; i < n; i++)); do
+  b="${builds[i]}"
+  echo "$(basename "$(dirname "$b")"): replaying" >&2
+  t0="$(seconds "$b" open)"
+  t1="$(seconds "$b" commits)"
+  result["us a commit",$i]="$(awk -v a="$t0" -v b="$t1" -v n="$COMMITS" 'BEGIN { printf "%.1f", 1e6 * (b - a) / n }')"
+  result["keys a second",$i]="$(awk -v a="$t0" -v b="$t1" -v n="$COMMITS" 'BEGIN { printf "%.0f", 4 * n / (b - a) }')"
+  result["peak MiB, empty script",$i]="$(peak_mib "$b" empty)"
+  result["peak MiB, 10^5 digits",$i]="$(peak_mib "$b" digits-1e5)"
+  result["peak MiB, 10^6 digits",$i]="$(peak_mib "$b" digits-1e6)"
+  if [[ -x "$b/bench/dish_commit_bench" ]]; then
+    result["in-process us a commit",$i]="$("$b/bench/dish_commit_bench" \
+      --benchmark_filter=DishCommittedValue --benchmark_repetitions=3 \
+      --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
+      awk -F, '/_median/ { printf "%.1f", $4 }')"
+  fi
+done
+
+label() { echo "$(basename "$(dirname "$1")")/$(basename "$1")"; }
+printf '%-28s' ""
+for ((i = 0; i < n; i++)); do printf ' %20s' "$(label "${builds[i]}")"; done
+[[ $n -eq 2 ]] && printf ' %7s' "ratio"
+echo
+for name in "${rows[@]}"; do
+  printf '%-28s' "$name"
+  for ((i = 0; i < n; i++)); do printf ' %20s' "${result[$name,$i]:--}"; done
+  if [[ $n -eq 2 ]]; then
+    awk -v a="${result[$name,0]:-}" -v b="${result[$name,1]:-}" \
+      'BEGIN { if (a + 0 > 0 && b + 0 > 0) printf " %7.2f", a / b; else printf " %7s", "-" }'
+  fi
+  echo
+done
