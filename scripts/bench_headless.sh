@@ -12,6 +12,7 @@
 # A build with bench/dish_commit_bench (Google Benchmark) also gets its in-process figure.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/scripts/bench_table.bash"
 builds=("$@")
 [[ ${#builds[@]} -gt 0 ]] || builds=("$root/build")
 COMMITS="${COMMITS:-20000}"
@@ -70,17 +71,4 @@ for ((i = 0; i < n; i++)); do
   fi
 done
 
-label() { echo "$(basename "$(dirname "$1")")/$(basename "$1")"; }
-printf '%-28s' ""
-for ((i = 0; i < n; i++)); do printf ' %20s' "$(label "${builds[i]}")"; done
-[[ $n -eq 2 ]] && printf ' %7s' "ratio"
-echo
-for name in "${rows[@]}"; do
-  printf '%-28s' "$name"
-  for ((i = 0; i < n; i++)); do printf ' %20s' "${result[$name,$i]:--}"; done
-  if [[ $n -eq 2 ]]; then
-    awk -v a="${result[$name,0]:-}" -v b="${result[$name,1]:-}" \
-      'BEGIN { if (a + 0 > 0 && b + 0 > 0) printf " %7.2f", a / b; else printf " %7s", "-" }'
-  fi
-  echo
-done
+bench_table 28 20 "${rows[@]}"

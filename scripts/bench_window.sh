@@ -29,6 +29,7 @@ for b in "${builds[@]}"; do
   [[ -x "$b/tarvone" ]] || { echo "no $b/tarvone; build first" >&2; exit 1; }
 done
 source "$root/tests/window/xvfb_helpers.bash"
+source "$root/scripts/bench_table.bash"
 n=${#builds[@]}
 displays=() servers=() pids=()
 cleanup() {
@@ -151,20 +152,4 @@ for ((i = 0; i < n; i++)); do
   record "peak RSS (MiB)" "$i" "$(awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/${pids[i]}/status")"
 done
 
-# The table; the ratio of two builds is first / second, of the medians where there are
-# three figures.
-label() { echo "$(basename "$(dirname "$1")")/$(basename "$1")"; }
-printf '%-42s' ""
-for ((i = 0; i < n; i++)); do printf ' %26s' "$(label "${builds[i]}")"; done
-[[ $n -eq 2 ]] && printf ' %7s' "ratio"
-echo
-for name in "${row_names[@]}"; do
-  printf '%-42s' "$name"
-  for ((i = 0; i < n; i++)); do printf ' %26s' "${result[$name,$i]:--}"; done
-  if [[ $n -eq 2 ]]; then
-    awk -v a="${result[$name,0]}" -v b="${result[$name,1]}" 'BEGIN {
-      k = split(a, x, "/"); split(b, y, "/"); i = k == 3 ? 2 : 1
-      if (y[i] + 0 > 0) printf " %7.2f", x[i] / y[i]; else printf " %7s", "-" }'
-  fi
-  echo
-done
+bench_table 42 26 "${row_names[@]}"
