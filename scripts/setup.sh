@@ -4,7 +4,8 @@
 #   scripts/setup.sh --tests  also what the tests need (Xvfb and friends)
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev console-data)
+packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev console-data
+  nlohmann-json3-dev)
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(xvfb xdotool x11-apps imagemagick clang-format)
 fi

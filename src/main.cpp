@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "design_cli/subcommands.h"
 #include "platform/headless_host.h"
 #include "platform/png_writer.h"
 #include "platform/program_end.h"
@@ -86,6 +87,8 @@ int RunWindow(const CommandLine& cl) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  // A first word naming a subcommand selects it; anything else is the screens' command line.
+  if (!args.empty() && IsDesignSubcommand(args[0])) return RunDesignCommand(args);
   const CommandLine cl = ParseCommandLine(args);
   if (!cl.error.empty()) {
     std::fprintf(stderr, "tarvone: %s\nTry tarvone --help.\n", cl.error.c_str());

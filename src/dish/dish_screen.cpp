@@ -78,12 +78,7 @@ void ShowDishResults() {
     if (i != EditRow) DrawValuePlain(i, DishValue[i]);  // the field stays as typed
   }
   TextAttr = 0x9D;
-  // Focal distance for F/D 0.251 to 1.0, and the depth that goes with it.
-  const long double diameter = DishValue[2];
-  MinLimit[3] = diameter / 3.98407L;
-  MaxLimit[3] = diameter;
-  MinLimit[5] = diameter / 16.0L;
-  MaxLimit[5] = diameter / 4.016L;
+  ComputeDiameterLimits();
   for (int slot = 2; slot <= 5; ++slot) {
     const int row = ScreenRowOf(slot);
     ClearWindow(2, kMinLimitColumn, row, 75, row);

@@ -62,6 +62,10 @@ void HornComputeSteps() {
 
 void HornCompute() {
   AcceptEditedRow();
+  HornComputeValues();
+}
+
+void HornComputeValues() {
   RunWithFpTraps(HornComputeSteps);
   // Built outside the trapped steps, which own nothing that needs destroying. Rounded as
   // the value field rounds, so title and field agree (1.0625 shows 1.063 in both).

@@ -90,10 +90,14 @@ void DrawOtherRows() {
 
 void MeshCompute() {
   AcceptEditedRow();
-  RunWithFpTraps(MeshComputeSteps);
+  MeshComputeValues();
   DrawLimits();
   DrawResults();
   DrawOtherRows();
+}
+
+void MeshComputeValues() {
+  RunWithFpTraps(MeshComputeSteps);
 }
 
 }  // namespace tarvone
