@@ -13,7 +13,7 @@
 #include "design_cli/report_output.h"
 #include "design_cli/usage_error.h"
 #include "entry/field_readback.h"
-#include "platform/posix_services.h"
+#include "platform/posix/posix_services.h"
 #include "platform/program_end.h"
 
 namespace tarvone {
