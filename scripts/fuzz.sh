@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Real fuzzing with clang's libFuzzer (by hand): scripts/fuzz.sh TARGET [SECONDS]
-# TARGET: key_script, decimal_text or program. New inputs that find faults belong in
+# TARGET: key_script, decimal_text, program or design_args. New inputs that find faults belong in
 # tests/fuzz/corpus/TARGET, where the test command replays them.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -9,9 +9,11 @@ seconds="${2:-60}"
 out="$root/build-fuzz"
 cmake -S "$root" -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTARVONE_WINDOW_TESTS=OFF -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
-cmake --build "$out" --target tarvone_core tarvone_headless tarvone_posix -j"$(nproc)"
+cmake --build "$out" --target tarvone_core tarvone_headless tarvone_posix tarvone_design_cli \
+  -j"$(nproc)"
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I"$root/src" -I"$root/tests" \
-  "$root/tests/fuzz/${target}_fuzz.cpp" "$out/src/platform/headless/libtarvone_headless.a" \
+  "$root/tests/fuzz/${target}_fuzz.cpp" "$out/src/design_cli/libtarvone_design_cli.a" \
+  "$out/src/platform/headless/libtarvone_headless.a" \
   "$out/src/platform/posix/libtarvone_posix.a" "$out/src/libtarvone_core.a" \
   $(pkg-config --libs libpng) -o "$out/fuzz_${target}"
 mkdir -p "$out/corpus-$target"

@@ -87,7 +87,7 @@ std::string KindWords(ValueKind kind) {
     case ValueKind::Ratio:
       return "a plain number";
     case ValueKind::WholeNumber:
-      return "a whole number";
+      break;
   }
   return "";
 }
@@ -99,7 +99,7 @@ GivenValue Convert(const std::string& option, const std::string& text, ValueKind
   if (kind == ValueKind::WholeNumber) {
     if (text.empty() || text.size() > 9 ||
         text.find_first_not_of("0123456789") != std::string::npos) {
-      refuse("is not a whole number");
+      throw UsageError{option + " \"" + text + "\" is not a whole number"};
     }
     return GivenValue{option, text, static_cast<long double>(std::stol(text))};
   }

@@ -70,7 +70,10 @@ OptionValues ParseOptions(const std::vector<OptionSpec>& table,
     } else if (equals != std::string::npos) {
       values.given[name] = arg.substr(equals + 1);
     } else {
-      if (i + 1 >= args.size()) throw UsageError{name + " needs a value (" + spec->valueName + ")"};
+      // The next option is never taken for a missing value ("--fd --output x").
+      if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+        throw UsageError{name + " needs a value (" + spec->valueName + ")"};
+      }
       values.given[name] = args[++i];
     }
   }

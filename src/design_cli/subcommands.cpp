@@ -48,31 +48,27 @@ CalendarDate ReportDate() {
   return LocalDate();
 }
 
-int RunDish(const OptionValues& values) {
+std::string ProduceDish(const OptionValues& values) {
   const OutputChoice output = ReadOutputChoice(values);
-  const DishDesign design = ReadDishDesign(values);
-  return WriteOutput(RenderReport(DesignDish(design, ReportDate()), output), output.path);
+  return RenderReport(DesignDish(ReadDishDesign(values), ReportDate()), output);
 }
 
-int RunOffset(const OptionValues& values) {
+std::string ProduceOffset(const OptionValues& values) {
   const OutputChoice output = ReadOutputChoice(values);
-  const OffsetDesign design = ReadOffsetDesign(values);
-  return WriteOutput(RenderReport(DesignOffset(design, ReportDate()), output), output.path);
+  return RenderReport(DesignOffset(ReadOffsetDesign(values), ReportDate()), output);
 }
 
-int RunHorn(const OptionValues& values) {
+std::string ProduceHorn(const OptionValues& values) {
   const OutputChoice output = ReadOutputChoice(values);
-  const HornDesign design = ReadHornDesign(values);
-  return WriteOutput(RenderReport(DesignHorn(design, ReportDate()), output), output.path);
+  return RenderReport(DesignHorn(ReadHornDesign(values), ReportDate()), output);
 }
 
-int RunMesh(const OptionValues& values) {
+std::string ProduceMesh(const OptionValues& values) {
   const OutputChoice output = ReadOutputChoice(values);
-  const MeshDesign design = ReadMeshDesign(values);
-  return WriteOutput(RenderReport(DesignMesh(design, ReportDate()), output), output.path);
+  return RenderReport(DesignMesh(ReadMeshDesign(values), ReportDate()), output);
 }
 
-int RunBands(const OptionValues& values) {
+std::string ProduceBands(const OptionValues& values) {
   const OutputChoice output = ReadOutputChoice(values);
   std::string text;
   switch (output.format) {
@@ -97,7 +93,7 @@ int RunBands(const OptionValues& values) {
       for (const BandPreset& band : BandPresets()) text += band.name + "," + band.ghz + "\r\n";
       break;
   }
-  return WriteOutput(text, output.path);
+  return text;
 }
 
 }  // namespace
@@ -122,7 +118,7 @@ const std::vector<Subcommand>& Subcommands() {
            {"--horn-fd", "R", "the horn by the formula method for F/D R (0.52 to 0.77)"},
            {"--horn-scaled", "", "the horn scaled from the F/D 0.55 design (default)"},
        }),
-       RunDish},
+       ProduceDish},
       {"offset", "offset (--frequency F | --band NAME) --width M --height M --depth M [options]",
        "The focal point of an offset dish from its rim: width W (the shorter diameter),\n"
        "height H (the longer, in the plane of the offset) and the greatest depth d measured\n"
@@ -132,7 +128,7 @@ const std::vector<Subcommand>& Subcommands() {
            {"--height", "M", "rim height in m, the longer diameter"},
            {"--depth", "M", "greatest depth in m, square to the rim plane"},
        }),
-       RunOffset},
+       ProduceOffset},
       {"horn", "horn (--frequency F | --band NAME) (--fd R | --scaled) [options]",
        "A W2IMU dual-mode feed horn: scaled from the F/D 0.55 design, or by the formula\n"
        "method for the F/D of the dish it is to feed.",
@@ -140,7 +136,7 @@ const std::vector<Subcommand>& Subcommands() {
            {"--fd", "R", "the formula method for a dish of F/D R, 0.52 to 0.77"},
            {"--scaled", "", "the design scaled from F/D 0.55"},
        }),
-       RunHorn},
+       ProduceHorn},
       {"mesh", "mesh (--frequency F | --band NAME) --wire MM --spacing MM [options]",
        "Leakage through a wire-mesh dish surface, the gain it costs and the ground noise\n"
        "that leaks through. Spacing 0.02 to 0.2 wavelengths, wire S/25 to S/3.",
@@ -148,13 +144,13 @@ const std::vector<Subcommand>& Subcommands() {
            {"--wire", "MM", "wire diameter in mm"},
            {"--spacing", "MM", "centre-to-centre wire spacing S in mm"},
        }),
-       RunMesh},
+       ProduceMesh},
       {"bands",
        "bands [--format FORMAT] [--output FILE]",
        "The band presets that --band takes, with their frequencies.",
        {{"--format", "FORMAT", "text (default), json or csv"},
         {"--output", "FILE", "write to FILE, a new file (an existing one is never replaced)"}},
-       RunBands},
+       ProduceBands},
   };
   return kSubcommands;
 }
@@ -174,27 +170,45 @@ std::string SubcommandHelpText(const Subcommand& subcommand) {
          "\nExit status: 0 done, 1 failure while writing, 2 usage error (nothing written).\n";
 }
 
-int RunDesignCommand(const std::vector<std::string>& args) {
+DesignOutcome ProduceDesignOutput(const std::vector<std::string>& args) {
+  DesignOutcome outcome;
   for (const Subcommand& subcommand : Subcommands()) {
     if (args.empty() || subcommand.name != args[0]) continue;
     try {
       const OptionValues values =
           ParseOptions(subcommand.options, std::vector<std::string>(args.begin() + 1, args.end()));
       if (values.Has("--help")) {
-        std::fputs(SubcommandHelpText(subcommand).c_str(), stdout);
-        return 0;
+        outcome.text = SubcommandHelpText(subcommand);
+        return outcome;
       }
-      return subcommand.run(values);
+      outcome.text = subcommand.produce(values);
+      outcome.outputPath = ReadOutputChoice(values).path;
     } catch (const UsageError& error) {
-      std::fprintf(stderr, "tarvone: %s\n", error.message.c_str());
-      return 2;
+      outcome.status = 2;
+      outcome.message = error.message;
     } catch (const ProgramEnd& end) {
-      std::fprintf(stderr, "tarvone: arithmetic fault %d in the calculation\n", end.exitCode);
-      return 1;
+      outcome.status = 1;
+      outcome.message = "arithmetic fault " + std::to_string(end.exitCode) + " in the calculation";
+    }
+    return outcome;
+  }
+  outcome.status = 2;
+  outcome.message = "no such subcommand";
+  return outcome;
+}
+
+int RunDesignCommand(const std::vector<std::string>& args) {
+  DesignOutcome outcome = ProduceDesignOutput(args);
+  if (outcome.status == 0) {
+    try {
+      return WriteOutput(outcome.text, outcome.outputPath);
+    } catch (const UsageError& error) {
+      outcome.status = 2;
+      outcome.message = error.message;
     }
   }
-  std::fputs("tarvone: no such subcommand\n", stderr);
-  return 2;
+  std::fprintf(stderr, "tarvone: %s\n", outcome.message.c_str());
+  return outcome.status;
 }
 
 }  // namespace tarvone

@@ -14,14 +14,25 @@ struct Subcommand {
   std::string synopsis;  // the line after "Usage: tarvone "
   std::string summary;
   std::vector<OptionSpec> options;
-  int (*run)(const OptionValues& values);  // exit status; throws UsageError
+  // The output as the options ask for it; throws UsageError.
+  std::string (*produce)(const OptionValues& values);
 };
 
 const std::vector<Subcommand>& Subcommands();
 bool IsDesignSubcommand(const std::string& word);
 
-// args[0] names the subcommand. Returns the exit status: 0, 1 (failure at run time) or
-// 2 (usage error, message on stderr, nothing written).
+struct DesignOutcome {
+  int status = 0;          // 0, or the exit status of a refusal or a fault
+  std::string message;     // why, when status is not 0
+  std::string text;        // the output, when status is 0
+  std::string outputPath;  // --output, or empty for standard output
+};
+
+// args[0] names the subcommand: its output, or why there is none. Writes nothing.
+DesignOutcome ProduceDesignOutput(const std::vector<std::string>& args);
+
+// ProduceDesignOutput, then the output written. Returns the exit status: 0, 1 (failure at run time)
+// or 2 (usage error, message on stderr, nothing written).
 int RunDesignCommand(const std::vector<std::string>& args);
 
 // The usage of one subcommand, as --help prints it.
