@@ -4,33 +4,42 @@ namespace tarvone {
 
 namespace {
 
-const char* UnitSuffix(QuantityUnit unit) {
+struct UnitNames {
+  const char* suffix;  // of JSON and CSV names
+  const char* text;    // after a value in the text
+};
+
+UnitNames NamesOf(QuantityUnit unit) {
   switch (unit) {
     case QuantityUnit::None:
     case QuantityUnit::Count:
-      return "";
+      return {"", ""};
     case QuantityUnit::GHz:
-      return "_ghz";
+      return {"_ghz", " GHz"};
     case QuantityUnit::Metre:
-      return "_m";
+      return {"_m", " m"};
     case QuantityUnit::Millimetre:
-      return "_mm";
+      return {"_mm", " mm"};
     case QuantityUnit::Degree:
-      return "_deg";
+      return {"_deg", " deg"};
     case QuantityUnit::Decibel:
-      return "_db";
+      return {"_db", " dB"};
     case QuantityUnit::DecibelIsotropic:
-      return "_dbi";
+      return {"_dbi", " dB"};
     case QuantityUnit::Kelvin:
-      return "_k";
+      return {"_k", " K"};
   }
-  return "";
+  return {"", ""};
 }
 
 }  // namespace
 
 std::string QuantityName(const Quantity& quantity) {
-  return quantity.key + UnitSuffix(quantity.unit);
+  return quantity.key + NamesOf(quantity.unit).suffix;
+}
+
+std::string UnitText(QuantityUnit unit) {
+  return NamesOf(unit).text;
 }
 
 bool IsLength(QuantityUnit unit) {

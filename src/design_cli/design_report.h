@@ -56,6 +56,8 @@ struct DesignReport {
 
 // The JSON and CSV name of a quantity: key and unit ("focal_distance_m", "gain_dbi").
 std::string QuantityName(const Quantity& quantity);
+// The unit as the text shows it after a value: " mm", " dB"; "" for none.
+std::string UnitText(QuantityUnit unit);
 bool IsLength(QuantityUnit unit);
 // A length quantity in inches.
 long double InchesOf(const Quantity& quantity);

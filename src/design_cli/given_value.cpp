@@ -34,35 +34,6 @@ bool SameLetters(const std::string& a, const char* b) {
   return i == a.size() && b[i] == '\0';
 }
 
-// Length of the longest leading run that has the form of a decimal number: sign, digits
-// with at most one point, an exponent only when digits follow its letter.
-std::size_t NumberLength(const std::string& text) {
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-  bool point = false;
-  bool digits = false;
-  while (i < n) {
-    if (std::isdigit(static_cast<unsigned char>(text[i]))) {
-      digits = true;
-    } else if (text[i] == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-    ++i;
-  }
-  if (!digits) return 0;
-  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
-    const std::size_t exponentStart = j;
-    while (j < n && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
-    if (j > exponentStart) i = j;
-  }
-  return i;
-}
-
 const std::vector<UnitFactor>* UnitsOf(ValueKind kind) {
   switch (kind) {
     case ValueKind::Frequency:
@@ -103,13 +74,18 @@ GivenValue Convert(const std::string& option, const std::string& text, ValueKind
     }
     return GivenValue{option, text, static_cast<long double>(std::stol(text))};
   }
-  const std::size_t length = NumberLength(text);
-  if (length == 0) refuse("is not a number");
-  std::size_t unitStart = length;
-  while (unitStart < text.size() && text[unitStart] == ' ') ++unitStart;
-  const std::string unit = text.substr(unitStart);
+  // The number is what the value field's conversion takes; a unit may follow it.
   long double number = 0;
-  if (ConvertDecimalText(text.substr(0, length), number) != 0) refuse("is not a number");
+  const int stop = ConvertDecimalText(text, number);
+  std::string unit;
+  if (stop != 0) {
+    const std::size_t length = static_cast<std::size_t>(stop - 1);
+    if (length == 0 || ConvertDecimalText(text.substr(0, length), number) != 0) {
+      refuse("is not a number");
+    }
+    const std::size_t unitStart = text.find_first_not_of(' ', length);
+    if (unitStart != std::string::npos) unit = text.substr(unitStart);
+  }
   if (!std::isfinite(number)) refuse("is out of range");
 
   const std::vector<UnitFactor>* units = UnitsOf(kind);

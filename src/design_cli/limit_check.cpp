@@ -5,32 +5,6 @@
 
 namespace tarvone {
 
-namespace {
-
-std::string UnitText(QuantityUnit unit) {
-  switch (unit) {
-    case QuantityUnit::None:
-    case QuantityUnit::Count:
-      return "";
-    case QuantityUnit::GHz:
-      return " GHz";
-    case QuantityUnit::Metre:
-      return " m";
-    case QuantityUnit::Millimetre:
-      return " mm";
-    case QuantityUnit::Degree:
-      return " deg";
-    case QuantityUnit::Decibel:
-    case QuantityUnit::DecibelIsotropic:
-      return " dB";
-    case QuantityUnit::Kelvin:
-      return " K";
-  }
-  return "";
-}
-
-}  // namespace
-
 std::string LimitShown(long double limit) {
   const std::string text = FormatValue(limit, 1);
   return text.substr(text.find_first_not_of(' '));

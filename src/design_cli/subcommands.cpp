@@ -48,24 +48,11 @@ CalendarDate ReportDate() {
   return LocalDate();
 }
 
-std::string ProduceDish(const OptionValues& values) {
+// Read the design, compute it, render it as the output options ask.
+template <auto ReadDesign, auto ComputeDesign>
+std::string ProduceDesign(const OptionValues& values) {
   const OutputChoice output = ReadOutputChoice(values);
-  return RenderReport(DesignDish(ReadDishDesign(values), ReportDate()), output);
-}
-
-std::string ProduceOffset(const OptionValues& values) {
-  const OutputChoice output = ReadOutputChoice(values);
-  return RenderReport(DesignOffset(ReadOffsetDesign(values), ReportDate()), output);
-}
-
-std::string ProduceHorn(const OptionValues& values) {
-  const OutputChoice output = ReadOutputChoice(values);
-  return RenderReport(DesignHorn(ReadHornDesign(values), ReportDate()), output);
-}
-
-std::string ProduceMesh(const OptionValues& values) {
-  const OutputChoice output = ReadOutputChoice(values);
-  return RenderReport(DesignMesh(ReadMeshDesign(values), ReportDate()), output);
+  return RenderReport(ComputeDesign(ReadDesign(values), ReportDate()), output);
 }
 
 std::string ProduceBands(const OptionValues& values) {
@@ -118,7 +105,7 @@ const std::vector<Subcommand>& Subcommands() {
            {"--horn-fd", "R", "the horn by the formula method for F/D R (0.52 to 0.77)"},
            {"--horn-scaled", "", "the horn scaled from the F/D 0.55 design (default)"},
        }),
-       ProduceDish},
+       ProduceDesign<ReadDishDesign, DesignDish>},
       {"offset", "offset (--frequency F | --band NAME) --width M --height M --depth M [options]",
        "The focal point of an offset dish from its rim: width W (the shorter diameter),\n"
        "height H (the longer, in the plane of the offset) and the greatest depth d measured\n"
@@ -128,7 +115,7 @@ const std::vector<Subcommand>& Subcommands() {
            {"--height", "M", "rim height in m, the longer diameter"},
            {"--depth", "M", "greatest depth in m, square to the rim plane"},
        }),
-       ProduceOffset},
+       ProduceDesign<ReadOffsetDesign, DesignOffset>},
       {"horn", "horn (--frequency F | --band NAME) (--fd R | --scaled) [options]",
        "A W2IMU dual-mode feed horn: scaled from the F/D 0.55 design, or by the formula\n"
        "method for the F/D of the dish it is to feed.",
@@ -136,7 +123,7 @@ const std::vector<Subcommand>& Subcommands() {
            {"--fd", "R", "the formula method for a dish of F/D R, 0.52 to 0.77"},
            {"--scaled", "", "the design scaled from F/D 0.55"},
        }),
-       ProduceHorn},
+       ProduceDesign<ReadHornDesign, DesignHorn>},
       {"mesh", "mesh (--frequency F | --band NAME) --wire MM --spacing MM [options]",
        "Leakage through a wire-mesh dish surface, the gain it costs and the ground noise\n"
        "that leaks through. Spacing 0.02 to 0.2 wavelengths, wire S/25 to S/3.",
@@ -144,7 +131,7 @@ const std::vector<Subcommand>& Subcommands() {
            {"--wire", "MM", "wire diameter in mm"},
            {"--spacing", "MM", "centre-to-centre wire spacing S in mm"},
        }),
-       ProduceMesh},
+       ProduceDesign<ReadMeshDesign, DesignMesh>},
       {"bands",
        "bands [--format FORMAT] [--output FILE]",
        "The band presets that --band takes, with their frequencies.",
