@@ -2,13 +2,21 @@
 # Installs what tarvone needs on Debian 12 and skips what is already there.
 #   scripts/setup.sh          build and run
 #   scripts/setup.sh --tests  also what the tests need (Xvfb and friends)
+#   scripts/setup.sh --package  also what building the Debian package needs
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev console-data
-  nlohmann-json3-dev)
-if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(xvfb xdotool x11-apps imagemagick clang-format clang)
-fi
+  librsvg2-bin nlohmann-json3-dev)
+package_tools=(dpkg-dev file)
+case "${1:-}" in
+  --tests)
+    packages+=(xvfb xdotool x11-apps imagemagick clang-format clang
+      desktop-file-utils appstream man-db groff-base lintian "${package_tools[@]}")
+    ;;
+  --package)
+    packages+=("${package_tools[@]}")
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

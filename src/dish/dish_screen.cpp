@@ -13,6 +13,7 @@
 #include "screen/lines.h"
 #include "screen/palette.h"
 #include "screen/picture.h"
+#include "screen/text_attributes.h"
 #include "screen/text_drawing.h"
 
 namespace tarvone {
@@ -30,7 +31,7 @@ constexpr int kLastCurveRow = 27;
 
 void OpenDishScreen() {
   DishScreenActive = true;
-  ScreenId = 2;
+  ScreenId = ScreenKind::Dish;
   SetPaletteReg(0, BackgroundColour(), BackgroundColour());
   ClearWindow(0, 0, 0, 79, 29);
   EditColumn = 59;
@@ -49,7 +50,7 @@ void OpenDishScreen() {
   // The current row's value, which DishCompute reads back from the screen at once.
   DrawText(kFieldFirstColumn, ScreenRowOf(EditRow), FormatValue(DishValue[EditRow], 1));
   ShowDishResults();
-  TextAttr = 0x9C;
+  TextAttr = kHintAttr;
   WriteAttrText(46, 27, KeyHint);
   DrawBigText(4, 0, DishTitle);
   for (int row = 3; row <= 5; ++row) DrawText(12, row, CurveHeader[row - 2]);
@@ -77,7 +78,7 @@ void ShowDishResults() {
   for (int i = 1; i <= 6; ++i) {
     if (i != EditRow) DrawValuePlain(i, DishValue[i]);  // the field stays as typed
   }
-  TextAttr = 0x9D;
+  TextAttr = kPanelAttr;
   ComputeDiameterLimits();
   for (int slot = 2; slot <= 5; ++slot) {
     const int row = ScreenRowOf(slot);

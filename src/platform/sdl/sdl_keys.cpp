@@ -2,16 +2,12 @@
 
 #include <array>
 
+#include "platform/scan_codes.h"
 #include "platform/terminal_text.h"
 
 namespace tarvone {
 
 namespace {
-
-// PC scan codes of the letter keys A..Z (set 1, by position on the keyboard).
-constexpr std::array<std::uint8_t, 26> kLetterScan = {30, 48, 46, 32, 18, 33, 34, 35, 23,
-                                                      36, 37, 38, 50, 49, 24, 25, 16, 19,
-                                                      31, 20, 22, 47, 17, 45, 21, 44};
 
 // An AltGr layout reports Mode; Alt and Ctrl then belong to typing, not to shortcuts.
 bool AltHeld(std::uint16_t mod) {
@@ -32,25 +28,25 @@ KeyBytes Extended(std::uint8_t scan) {
 int NavigationScan(SDL_Scancode scancode, std::uint16_t mod) {
   switch (scancode) {
     case SDL_SCANCODE_HOME:
-      return 71;
+      return scan::Home;
     case SDL_SCANCODE_UP:
-      return 72;
+      return scan::Up;
     case SDL_SCANCODE_PAGEUP:
-      return 73;
+      return scan::PgUp;
     case SDL_SCANCODE_LEFT:
-      return 75;
+      return scan::Left;
     case SDL_SCANCODE_RIGHT:
-      return 77;
+      return scan::Right;
     case SDL_SCANCODE_END:
-      return 79;
+      return scan::End;
     case SDL_SCANCODE_DOWN:
-      return 80;
+      return scan::Down;
     case SDL_SCANCODE_PAGEDOWN:
-      return 81;
+      return scan::PgDn;
     case SDL_SCANCODE_INSERT:
-      return 82;
+      return scan::Ins;
     case SDL_SCANCODE_DELETE:
-      return 83;
+      return scan::Del;
     default:
       break;
   }
@@ -58,25 +54,25 @@ int NavigationScan(SDL_Scancode scancode, std::uint16_t mod) {
   if ((mod & KMOD_NUM) != 0) return 0;
   switch (scancode) {
     case SDL_SCANCODE_KP_7:
-      return 71;
+      return scan::Home;
     case SDL_SCANCODE_KP_8:
-      return 72;
+      return scan::Up;
     case SDL_SCANCODE_KP_9:
-      return 73;
+      return scan::PgUp;
     case SDL_SCANCODE_KP_4:
-      return 75;
+      return scan::Left;
     case SDL_SCANCODE_KP_6:
-      return 77;
+      return scan::Right;
     case SDL_SCANCODE_KP_1:
-      return 79;
+      return scan::End;
     case SDL_SCANCODE_KP_2:
-      return 80;
+      return scan::Down;
     case SDL_SCANCODE_KP_3:
-      return 81;
+      return scan::PgDn;
     case SDL_SCANCODE_KP_0:
-      return 82;
+      return scan::Ins;
     case SDL_SCANCODE_KP_PERIOD:
-      return 83;
+      return scan::Del;
     default:
       return 0;
   }
@@ -111,19 +107,19 @@ KeyBytes KeyDownBytes(SDL_Scancode scancode, std::uint16_t mod) {
   const bool shift = (mod & KMOD_SHIFT) != 0;
   if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) {
     const int letter = scancode - SDL_SCANCODE_A;
-    if (alt) return Extended(kLetterScan[letter]);
+    if (alt) return Extended(scan::Letter[letter]);
     if (ctrl) return Char(static_cast<std::uint8_t>(letter + 1));
     return {};
   }
   if (alt && scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_0) {
-    return Extended(static_cast<std::uint8_t>(120 + (scancode - SDL_SCANCODE_1)));
+    return Extended(static_cast<std::uint8_t>(scan::Alt1 + (scancode - SDL_SCANCODE_1)));
   }
   if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F10) {
     const int n = scancode - SDL_SCANCODE_F1;
-    if (alt) return Extended(static_cast<std::uint8_t>(104 + n));
-    if (ctrl) return Extended(static_cast<std::uint8_t>(94 + n));
-    if (shift) return Extended(static_cast<std::uint8_t>(84 + n));
-    return Extended(static_cast<std::uint8_t>(59 + n));
+    if (alt) return Extended(static_cast<std::uint8_t>(scan::AltF1 + n));
+    if (ctrl) return Extended(static_cast<std::uint8_t>(scan::CtrlF1 + n));
+    if (shift) return Extended(static_cast<std::uint8_t>(scan::ShiftF1 + n));
+    return Extended(static_cast<std::uint8_t>(scan::F1 + n));
   }
   switch (scancode) {
     case SDL_SCANCODE_RETURN:
@@ -134,7 +130,7 @@ KeyBytes KeyDownBytes(SDL_Scancode scancode, std::uint16_t mod) {
     case SDL_SCANCODE_BACKSPACE:
       return Char(8);
     case SDL_SCANCODE_TAB:
-      return shift ? Extended(15) : Char(9);
+      return shift ? Extended(scan::ShiftTab) : Char(9);
     default:
       break;
   }
