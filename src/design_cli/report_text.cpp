@@ -58,10 +58,13 @@ void AddHubTable(TextLines& out, const DesignReport& report) {
   out.Gap();
   out.Add("Radius along V R from the hub's edge, in mm.");
   out.Add("   V X  V R from hub");
-  out.Add(FixedPointText(*report.hubRadiusMm, 6, 0) + FixedPointText(0, 8, 0));
+  const std::string edge = FixedPointText(*report.hubRadiusMm, 6, 0);
+  out.Add(edge + FixedPointText(0, 8, 0));
   for (const CurvePoint& p : report.curve) {
-    if (p.vx <= *report.hubRadiusMm) continue;
-    out.Add(FixedPointText(p.vx, 6, 0) + FixedPointText(p.vr - report.hubEdgeVrMm, 8, 0));
+    // A point that shows as the hub's edge (0.001 mm beyond it) is that row again.
+    const std::string vx = FixedPointText(p.vx, 6, 0);
+    if (p.vx <= *report.hubRadiusMm || vx == edge) continue;
+    out.Add(vx + FixedPointText(p.vr - report.hubEdgeVrMm, 8, 0));
   }
 }
 

@@ -18,6 +18,9 @@ set(allowed_shell "platform;screen;help;entry;dish;horn;mesh;results")
 # the one loop of the design, kept to that one file.
 set(allowed_entry/field_editor.cpp "platform;screen;help;entry;dish;horn;mesh;results")
 set(core_rooms "platform;screen;help;entry;dish;horn;mesh;results;shell")
+# The design subcommands stand beside the screens, on the core and the POSIX services;
+# only main.cpp uses them.
+set(allowed_design_cli "${core_rooms};platform/posix")
 set(hosts "sdl;headless;posix")
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE}/src" "${SOURCE}/src/*.cpp" "${SOURCE}/src/*.h")
@@ -28,7 +31,7 @@ foreach(source IN LISTS sources)
     set(room "platform/${CMAKE_MATCH_1}")
     set(allowed "${core_rooms};${room};platform/posix")
   elseif(NOT source MATCHES "/")
-    set(allowed "${core_rooms};platform/sdl;platform/headless;platform/posix")  # main.cpp
+    set(allowed "${core_rooms};design_cli;platform/sdl;platform/headless;platform/posix")  # main.cpp
   else()
     set(allowed "${room};${allowed_${room}}")
     cmake_path(RELATIVE_PATH source BASE_DIRECTORY "${room}" OUTPUT_VARIABLE inside)

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "design_cli/run_tarvone.h"
@@ -159,6 +160,24 @@ TEST(DishTextTest, InchesBesideTheMillimetres) {
   EXPECT_NE(run.out.find("   196 7/8"), std::string::npos);
   EXPECT_NE(run.out.find("   49 3/16\r\n"), std::string::npos);
   EXPECT_NE(run.out.find("Vertex to rim  5201.1 mm  = 204.8 in\r\n"), std::string::npos);
+}
+
+TEST(DishTextTest, VRFromTheHubsEdge) {
+  // 10 m, f = 5 m: 5201.1 mm of rib from the vertex, 150.0 of them under a 0.3 m hub.
+  // A 0.5 m hub's edge falls on the row at 250 mm, which is not listed twice.
+  for (const auto& [hub, edgeRow, rimRow] :
+       {std::tuple{"0.3", "   150       0\r\n", "  5000    5051\r\n"},
+        std::tuple{"0.5", "   250       0\r\n", "  5000    4951\r\n"}}) {
+    const RunResult run =
+        RunTarvone({"dish", "--band", "23cm", "--diameter", "10", "--focal", "5", "--hub", hub});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::size_t table = run.out.find("from the hub's edge, in mm.");
+    ASSERT_NE(table, std::string::npos);
+    const std::size_t edge = run.out.find(edgeRow, table);
+    EXPECT_NE(edge, std::string::npos) << hub;
+    EXPECT_EQ(run.out.find(edgeRow, edge + 1), std::string::npos) << hub << " edge twice";
+    EXPECT_NE(run.out.find(rimRow, table), std::string::npos) << hub;
+  }
 }
 
 class OutputFileTest : public ::testing::Test {
