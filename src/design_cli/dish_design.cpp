@@ -49,8 +49,7 @@ void EnterDishInputs(const DishDesign& design) {
   EditRow = 1;
   DishComputeValues();
   KeepDishLimits();
-  EnterDishRow(1, design.frequency,
-               {"the lowest frequency", "the highest frequency", " GHz", "", ""});
+  EnterDishRow(1, design.frequency, kFrequencyWords);
   EnterDishRow(2, design.diameter,
                {"the smallest diameter", "the largest diameter", " m",
                 " at " + LimitShown(DishValue[1]) + " GHz (4 wavelengths)", ""});

@@ -47,8 +47,7 @@ std::vector<Quantity> HornQuantities(const std::string& prefix) {
 DesignReport DesignHorn(const HornDesign& design, const CalendarDate& date) {
   ResetProgramState();
   // The horn screen's frequency row: fixed limits of 0.1 to 50 GHz.
-  CheckWithin(design.frequency, MinLimit[8], MaxLimit[8],
-              {"the lowest frequency", "the highest frequency", " GHz", "", ""});
+  CheckWithin(design.frequency, MinLimit[8], MaxLimit[8], kFrequencyWords);
   HornValue[6] = design.frequency.value;
   EnterHornInputs(design.fd);
 

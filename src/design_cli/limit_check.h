@@ -25,6 +25,9 @@ struct LimitWords {
 void CheckWithin(const GivenValue& given, long double min, long double max,
                  const LimitWords& words);
 
+inline const LimitWords kFrequencyWords = {"the lowest frequency", "the highest frequency", " GHz",
+                                           "", ""};
+
 // A quantity for the text lines: label right-aligned to 24, value with decimals in 8.
 Quantity FixedQuantity(const std::string& key, QuantityUnit unit, long double value,
                        const std::string& label, int decimals);

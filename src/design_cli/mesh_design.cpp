@@ -30,8 +30,7 @@ Quantity ScreenQuantity(const char* key, QuantityUnit unit, long double value, c
 
 DesignReport DesignMesh(const MeshDesign& design, const CalendarDate& date) {
   ResetProgramState();
-  CheckWithin(design.frequency, MinLimit[8], MaxLimit[8],
-              {"the lowest frequency", "the highest frequency", " GHz", "", ""});
+  CheckWithin(design.frequency, MinLimit[8], MaxLimit[8], kFrequencyWords);
   MeshValue[4] = design.frequency.value;
   ComputeMesh();
   const std::string at = " at " + LimitShown(MeshValue[4]) + " GHz";

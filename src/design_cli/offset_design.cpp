@@ -40,8 +40,7 @@ void CheckRim(const OffsetDesign& design) {
 DesignReport DesignOffset(const OffsetDesign& design, const CalendarDate& date) {
   ResetProgramState();
   // The dish's frequency and diameter rows, with the width as the diameter.
-  CheckWithin(design.frequency, MinLimit[1], MaxLimit[1],
-              {"the lowest frequency", "the highest frequency", " GHz", "", ""});
+  CheckWithin(design.frequency, MinLimit[1], MaxLimit[1], kFrequencyWords);
   DishValue[1] = design.frequency.value;
   EditRow = 1;
   DishComputeValues();
