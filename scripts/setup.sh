@@ -12,7 +12,7 @@ package_tools=(dpkg-dev file)
 case "${1:-}" in
   --tests)
     packages+=(xvfb xdotool x11-apps imagemagick clang-format clang
-      desktop-file-utils appstream man-db groff-base lintian poppler-utils "${package_tools[@]}")
+      desktop-file-utils appstream man-db groff-base lintian poppler-utils strace "${package_tools[@]}")
     ;;
   --package)
     packages+=("${package_tools[@]}")

@@ -19,7 +19,7 @@ set(allowed_shell "platform;screen;help;entry;dish;horn;mesh;results")
 set(allowed_entry/field_editor.cpp "platform;screen;help;entry;dish;horn;mesh;results")
 set(core_rooms "platform;screen;help;entry;dish;horn;mesh;results;shell")
 # Printable templates draw what the calculators compute; nothing in the core uses them.
-set(allowed_template "platform;screen;entry;dish;horn")
+set(allowed_template "platform;screen;entry;dish;horn;platform/posix")
 # The design subcommands stand beside the screens, on the core and the POSIX services;
 # only main.cpp uses them.
 set(allowed_design_cli "${core_rooms};platform/posix")
