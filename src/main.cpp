@@ -8,6 +8,7 @@
 #include "design_cli/subcommands.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/png_writer.h"
+#include "platform/outside_text.h"
 #include "platform/posix/atomic_file.h"
 #include "platform/posix/key_script_file.h"
 #include "platform/posix/signals.h"
@@ -26,7 +27,8 @@ using namespace tarvone;
 // Each file replaces the one named whole, or is not written at all.
 int WriteHeadlessOutputs(const CommandLine& cl, const Picture& picture) {
   auto failed = [](const std::string& path, int error) {
-    std::fprintf(stderr, "tarvone: cannot write %s: %s\n", path.c_str(), std::strerror(error));
+    std::fprintf(stderr, "tarvone: cannot write %s: %s\n", PrintableText(path).c_str(),
+                 std::strerror(error));
     return 1;
   };
   if (!cl.screenshotPath.empty()) {
@@ -107,7 +109,8 @@ int main(int argc, char** argv) {
   if (!args.empty() && IsDesignSubcommand(args[0])) return RunDesignCommand(args);
   CommandLine cl = ParseCommandLine(args, ReadKeyScriptFile);
   if (!cl.error.empty()) {
-    std::fprintf(stderr, "tarvone: %s\nTry tarvone --help.\n", cl.error.c_str());
+    // The message may quote an argument: no raw control byte reaches the terminal.
+    std::fprintf(stderr, "tarvone: %s\nTry tarvone --help.\n", PrintableText(cl.error).c_str());
     return 2;
   }
   if (cl.showHelp) {
