@@ -46,8 +46,7 @@ for ((i = 0; i < n; i++)); do
   XVFB_PID=""
 done
 
-# Sums as whole numbers in awk's doubles: exact to 2^53 ns (104 days of CPU).
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
+# Context switches of all threads, a whole number as cpu_nanoseconds' sums are.
 switches() {
   cat /proc/"$1"/task/*/status 2>/dev/null |
     awk '/^(non)?voluntary_ctxt_switches/ { s += $2 } END { printf "%.0f", s }'
@@ -108,16 +107,16 @@ idle() {  # idle PLACE: every build in the same windows
   sleep 2
   for ((w = 0; w < IDLE_WINDOWS; w++)); do
     for ((i = 0; i < n; i++)); do
-      c0[i]="$(cpu_ns "${pids[i]}")" s0[i]="$(switches "${pids[i]}")"
-      x0[i]="$(cpu_ns "${servers[i]}")"
+      c0[i]="$(cpu_nanoseconds "${pids[i]}")" s0[i]="$(switches "${pids[i]}")"
+      x0[i]="$(cpu_nanoseconds "${servers[i]}")"
     done
     sleep "$IDLE_SECONDS"
     for ((i = 0; i < n; i++)); do
-      cpu[i]+="$(awk -v a="${c0[i]}" -v b="$(cpu_ns "${pids[i]}")" -v t="$IDLE_SECONDS" \
+      cpu[i]+="$(awk -v a="${c0[i]}" -v b="$(cpu_nanoseconds "${pids[i]}")" -v t="$IDLE_SECONDS" \
         'BEGIN { printf "%.6f", 100 * (b - a) / 1e9 / t }') "
       wake[i]+="$(awk -v a="${s0[i]}" -v b="$(switches "${pids[i]}")" -v t="$IDLE_SECONDS" \
         'BEGIN { printf "%.2f", (b - a) / t }') "
-      xcpu[i]+="$(awk -v a="${x0[i]}" -v b="$(cpu_ns "${servers[i]}")" -v t="$IDLE_SECONDS" \
+      xcpu[i]+="$(awk -v a="${x0[i]}" -v b="$(cpu_nanoseconds "${servers[i]}")" -v t="$IDLE_SECONDS" \
         'BEGIN { printf "%.6f", 100 * (b - a) / 1e9 / t }') "
     done
   done

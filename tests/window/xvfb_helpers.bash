@@ -97,9 +97,10 @@ check_tone() {
   fi
 }
 
-# CPU time of all threads of a process in nanoseconds (finer than cpu_seconds' ticks).
+# CPU time of all threads of a process in nanoseconds (finer than cpu_seconds' ticks),
+# summed in awk's doubles and printed whole: exact to 2^53 ns, where "%d" stopped at 2^31.
 cpu_nanoseconds() {
-  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%d", sum }'
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%.0f", sum }'
 }
 
 # Starts Xvfb and arranges that, when the script exits, the program (its pid in $pid) is
