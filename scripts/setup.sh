@@ -6,12 +6,13 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev console-data
-  librsvg2-bin libcairo2-dev libfontconfig-dev fonts-dejavu-core)
+  librsvg2-bin libcairo2-dev libfontconfig-dev fonts-dejavu-core
+  nlohmann-json3-dev)
 package_tools=(dpkg-dev file)
 case "${1:-}" in
   --tests)
     packages+=(xvfb xdotool x11-apps imagemagick clang-format clang
-      desktop-file-utils appstream man-db groff-base lintian poppler-utils "${package_tools[@]}")
+      desktop-file-utils appstream man-db groff-base lintian poppler-utils strace "${package_tools[@]}")
     ;;
   --package)
     packages+=("${package_tools[@]}")

@@ -12,16 +12,43 @@
 
 namespace tarvone {
 
+namespace {
+
+CalendarDate DateOf(const std::tm& t) {
+  CalendarDate date;
+  date.year = t.tm_year + 1900;
+  date.month = t.tm_mon + 1;
+  date.day = t.tm_mday;
+  date.weekday = t.tm_wday;
+  return date;
+}
+
+}  // namespace
+
+SourceDate SourceDateEpoch(CalendarDate& date) {
+  const char* text = std::getenv("SOURCE_DATE_EPOCH");
+  if (text == nullptr || *text == '\0') return SourceDate::Unset;
+  // A decimal whole number of seconds and nothing else, as the convention asks.
+  long long seconds = 0;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p < '0' || *p > '9' || seconds > 253402300799LL / 10) return SourceDate::Malformed;
+    seconds = seconds * 10 + (*p - '0');
+  }
+  if (seconds > 253402300799LL) return SourceDate::Malformed;  // past 31/12/9999
+  const std::time_t when = static_cast<std::time_t>(seconds);
+  std::tm utc{};
+  if (gmtime_r(&when, &utc) == nullptr) return SourceDate::Malformed;
+  date = DateOf(utc);
+  return SourceDate::Valid;
+}
+
 CalendarDate LocalDate() {
+  CalendarDate date;
+  if (SourceDateEpoch(date) == SourceDate::Valid) return date;
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  CalendarDate date;
-  date.year = local.tm_year + 1900;
-  date.month = local.tm_mon + 1;
-  date.day = local.tm_mday;
-  date.weekday = local.tm_wday;
-  return date;
+  return DateOf(local);
 }
 
 OsVersion KernelVersion() {
@@ -51,38 +78,6 @@ int ListRegularFiles(std::vector<std::string>& names) {
   const int error = errno;
   closedir(dir);
   return error;
-}
-
-int CreateExclusive(const std::string& name, FileHandle& handle) {
-  handle = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  return handle < 0 ? errno : 0;
-}
-
-int WriteAll(FileHandle handle, const void* data, std::size_t size) {
-  const char* p = static_cast<const char*>(data);
-  while (size > 0) {
-    const ssize_t written = ::write(handle, p, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    p += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return 0;
-}
-
-int CloseHandle(FileHandle handle) {
-  if (::fsync(handle) != 0 && errno != EINVAL && errno != EROFS) {
-    const int error = errno;
-    ::close(handle);
-    return error;
-  }
-  return ::close(handle) != 0 ? errno : 0;
-}
-
-void RemovePath(const std::string& name) {
-  ::unlink(name.c_str());
 }
 
 }  // namespace tarvone
