@@ -19,7 +19,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 skip() { echo "SKIPPED: $*"; }
 
 # An address-space limit cannot be set for a build whose sanitizer reserves terabytes.
-small_memory=(prlimit --as=300000000)
+small_memory=(prlimit --as=150000000)  # 150 MB
 if ldd "$tarvone" 2>/dev/null | grep -q asan || nm "$tarvone" 2>/dev/null | grep -q __asan_init; then
   small_memory=()
   skip "address-space limit (AddressSanitizer build): the key-file cases run without it"
