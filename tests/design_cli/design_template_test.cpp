@@ -9,20 +9,10 @@
 #include <vector>
 
 #include "design_cli/run_tarvone.h"
+#include "support/command_output.h"
 
 namespace tarvone::testing {
 namespace {
-
-std::string OutputOf(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  pclose(pipe);
-  return out;
-}
 
 class TemplateCommandTest : public ::testing::Test {
  protected:

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/command_output.h"
 #include "template/dish_template.h"
 #include "template/horn_template.h"
 #include "template/template_output.h"
@@ -20,17 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using templates::Paper;
-
-std::string OutputOf(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  pclose(pipe);
-  return out;
-}
 
 class PdfPagesTest : public ::testing::Test {
  protected:
