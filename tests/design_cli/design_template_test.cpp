@@ -67,7 +67,9 @@ TEST_F(TemplateCommandTest, PdfPagesFollowTheTilingRule) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string name = "t" + std::to_string(&c - cases) + ".pdf";
+    // GCC 12 warns falsely (-Wrestrict) on a literal + std::to_string at -O2
+    std::string name = std::to_string(&c - cases);
+    name += ".pdf";
     const RunResult run = Run(With(c.args, {"--template", name}));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out, "");  // the design's report as ever
@@ -98,7 +100,8 @@ TEST_F(TemplateCommandTest, HornPatternsCarryTheirMeasures) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string name = "h" + std::to_string(&c - cases) + ".svg";
+    std::string name = std::to_string(&c - cases);
+    name += ".svg";
     const RunResult run = Run(With(With(kHorn, {"--template", name}), c.more));
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string svg = ReadWholeFile(folder_ + "/" + name);
