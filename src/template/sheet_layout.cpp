@@ -141,7 +141,6 @@ std::vector<Sheet> PrintedPages(const Template& plan, Paper paper) {
       const long double dx = kPageMargin - tile.left, dy = kPageMargin - tile.top;
       const Box printable{kPageMargin, kPageMargin, grid.pageWidth - kPageMargin,
                           grid.pageHeight - kPageMargin};
-      Sheet page{grid.pageWidth, grid.pageHeight, {{drawing, dx, dy, printable}}};
       Furniture furniture;
       Occupied occupied{Moved(ink, dx, dy, printable), Moved(essential, dx, dy, printable), {}};
       for (const Point& cross : crosses) {
@@ -176,8 +175,9 @@ std::vector<Sheet> PrintedPages(const Template& plan, Paper paper) {
       blocks.push_back({{CalibrationBlock(PageLabel(r, c, grid))}, Crossing::Under});
       PlaceAll(std::move(blocks), room, occupied, furniture);
       // Under the drawing, so that a block crossing its lines hides none of them.
-      page.layers.insert(page.layers.begin(),
-                         {std::make_shared<Drawing>(std::move(furniture.under)), 0, 0, {}});
+      Sheet page{grid.pageWidth, grid.pageHeight, {}};
+      page.layers.push_back({std::make_shared<Drawing>(std::move(furniture.under)), 0, 0, {}});
+      page.layers.push_back({drawing, dx, dy, printable});
       page.layers.push_back({std::make_shared<Drawing>(std::move(furniture.over)), 0, 0, {}});
       pages.push_back(std::move(page));
     }
@@ -190,7 +190,7 @@ Sheet CutterSheet(const Template& plan) {
   const Box bounds = BoundsOf(*drawing);
   const long double border = 10;
   const long double dx = border - bounds.left, dy = border - bounds.top;
-  Sheet sheet{bounds.Width() + 2 * border, bounds.Height() + 2 * border, {{drawing, dx, dy, {}}}};
+  Sheet sheet{bounds.Width() + 2 * border, bounds.Height() + 2 * border, {}};
   const Box room{border, border, sheet.width - border, sheet.height - border};
   std::vector<Box> ink = Moved(InkBoxes(*drawing), dx, dy, room.Grown(border));
   auto own = std::make_shared<Drawing>();
@@ -207,7 +207,8 @@ Sheet CutterSheet(const Template& plan) {
     sheet.width = std::max(sheet.width, rowLeft);
     sheet.height = std::max(sheet.height, rowTop + block.height + border);
   }
-  sheet.layers.insert(sheet.layers.begin(), {own, 0, 0, std::nullopt});
+  sheet.layers.push_back({own, 0, 0, std::nullopt});
+  sheet.layers.push_back({drawing, dx, dy, std::nullopt});
   return sheet;
 }
 
