@@ -105,8 +105,9 @@ Box BoundsOf(const Shape& shape);
 Box BoundsOf(const Drawing& drawing);
 
 // Small boxes that together cover every line and text of the drawing (lines in pieces of
-// at most 5 mm), for finding empty room on a sheet.
-std::vector<Box> InkBoxes(const Drawing& drawing);
+// at most 5 mm), for finding empty room on a sheet; without the construction lines (those
+// in grey: axes, reference lines), what a block on top must never hide.
+std::vector<Box> InkBoxes(const Drawing& drawing, bool withConstruction = true);
 
 // Lengths for labels: one decimal, an exact half rounded away from zero.
 std::string Mm(long double value);
