@@ -137,9 +137,7 @@ Box BoundsOf(const Drawing& drawing) {
 }
 
 std::vector<Box> InkBoxes(const Drawing& drawing, bool withConstruction) {
-  const auto construction = [](const Stroke& stroke) {
-    return stroke.ink == Ink::Grey || stroke.ink == Ink::LightGrey;
-  };
+  const auto construction = [](const Stroke& stroke) { return stroke.ink == Ink::Grey; };
   std::vector<Box> boxes;
   const auto addSegment = [&](Point a, Point b, long double halfWidth) {
     const long double length = std::hypot(b.x - a.x, b.y - a.y);

@@ -21,7 +21,6 @@ struct Box {
   long double bottom = 0;
   long double Width() const { return right - left; }
   long double Height() const { return bottom - top; }
-  bool Empty() const { return right <= left || bottom <= top; }
   bool Overlaps(const Box& other) const {
     return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
   }
@@ -31,7 +30,7 @@ Box Union(const Box& a, const Box& b);
 
 // The inks of lines, text and fills; the tint is the calibration square's pale fill, used for
 // nothing else so that a rendered page shows the square alone in that colour.
-enum class Ink { Black, Grey, LightGrey, White, CalibrationTint };
+enum class Ink { Black, Grey, White, CalibrationTint };
 
 struct Stroke {
   long double width = 0.25L;  // mm
@@ -65,7 +64,7 @@ struct Rect {
   Box box;
   Stroke stroke;
   bool filled = false;
-  Ink fill = Ink::LightGrey;
+  Ink fill = Ink::White;
   bool outlined = true;
   std::string id;
 };
