@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev console-data)
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(xvfb xdotool x11-apps imagemagick clang-format)
+  packages+=(xvfb xdotool x11-apps imagemagick clang-format clang)
 fi
 
 missing=()

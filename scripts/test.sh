@@ -1,19 +1,41 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the core on the headless host, the command line,
-# the real window under Xvfb (the tests start Xvfb themselves), then the headless tests
-# once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up, builds and runs every test, with compiler warnings as errors:
+#   1. the usual build (GCC, RelWithDebInfo): every test, the real window under Xvfb too
+#      (the window tests start Xvfb themselves);
+#   2. Release with GCC and 3. clang++: the headless tests, for the warnings and faults
+#      that only full optimisation or the other compiler shows;
+#   4. the headless tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
 bash "$root/scripts/setup.sh" --tests
 
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" -j"$jobs"
-ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
+# build DIR [CMAKE OPTIONS...]: configures and builds $root/DIR, warnings as errors.
+build() {
+  local dir="$root/$1"
+  shift
+  cmake -S "$root" -B "$dir" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
+  cmake --build "$dir" -j"$jobs"
+}
 
-cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DTARVONE_SANITIZE=ON \
-  -DTARVONE_WINDOW_TESTS=OFF >/dev/null
-cmake --build "$root/build-sanitize" -j"$jobs"
+# run_tests DIR [CTEST OPTIONS...]
+run_tests() {
+  local dir="$root/$1"
+  shift
+  ctest --test-dir "$dir" --output-on-failure -j"$jobs" "$@"
+}
+
+build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_tests build
+
+build build-release -DCMAKE_BUILD_TYPE=Release -DTARVONE_WINDOW_TESTS=OFF
+run_tests build-release -L headless
+
+build build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DTARVONE_WINDOW_TESTS=OFF
+run_tests build-clang -L headless
+
+build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTARVONE_SANITIZE=ON -DTARVONE_WINDOW_TESTS=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:handle_sigfpe=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$root/build-sanitize" -L headless --output-on-failure -j"$jobs"
+  run_tests build-sanitize -L headless

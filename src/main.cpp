@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless_host.h"
-#include "platform/png_writer.h"
+#include "platform/headless/headless_host.h"
+#include "platform/headless/png_writer.h"
+#include "platform/posix/signals.h"
 #include "platform/program_end.h"
-#include "platform/sdl_host.h"
-#include "platform/signals.h"
+#include "platform/sdl/sdl_host.h"
 #include "screen/picture.h"
 #include "screen/screen_text.h"
 #include "shell/command_line.h"

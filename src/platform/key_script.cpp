@@ -44,7 +44,11 @@ const std::map<std::string, ScriptItem>& NamedKeys() {
     m["ins"] = Key({0, 82});
     m["del"] = Key({0, 83});
     for (int f = 1; f <= 10; ++f) {
-      m["f" + std::to_string(f)] = Key({0, static_cast<std::uint8_t>(58 + f)});
+      // Appended rather than "f" + ...: GCC 12 warns falsely (-Wrestrict) about the
+      // insert that operator+ makes of a literal in front of a temporary string.
+      std::string name = "f";
+      name += std::to_string(f);
+      m[name] = Key({0, static_cast<std::uint8_t>(58 + f)});
     }
     m["alt-x"] = Key({0, 45});
     m["rshift"] = Held(&HeldKeys::rightShift);

@@ -28,8 +28,4 @@ class TerminalText {
 std::string Cp437ToUtf8(std::uint8_t code);
 std::string Cp437ToUtf8(const std::string& text);
 
-bool StandardInputIsTerminal();
-// One key byte from a terminal in raw mode (Enter 13), or 13 at end of input.
-std::uint8_t ReadTerminalKey();
-
 }  // namespace tarvone

@@ -26,6 +26,14 @@ struct ScreenText {
   bool overColour;  // XOR text over the green input box
 };
 
+// Top or bottom edge of the double-line input box: its corners and 32 of ═ between.
+std::string DoubleLineEdge(char left, char right) {
+  std::string edge(34, '\xCD');
+  edge.front() = left;
+  edge.back() = right;
+  return edge;
+}
+
 TEST_F(DishScreenTest, DefaultDishAsDrawn) {
   OpenFromMenu();
   const ScreenText expected[] = {
@@ -61,8 +69,8 @@ TEST_F(DishScreenTest, DefaultDishAsDrawn) {
       {46, 24, "Dish depth m 1.250 0.625 2.490", true},
       {46, 25, "V X step  mm 250.0    10  2500", true},
       {46, 27, "Use keys 0-9 . \x11\xC4\x18\x19\xC4\x10 <Enter>", true},
-      {44, 19, "\xC9" + std::string(32, '\xCD') + "\xBB", true},
-      {44, 28, "\xC8" + std::string(32, '\xCD') + "\xBC", true},
+      {44, 19, DoubleLineEdge('\xC9', '\xBB'), true},
+      {44, 28, DoubleLineEdge('\xC8', '\xBC'), true},
       {44, 23, "\xBA", true},
       {77, 23, "\xBA", true},
   };

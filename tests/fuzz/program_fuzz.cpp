@@ -11,7 +11,7 @@
 #include "entry/parameter_tables.h"
 #include "fuzz/fuzz_target.h"
 #include "help/help_viewer.h"
-#include "platform/headless_host.h"
+#include "platform/headless/headless_host.h"
 #include "platform/program_end.h"
 #include "screen/palette.h"
 #include "shell/shell_state.h"

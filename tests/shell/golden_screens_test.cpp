@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/png_writer.h"
+#include "platform/headless/png_writer.h"
 #include "screen/picture.h"
 #include "support/headless_fixture.h"
 #include "support/picture_compare.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/headless_host.h"
+#include "platform/headless/headless_host.h"
 #include "platform/program_end.h"
 
 namespace tarvone::testing {

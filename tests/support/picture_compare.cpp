@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/png_writer.h"
+#include "platform/headless/png_writer.h"
 #include "screen/palette.h"
 #include "screen/picture.h"
 

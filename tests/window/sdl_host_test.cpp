@@ -1,6 +1,6 @@
 // The desktop host's key queue, clock and waits, on SDL's dummy video and audio drivers
 // with key events pushed as the window would deliver them.
-#include "platform/sdl_host.h"
+#include "platform/sdl/sdl_host.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

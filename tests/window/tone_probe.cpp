@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "platform/sdl_host.h"
+#include "platform/sdl/sdl_host.h"
 #include "screen/keyboard.h"
 
 int main() {

@@ -1,4 +1,4 @@
-#include "platform/sdl_host.h"
+#include "platform/sdl/sdl_host.h"
 
 #include <SDL.h>
 #include <poll.h>
@@ -15,12 +15,13 @@
 #include <thread>
 
 #include "platform/pc_timer.h"
-#include "platform/posix_services.h"
-#include "platform/sdl_audio.h"
-#include "platform/sdl_frame.h"
-#include "platform/sdl_keys.h"
-#include "platform/sdl_x11.h"
-#include "platform/signals.h"
+#include "platform/posix/posix_services.h"
+#include "platform/posix/signals.h"
+#include "platform/posix/terminal_keys.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_frame.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_x11.h"
 #include "platform/terminal_text.h"
 
 namespace tarvone {

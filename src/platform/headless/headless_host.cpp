@@ -1,11 +1,11 @@
-#include "platform/headless_host.h"
+#include "platform/headless/headless_host.h"
 
 #include <cstdio>
 
 #include "platform/pc_timer.h"
-#include "platform/posix_services.h"
+#include "platform/posix/posix_services.h"
+#include "platform/posix/signals.h"
 #include "platform/program_end.h"
-#include "platform/signals.h"
 
 namespace tarvone {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl_frame.h"
+#include "platform/sdl/sdl_frame.h"
 
 #include <algorithm>
 #include <cstring>
