@@ -75,6 +75,12 @@ class HeldKeyTracker {
   HeldKeys State() const;
   // Called when a key byte is read and after each look, so only presses after it count.
   void ForgetTaps() { tapped_ = HeldKeys{}; }
+  // The help viewer's look: State, then ForgetTaps.
+  HeldKeys Look() {
+    const HeldKeys state = State();
+    ForgetTaps();
+    return state;
+  }
   // Key-ups are lost while another window has the focus.
   void Clear() { held_ = tapped_ = HeldKeys{}; }
 

@@ -387,9 +387,7 @@ std::uint8_t SdlHost::ReadKeyByte() {
 
 HeldKeys SdlHost::HeldKeyState() {
   DrainEvents();
-  const HeldKeys state = held_.State();
-  held_.ForgetTaps();
-  return state;
+  return held_.Look();
 }
 
 void SdlHost::WaitMicroseconds(std::uint32_t microseconds) {

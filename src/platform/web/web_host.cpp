@@ -145,9 +145,7 @@ std::uint32_t WebHost::TickCount() {
 }
 
 HeldKeys WebHost::HeldKeyState() {
-  const HeldKeys state = held_.State();
-  held_.ForgetTaps();
-  return state;
+  return held_.Look();
 }
 
 void WebHost::WaitMicroseconds(std::uint32_t microseconds) {
