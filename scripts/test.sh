@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test, with compiler warnings as errors:
 #   1. the usual build (GCC, RelWithDebInfo): every test, the real window under Xvfb too
-#      (the window tests start Xvfb themselves);
+#      (the window tests start Xvfb themselves) and the staged install; then the Debian
+#      package, built, checked, installed with apt-get, compared with this build and purged;
 #   2. Release with GCC and 3. clang++: the headless tests, for the warnings and faults
 #      that only full optimisation or the other compiler shows;
 #   4. the headless tests once more under AddressSanitizer and UndefinedBehaviorSanitizer;
@@ -29,6 +30,7 @@ run_tests() {
 
 build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_tests build
+bash "$root/tests/install/deb_package.sh" "$root/build"
 
 build build-release -DCMAKE_BUILD_TYPE=Release -DTARVONE_WINDOW_TESTS=OFF
 run_tests build-release -L headless
