@@ -157,7 +157,10 @@ test('a session of keys gives the pictures of the headless host', async () => {
   // compared with the native run of all the steps so far.
   const steps = [
     { name: 'dish', web: ['Enter'], script: '<Enter>' },
-    { name: 'diameter', web: ['ArrowDown', '3', 'Enter'], script: '<Down>3<Enter>' },
+    // Playwright's keypad is one with Num Lock off: a digit needs Shift, and without it
+    // the keys are the navigation block.
+    { name: 'diameter', web: ['ArrowDown', 'Shift+Numpad3', 'Enter'], script: '<Down>3<Enter>' },
+    { name: 'keypad_up', web: ['Numpad8'], script: '<Up>' },
     { name: 'horn', web: ['Escape', 'ArrowDown', 'Enter'], script: '<Esc><Down><Enter>' },
     { name: 'horn_formula', web: ['s'], script: 's' },
     { name: 'help_page1', web: ['F1'], script: '<F1>' },
@@ -305,6 +308,17 @@ test('Alt-X ends the program; the page says so and starts it again', async () =>
   await press(page, ['ArrowDown', 'Enter']);
   await expectCanvas(page, nativeRun('<Down><Enter>', work, 'horn_after_restart.png'),
                      'horn_after_restart');
+  await context.close();
+});
+
+test('Ctrl-Break ends through the exit screen, which waits for a key', async () => {
+  const context = await browser.newContext();
+  const page = await openPage(context);
+  await press(page, ['Enter', 'Control+Pause']);
+  await expectCanvas(page, nativeRun('<Enter><Break>', work, 'break.png'), 'break');
+  assert.ok(await page.locator('#ended').isHidden(), 'ended before the key');
+  await page.keyboard.press('Space');
+  await page.locator('#ended').waitFor({ state: 'visible' });
   await context.close();
 });
 

@@ -173,6 +173,14 @@ var TarvonePage = (function() {
     }
   };
 
+  // A page opened as a file cannot load its WebAssembly; say so instead of staying blank.
+  Module.onAbort = function(what) {
+    page.running = false;
+    endedLine.textContent = 'tarvone could not run (' + what + '). ' +
+        (location.protocol === 'file:' ? 'Serve the folder over HTTP, for example with ' +
+                                         'python3 -m http.server.' : '');
+    endedLine.hidden = false;
+  };
   Module.onRuntimeInitialized = function() {
     ready = true;
     start();
