@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "dish/curve_table.h"
-#include "entry/field_readback.h"
+#include "entry/accept_value.h"
+#include "entry/kept_constants.h"
 #include "entry/parameter_tables.h"
 #include "platform/fp_trap.h"
-#include "screen/keyboard.h"
 
 namespace tarvone {
 
@@ -18,19 +18,6 @@ void ResetDishState() {
 
 namespace {
 
-// The text the current row shows is what gets stored, if it is a number within the
-// row's limits (both inclusive); otherwise a beep and the old value stays.
-void AcceptEditedRow() {
-  ReadFieldValue();
-  const int row = EditRow;
-  if (row < 1 || row > 6) return;
-  if (FieldError != 0 || MinLimit[row] > FieldValue || MaxLimit[row] < FieldValue) {
-    Beep();
-    return;
-  }
-  DishValue[row] = FieldValue;
-}
-
 // Runs with the floating-point traps on: plain arithmetic over the global tables only,
 // nothing here may need destroying.
 void DishComputeSteps() {
@@ -38,7 +25,7 @@ void DishComputeSteps() {
   HornValue[6] = v[1];
   MeshValue[4] = v[1];
   ResetCurveTable();
-  Wavelength = 0.299793L / v[1];
+  Wavelength = kLightSpeedMGhz / v[1];
   // The smallest dish is four wavelengths across.
   MinLimit[2] = Wavelength * 4.0L;
   if (MinLimit[2] > v[2]) {
@@ -55,7 +42,7 @@ void DishComputeSteps() {
   DishRadius = v[2] / 2.0L;
   v[3] = v[4] * v[2];
   v[6] = std::nearbyint(v[6]);  // half to even in the default rounding mode
-  DepthMm = v[2] * v[2] / (0.01599995L * v[3]);
+  DepthMm = v[2] * v[2] / (kDepthDivisor * v[3]);
   v[5] = DepthMm / 1000.0L;
   CurveDecimals = v[5] <= 1.001L ? 1 : 0;
   v[8] = 8.685889638065037L * std::log(v[1] * 1000.0L) +
@@ -67,7 +54,7 @@ void DishComputeSteps() {
   const long double run = v[3] - DishRadius * DishRadius / (v[3] * 4.0L);
   const long double halfAngle =
       run > 0.0L ? std::atan(DishRadius / run) : std::atan2(DishRadius, run);
-  v[9] = 114.5916L * halfAngle;
+  v[9] = kFullAngleDegreesPerRadian * halfAngle;
   const long double c = std::cos(v[9] / 229.1831180523293L);
   const long double p = std::exp(4.0L * std::log(c));
   v[10] = 4.342944819032518L * std::log(p);
@@ -77,7 +64,8 @@ void DishComputeSteps() {
 }  // namespace
 
 void DishCompute() {
-  if (DishScreenActive) AcceptEditedRow();
+  // Rows 1..6 against their own limit slots.
+  if (DishScreenActive) AcceptEditedValue(DishValue, 1, 6, 0);
   RunWithFpTraps(DishComputeSteps);
 }
 

@@ -8,11 +8,13 @@
 #include "dish/dish_labels.h"
 #include "entry/format_value.h"
 #include "entry/input_panel.h"
+#include "entry/kept_constants.h"
 #include "entry/limit_text.h"
 #include "entry/parameter_tables.h"
 #include "screen/lines.h"
 #include "screen/palette.h"
 #include "screen/picture.h"
+#include "screen/text_attributes.h"
 #include "screen/text_drawing.h"
 
 namespace tarvone {
@@ -30,7 +32,7 @@ constexpr int kLastCurveRow = 27;
 
 void OpenDishScreen() {
   DishScreenActive = true;
-  ScreenId = 2;
+  ScreenId = ScreenKind::Dish;
   SetPaletteReg(0, BackgroundColour(), BackgroundColour());
   ClearWindow(0, 0, 0, 79, 29);
   EditColumn = 59;
@@ -49,7 +51,7 @@ void OpenDishScreen() {
   // The current row's value, which DishCompute reads back from the screen at once.
   DrawText(kFieldFirstColumn, ScreenRowOf(EditRow), FormatValue(DishValue[EditRow], 1));
   ShowDishResults();
-  TextAttr = 0x9C;
+  TextAttr = kHintAttr;
   WriteAttrText(46, 27, KeyHint);
   DrawBigText(4, 0, DishTitle);
   for (int row = 3; row <= 5; ++row) DrawText(12, row, CurveHeader[row - 2]);
@@ -77,10 +79,10 @@ void ShowDishResults() {
   for (int i = 1; i <= 6; ++i) {
     if (i != EditRow) DrawValuePlain(i, DishValue[i]);  // the field stays as typed
   }
-  TextAttr = 0x9D;
+  TextAttr = kPanelAttr;
   // Focal distance for F/D 0.251 to 1.0, and the depth that goes with it.
   const long double diameter = DishValue[2];
-  MinLimit[3] = diameter / 3.98407L;
+  MinLimit[3] = diameter / kFocalDivisorAtMinFd;
   MaxLimit[3] = diameter;
   MinLimit[5] = diameter / 16.0L;
   MaxLimit[5] = diameter / 4.016L;

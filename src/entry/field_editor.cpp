@@ -12,6 +12,7 @@
 #include "screen/keyboard.h"
 #include "screen/palette.h"
 #include "screen/picture.h"
+#include "screen/text_attributes.h"
 #include "screen/text_drawing.h"
 
 namespace tarvone {
@@ -25,7 +26,6 @@ void ResetFieldEditorState() {
 namespace {
 
 constexpr std::uint8_t kCurrentRowAttr = 15;
-constexpr std::uint8_t kPlainAttr = 157;
 constexpr std::uint8_t kScaledHornAttr = 154;
 constexpr std::uint8_t kTypedAttr = 47;
 constexpr std::uint8_t kFullBlock = 219;
@@ -37,18 +37,19 @@ void DrawCurrentRow(int row) {
 }
 
 void DrawPlainRow(int row) {
-  DrawValuePlain(row, RowValue(row), CalcMode == 2 && HornScaled ? kScaledHornAttr : kPlainAttr);
+  DrawValuePlain(row, RowValue(row),
+                 CalcMode == CalcKind::Horn && HornScaled ? kScaledHornAttr : kPanelAttr);
 }
 
 void Commit() {
   switch (CalcMode) {
-    case 1:
+    case CalcKind::Dish:
       ShowDishResults();
       break;
-    case 2:
+    case CalcKind::Horn:
       ShowHornResults();
       break;
-    case 3:
+    case CalcKind::Mesh:
       MeshCompute();
       break;
     default:
@@ -154,18 +155,18 @@ void CharacterKey(std::uint8_t key) {
       --EditColumn;
       PullFieldLeft();
     }
-  } else if ((key == 'S' || key == 's') && CalcMode == 2) {
+  } else if ((key == 'S' || key == 's') && CalcMode == CalcKind::Horn) {
     SwitchHornMethod();
   }
 }
 
-void ExtendedKey(std::uint8_t code) {
+void ExtendedKey(std::uint8_t code, HelpReturn redrawAfterHelp) {
   switch (code) {
     case scan::F1:
-      ShowHelp();
+      ShowHelp(redrawAfterHelp);
       break;
     case scan::F3:
-      if (CalcMode != 3) SaveResults();
+      if (CalcMode != CalcKind::Mesh) SaveResults();
       break;
     case scan::F7:
     case scan::F8:
@@ -207,7 +208,7 @@ void ExtendedKey(std::uint8_t code) {
 
 }  // namespace
 
-void EditKeyStep() {
+void EditKeyStep(HelpReturn redrawAfterHelp) {
   if (PrevRow != EditRow) {
     DrawCurrentRow(EditRow);
     DrawPlainRow(PrevRow);
@@ -220,7 +221,7 @@ void EditKeyStep() {
   LastKey = ReadKey();
   if (LastKey == 0) {
     LastKey = ReadKey();
-    ExtendedKey(LastKey);
+    ExtendedKey(LastKey, redrawAfterHelp);
   } else {
     CharacterKey(LastKey);
   }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "help/help_viewer.h"
+
 namespace tarvone {
 
 struct FieldEditorState {
@@ -19,7 +21,8 @@ extern FieldEditorState FieldEditor;
 void ResetFieldEditorState();
 
 // Brings the row display up to date, blinks the cursor until a key arrives, and acts on
-// that key. Leaves the key byte read last in LastKey.
-void EditKeyStep();
+// that key. Leaves the key byte read last in LastKey. F1 opens the help, which calls
+// redrawAfterHelp (the open screen's own redraw) when it closes.
+void EditKeyStep(HelpReturn redrawAfterHelp);
 
 }  // namespace tarvone

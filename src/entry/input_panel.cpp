@@ -3,6 +3,7 @@
 #include "entry/format_value.h"
 #include "entry/parameter_tables.h"
 #include "screen/picture.h"
+#include "screen/text_attributes.h"
 #include "screen/text_drawing.h"
 
 namespace tarvone {
@@ -12,7 +13,7 @@ void DrawInputPanel(int top, int fillRight, int frameRight) {
   constexpr int kBottom = 28;
   ClearWindow(2, kLeft - 1, top, fillRight, kBottom);
   const std::string rule(frameRight - kLeft - 1, '\xCD');
-  TextAttr = 0x9D;
+  TextAttr = kPanelAttr;
   WriteAttrText(kLeft, top, "\xC9" + rule + "\xBB");
   WriteAttrText(kLeft, kBottom, "\xC8" + rule + "\xBC");
   for (int row = top + 1; row < kBottom; ++row) {

@@ -36,9 +36,9 @@ const std::array<std::string, 7> MeshRowText = {
 
 long double& RowValue(int row) {
   switch (CalcMode) {
-    case 2:
+    case CalcKind::Horn:
       return HornValue[row];
-    case 3:
+    case CalcKind::Mesh:
       return MeshValue[row];
     default:
       return DishValue[row];
@@ -47,9 +47,9 @@ long double& RowValue(int row) {
 
 int LimitSlot(int row) {
   switch (CalcMode) {
-    case 2:
+    case CalcKind::Horn:
       return row + 2;
-    case 3:
+    case CalcKind::Mesh:
       return row + 4;
     default:
       return row;

@@ -31,9 +31,15 @@ inline auto& MeshValue = Tables.MeshValue;
 inline auto& MinLimit = Tables.MinLimit;
 inline auto& MaxLimit = Tables.MaxLimit;
 
+// The open calculator. The menu's items 1..4 give their numbers: the three calculators
+// and leaving the program.
+enum class CalcKind : std::uint8_t { Menu = 0, Dish = 1, Horn = 2, Mesh = 3, Leave = 4 };
+// The screen on show.
+enum class ScreenKind : std::uint8_t { MainMenu = 1, Dish = 2, Horn = 3, Mesh = 4 };
+
 struct EditState {
-  std::uint8_t CalcMode = 0;  // 1 dish, 2 horn, 3 mesh, 4 leave; 0 in the menu
-  std::uint8_t ScreenId = 1;  // 1 main menu, 2 dish, 3 horn, 4 mesh
+  CalcKind CalcMode = CalcKind::Menu;
+  ScreenKind ScreenId = ScreenKind::MainMenu;
   std::uint8_t EditRow = 0;
   std::uint8_t PrevRow = 0;
   std::uint8_t FirstRow = 0;
@@ -74,7 +80,7 @@ extern const std::array<std::string, 7> DishRowText;  // rows 1..6
 extern const std::array<std::string, 7> HornRowText;  // rows 5..6
 extern const std::array<std::string, 7> MeshRowText;  // rows 4..6
 
-// The value of row r and its limit slot on the screen of CalcMode 1, 2 or 3.
+// The value of row r and its limit slot on the open calculator's screen.
 long double& RowValue(int row);
 int LimitSlot(int row);
 

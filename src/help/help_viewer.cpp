@@ -1,17 +1,11 @@
 #include "help/help_viewer.h"
 
-#include "dish/dish_screen.h"
-#include "entry/parameter_tables.h"
 #include "help/help_text.h"
-#include "horn/horn_screen.h"
-#include "mesh/mesh_screen.h"
 #include "platform/host.h"
 #include "screen/keyboard.h"
 #include "screen/palette.h"
 #include "screen/picture.h"
 #include "screen/text_drawing.h"
-#include "shell/main_screen.h"
-#include "shell/shell_state.h"
 
 namespace tarvone {
 
@@ -109,39 +103,9 @@ bool PageKey() {
   return true;
 }
 
-void ReturnToCaller() {
-  TextAttr = 15;
-  switch (ScreenId) {
-    case 1:
-      ClearWindow(0, 25, 13, 54, 20);
-      ClearWorkAreas();
-      MenuRedraw = true;
-      // Differs from MenuSel, so the menu loop draws the highlight again.
-      if (MenuPrevSel < 3) {
-        ++MenuPrevSel;
-      } else {
-        --MenuPrevSel;
-      }
-      break;
-    case 2:
-      OpenDishScreen();
-      break;
-    case 3:
-      // The other horn row, so the editor's next pass redraws both values.
-      PrevRow = static_cast<std::uint8_t>(11 - EditRow);
-      OpenHornScreen();
-      break;
-    case 4:
-      OpenMeshScreen();
-      break;
-    default:
-      break;
-  }
-}
-
 }  // namespace
 
-void ShowHelp() {
+void ShowHelp(HelpReturn redrawCaller) {
   SetPaletteReg(0, BackgroundColour(), BackgroundColour());
   TextAttr = 4;
   std::uint8_t shownPage = kNoPage;
@@ -156,7 +120,8 @@ void ShowHelp() {
     if (HelpPage > 4) HelpPage = 1;
     if (HelpPage < 1) HelpPage = 4;
   }
-  ReturnToCaller();
+  TextAttr = 15;
+  if (redrawCaller != nullptr) redrawCaller();
 }
 
 }  // namespace tarvone

@@ -9,9 +9,11 @@ namespace tarvone {
 
 struct HelpState {
   std::uint8_t HelpPage = 1;  // kept between visits
+  std::string BlankLine;      // 80 blanks from start-up on
 };
 extern HelpState Help;
 inline auto& HelpPage = Help.HelpPage;
+inline auto& BlankLine = Help.BlankLine;
 
 void ResetHelpState();
 
@@ -23,6 +25,9 @@ inline constexpr std::array<int, 5> HelpRowOffset = {0, 1, 26, 51, 77};
 inline const std::string HelpPageLine =
     "Page        Use 1-4, Page Up/Down, \x18\x19 or Space Bar, other key to exit";
 
-void ShowHelp();
+// What the screen that opened the help draws again once it closes, with TextAttr 15.
+using HelpReturn = void (*)();
+
+void ShowHelp(HelpReturn redrawCaller);
 
 }  // namespace tarvone

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "dish/dish_compute.h"
-#include "entry/field_readback.h"
+#include "entry/accept_value.h"
 #include "entry/format_value.h"
+#include "entry/kept_constants.h"
 #include "entry/parameter_tables.h"
 #include "platform/fp_trap.h"
-#include "screen/keyboard.h"
 
 namespace tarvone {
 
@@ -19,25 +19,11 @@ void ResetHornState() {
 
 namespace {
 
-// Only the horn screen's own field is taken: while the dish screen is active the field
-// belongs to a dish row (the results file recomputes the horn from there).
-void AcceptEditedRow() {
-  if (DishScreenActive) return;
-  ReadFieldValue();
-  const int row = EditRow;
-  if (row < 5 || row > 6) return;
-  if (FieldError != 0 || FieldValue < MinLimit[row + 2] || FieldValue > MaxLimit[row + 2]) {
-    Beep();
-    return;
-  }
-  HornValue[row] = FieldValue;
-}
-
 void HornComputeSteps() {
   // One frequency for all three calculators; the horn's F/D stays its own.
   DishValue[1] = HornValue[6];
   MeshValue[4] = HornValue[6];
-  Wavelength = 0.299793L / HornValue[6];
+  Wavelength = kLightSpeedMGhz / HornValue[6];
   auto& dim = HornDimension;
   if (HornScaled) {
     dim[1] = dim[8];
@@ -51,8 +37,8 @@ void HornComputeSteps() {
   dim[1] = 44.6L / (2.35L * f);
   // Cut-off wavelengths of TE11 and TM11 in a guide of diameter B, then the guide
   // wavelengths; length B is where the two modes part by three quarters of a cycle.
-  const long double cutTe = 1.706L * dim[2] * lambda;
-  const long double cutTm = 0.82L * dim[2] * lambda;
+  const long double cutTe = kCutOffTe11 * dim[2] * lambda;
+  const long double cutTm = kCutOffTm11 * dim[2] * lambda;
   const long double guideTe = lambda / std::sqrt(1.0L - (lambda / cutTe) * (lambda / cutTe));
   const long double guideTm = lambda / std::sqrt(1.0L - (lambda / cutTm) * (lambda / cutTm));
   dim[3] = (0.75L / (1.0L / guideTe - 1.0L / guideTm)) / lambda;
@@ -61,7 +47,10 @@ void HornComputeSteps() {
 }  // namespace
 
 void HornCompute() {
-  AcceptEditedRow();
+  // Rows 5..6 against slots 7..8. Only the horn screen's own field is taken: while the
+  // dish screen is active the field belongs to a dish row (the results file recomputes
+  // the horn from there).
+  if (!DishScreenActive) AcceptEditedValue(HornValue, 5, 6, 2);
   RunWithFpTraps(HornComputeSteps);
   // Built outside the trapped steps, which own nothing that needs destroying. Rounded as
   // the value field rounds, so title and field agree (1.0625 shows 1.063 in both).

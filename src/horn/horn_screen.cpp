@@ -11,6 +11,7 @@
 #include "horn/horn_drawing.h"
 #include "screen/palette.h"
 #include "screen/picture.h"
+#include "screen/text_attributes.h"
 #include "screen/text_drawing.h"
 
 namespace tarvone {
@@ -42,7 +43,6 @@ const std::string kScaledLine2 = "Suitable for a F/D ratio of 0.55";
 const std::string kFormulaLine1 = "Output waveguide dimensions from ZENOF ";
 const std::string kFormulaLine2 = "formulas for a F/D ratio of ";
 
-constexpr std::uint8_t kHintAttr = 0x9C;
 constexpr std::uint8_t kDimensionAttr = 0x3E;  // yellow, opaque on the background
 
 void DrawMethodLines() {
@@ -80,7 +80,7 @@ void DrawHornPanel() {
 
 void OpenHornScreen() {
   DishScreenActive = false;
-  ScreenId = 3;
+  ScreenId = ScreenKind::Horn;
   FirstRow = HornScaled ? 6 : 5;
   SetPaletteReg(0, BackgroundColour(), BackgroundColour());
   ClearWindow(0, 0, 0, 79, 29);

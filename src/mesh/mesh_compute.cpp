@@ -2,14 +2,15 @@
 
 #include <cmath>
 
-#include "entry/field_readback.h"
+#include "entry/accept_value.h"
 #include "entry/format_value.h"
 #include "entry/input_panel.h"
+#include "entry/kept_constants.h"
 #include "entry/limit_text.h"
 #include "entry/parameter_tables.h"
 #include "platform/fp_trap.h"
-#include "screen/keyboard.h"
 #include "screen/picture.h"
+#include "screen/text_attributes.h"
 #include "screen/text_drawing.h"
 
 namespace tarvone {
@@ -22,26 +23,12 @@ void ResetMeshState() {
 
 namespace {
 
-constexpr std::uint8_t kPlainAttr = 0x9D;
-
-// Tested against the limits of the previous calculation, as they stand on the screen.
-void AcceptEditedRow() {
-  ReadFieldValue();
-  const int row = EditRow;
-  if (row < 4 || row > 6) return;
-  if (FieldError != 0 || FieldValue < MinLimit[row + 4] || FieldValue > MaxLimit[row + 4]) {
-    Beep();
-    return;
-  }
-  MeshValue[row] = FieldValue;
-}
-
 // Runs with the floating-point traps on; owns nothing that needs destroying.
 void MeshComputeSteps() {
   auto& v = MeshValue;
   DishValue[1] = v[4];
   HornValue[6] = v[4];
-  const long double lambda = 299.793L / v[4];
+  const long double lambda = kLightSpeedMmGhz / v[4];
   // Spacing from 0.02 to 0.2 wavelengths, wire from S/25 to S/3; both pulled in silently.
   MinLimit[10] = 0.02L * lambda;
   MaxLimit[10] = 0.2L * lambda;
@@ -54,19 +41,19 @@ void MeshComputeSteps() {
   const long double s = v[6];
   const long double d = v[5];
   // 2S/d taken as degrees (6 to 50 within the limits), so the cotangent stays finite.
-  const long double a = (2.0L * s / d) / 57.29577951L;
+  const long double a = (2.0L * s / d) / kDegreesPerRadian;
   const long double loss =
-      8.685889638L * std::log(0.245L * lambda / s) + 1.9L * std::cos(a) / std::sin(a);
+      kDbPerNeperAmplitude * std::log(0.245L * lambda / s) + 1.9L * std::cos(a) / std::sin(a);
   const long double t = 1.0L / std::exp((loss / 10.0L) * std::log(10.0L));
   Mesh.LeakageDb = loss;
-  Mesh.GainLossDb = -4.342944819L * std::log(1.0L - t);
+  Mesh.GainLossDb = -kDbPerNeperPower * std::log(1.0L - t);
   Mesh.GroundNoiseK = 290.0L * t;
 }
 
 // The wire and spacing limits, each kept as the number it shows.
 void DrawLimits() {
   ClearWindow(2, 64, 24, 75, 25);
-  TextAttr = kPlainAttr;
+  TextAttr = kPanelAttr;
   for (int slot = 9; slot <= 10; ++slot) {
     DrawLimitAsShown(MaxLimit[slot], kMaxLimitColumn, slot + 15);
     DrawLimitAsShown(MinLimit[slot], kMinLimitColumn, slot + 15);
@@ -89,7 +76,9 @@ void DrawOtherRows() {
 }  // namespace
 
 void MeshCompute() {
-  AcceptEditedRow();
+  // Rows 4..6 against slots 8..10, the limits of the previous calculation as they stand
+  // on the screen.
+  AcceptEditedValue(MeshValue, 4, 6, 4);
   RunWithFpTraps(MeshComputeSteps);
   DrawLimits();
   DrawResults();

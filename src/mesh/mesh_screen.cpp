@@ -9,6 +9,7 @@
 #include "mesh/mesh_drawing.h"
 #include "screen/palette.h"
 #include "screen/picture.h"
+#include "screen/text_attributes.h"
 #include "screen/text_drawing.h"
 
 namespace tarvone {
@@ -29,12 +30,10 @@ constexpr TextLabel kLabels[] = {
 const std::string kTitle = "Dish Mesh Leakage Calculator";
 const std::string kHelpLine = "F1 Help   Esc to exit";
 
-constexpr std::uint8_t kHintAttr = 0x9C;
-
 }  // namespace
 
 void OpenMeshScreen() {
-  ScreenId = 4;
+  ScreenId = ScreenKind::Mesh;
   FirstRow = 4;
   SetPaletteReg(0, BackgroundColour(), BackgroundColour());
   ClearWindow(0, 0, 0, 79, 29);

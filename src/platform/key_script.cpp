@@ -3,6 +3,8 @@
 #include <cctype>
 #include <map>
 
+#include "platform/scan_codes.h"
+
 namespace tarvone {
 
 namespace {
@@ -33,24 +35,24 @@ const std::map<std::string, ScriptItem>& NamedKeys() {
     m["backspace"] = Key({8});
     m["space"] = Key({32});
     m["tab"] = Key({9});
-    m["up"] = Key({0, 72});
-    m["down"] = Key({0, 80});
-    m["left"] = Key({0, 75});
-    m["right"] = Key({0, 77});
-    m["home"] = Key({0, 71});
-    m["end"] = Key({0, 79});
-    m["pgup"] = Key({0, 73});
-    m["pgdn"] = Key({0, 81});
-    m["ins"] = Key({0, 82});
-    m["del"] = Key({0, 83});
+    m["up"] = Key({0, scan::Up});
+    m["down"] = Key({0, scan::Down});
+    m["left"] = Key({0, scan::Left});
+    m["right"] = Key({0, scan::Right});
+    m["home"] = Key({0, scan::Home});
+    m["end"] = Key({0, scan::End});
+    m["pgup"] = Key({0, scan::PgUp});
+    m["pgdn"] = Key({0, scan::PgDn});
+    m["ins"] = Key({0, scan::Ins});
+    m["del"] = Key({0, scan::Del});
     for (int f = 1; f <= 10; ++f) {
       // Appended rather than "f" + ...: GCC 12 warns falsely (-Wrestrict) about the
       // insert that operator+ makes of a literal in front of a temporary string.
       std::string name = "f";
       name += std::to_string(f);
-      m[name] = Key({0, static_cast<std::uint8_t>(58 + f)});
+      m[name] = Key({0, static_cast<std::uint8_t>(scan::F1 + f - 1)});
     }
-    m["alt-x"] = Key({0, 45});
+    m["alt-x"] = Key({0, scan::AltX});
     m["rshift"] = Held(&HeldKeys::rightShift);
     m["rctrl"] = Held(&HeldKeys::rightCtrl);
     m["ralt"] = Held(&HeldKeys::rightAlt);

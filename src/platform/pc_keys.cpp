@@ -2,16 +2,12 @@
 
 #include <array>
 
+#include "platform/scan_codes.h"
 #include "platform/terminal_text.h"
 
 namespace tarvone {
 
 namespace {
-
-// PC scan codes of the letter keys A..Z (set 1, by position on the keyboard).
-constexpr std::array<std::uint8_t, 26> kLetterScan = {30, 48, 46, 32, 18, 33, 34, 35, 23,
-                                                      36, 37, 38, 50, 49, 24, 25, 16, 19,
-                                                      31, 20, 22, 47, 17, 45, 21, 44};
 
 bool AltHeld(KeyModifiers mods) {
   return mods.alt && !mods.altGr;
@@ -31,33 +27,34 @@ KeyBytes Extended(std::uint8_t scan) {
 int NavigationScan(std::uint16_t usage, KeyModifiers mods) {
   switch (usage) {
     case hid::Home:
-      return 71;
+      return scan::Home;
     case hid::Up:
-      return 72;
+      return scan::Up;
     case hid::PageUp:
-      return 73;
+      return scan::PgUp;
     case hid::Left:
-      return 75;
+      return scan::Left;
     case hid::Right:
-      return 77;
+      return scan::Right;
     case hid::End:
-      return 79;
+      return scan::End;
     case hid::Down:
-      return 80;
+      return scan::Down;
     case hid::PageDown:
-      return 81;
+      return scan::PgDn;
     case hid::Insert:
-      return 82;
+      return scan::Ins;
     case hid::Delete:
-      return 83;
+      return scan::Del;
     default:
       break;
   }
   // With Num Lock on the keypad types digits and the point as text.
   if (mods.numLock || !IsKeypadDigitOrPoint(usage)) return 0;
   // Keypad 1..9, 0 and the point, in usage order.
-  static constexpr std::array<std::uint8_t, 11> kKeypadScan = {79, 80, 81, 75, 0, 77,
-                                                               71, 72, 73, 82, 83};
+  static constexpr std::array<std::uint8_t, 11> kKeypadScan = {
+      scan::End,  scan::Down, scan::PgDn, scan::Left, 0,        scan::Right,
+      scan::Home, scan::Up,   scan::PgUp, scan::Ins,  scan::Del};
   return kKeypadScan[usage - hid::Keypad1];
 }
 
@@ -89,19 +86,19 @@ KeyBytes KeyDownBytes(std::uint16_t usage, KeyModifiers mods) {
   const bool ctrl = CtrlHeld(mods);
   if (usage >= hid::A && usage <= hid::Z) {
     const int letter = usage - hid::A;
-    if (alt) return Extended(kLetterScan[letter]);
+    if (alt) return Extended(scan::Letter[letter]);
     if (ctrl) return Char(static_cast<std::uint8_t>(letter + 1));
     return {};
   }
   if (alt && usage >= hid::Digit1 && usage <= hid::Digit0) {
-    return Extended(static_cast<std::uint8_t>(120 + (usage - hid::Digit1)));
+    return Extended(static_cast<std::uint8_t>(scan::Alt1 + (usage - hid::Digit1)));
   }
   if (usage >= hid::F1 && usage <= hid::F10) {
     const int n = usage - hid::F1;
-    if (alt) return Extended(static_cast<std::uint8_t>(104 + n));
-    if (ctrl) return Extended(static_cast<std::uint8_t>(94 + n));
-    if (mods.shift) return Extended(static_cast<std::uint8_t>(84 + n));
-    return Extended(static_cast<std::uint8_t>(59 + n));
+    if (alt) return Extended(static_cast<std::uint8_t>(scan::AltF1 + n));
+    if (ctrl) return Extended(static_cast<std::uint8_t>(scan::CtrlF1 + n));
+    if (mods.shift) return Extended(static_cast<std::uint8_t>(scan::ShiftF1 + n));
+    return Extended(static_cast<std::uint8_t>(scan::F1 + n));
   }
   switch (usage) {
     case hid::Enter:
@@ -112,7 +109,7 @@ KeyBytes KeyDownBytes(std::uint16_t usage, KeyModifiers mods) {
     case hid::Backspace:
       return Char(8);
     case hid::Tab:
-      return mods.shift ? Extended(15) : Char(9);
+      return mods.shift ? Extended(scan::ShiftTab) : Char(9);
     default:
       break;
   }

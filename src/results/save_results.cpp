@@ -14,19 +14,18 @@
 #include "results/save_error_text.h"
 #include "screen/keyboard.h"
 #include "screen/picture.h"
+#include "screen/text_attributes.h"
 #include "screen/text_drawing.h"
 
 namespace tarvone {
 
 namespace {
 
-constexpr std::uint8_t kMessageAttr = 156;
-
 // The message line of both calculator panels, cleared first so a second notice is not
 // XORed over the first.
 void ShowNotice(const std::string& text) {
   ClearMessageLine();
-  TextAttr = kMessageAttr;
+  TextAttr = kHintAttr;
   WriteAttrText(kMessageColumn, kMessageRow, text);
 }
 

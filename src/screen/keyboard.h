@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/scan_codes.h"
+
 namespace tarvone {
 
 // DOS direct console input without echo: a character code, or 0 and then the scan code.
@@ -18,12 +20,5 @@ void Beep();
 
 inline constexpr unsigned kBeepHertz = 877;
 inline constexpr unsigned kBeepMilliseconds = 400;
-
-// Scan codes that follow a 0 byte.
-namespace scan {
-inline constexpr std::uint8_t F1 = 59, F3 = 61, F7 = 65, F8 = 66, AltX = 45;
-inline constexpr std::uint8_t Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77;
-inline constexpr std::uint8_t End = 79, Down = 80, PgDn = 81, Ins = 82, Del = 83;
-}  // namespace scan
 
 }  // namespace tarvone

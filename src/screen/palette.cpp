@@ -1,5 +1,6 @@
 #include "screen/palette.h"
 
+#include "platform/scan_codes.h"
 #include "screen/picture.h"
 
 namespace tarvone {
@@ -20,7 +21,7 @@ std::uint8_t ReadPaletteReg(std::uint8_t reg) {
 }
 
 void CycleBackground(std::uint8_t key, std::uint8_t reg) {
-  if (key == 65) {
+  if (key == scan::F7) {
     ++BackgroundIndex;
   } else {
     --BackgroundIndex;

@@ -29,7 +29,7 @@ inline std::uint8_t BackgroundColour() {
 void SetPaletteReg(std::uint8_t reg, std::uint8_t value, std::uint8_t border);
 std::uint8_t ReadPaletteReg(std::uint8_t reg);
 
-// F7 (scan code 65) steps up, any other key down, wrapping 20 <-> 0; then shows the new
+// F7 steps up, any other key down, wrapping 20 <-> 0; then shows the new
 // background through register reg and the border.
 void CycleBackground(std::uint8_t key, std::uint8_t reg);
 

@@ -5,6 +5,7 @@
 #include "entry/parameter_tables.h"
 #include "screen/lines.h"
 #include "screen/palette.h"
+#include "screen/text_attributes.h"
 #include "screen/text_drawing.h"
 #include "shell/shell_state.h"
 
@@ -31,8 +32,8 @@ void ClearWorkAreas() {
 
 void DrawMainScreen() {
   SetPaletteReg(0, 2, BackgroundColour());
-  TextAttr = 0x9C;
-  ScreenId = 1;
+  TextAttr = kHintAttr;
+  ScreenId = ScreenKind::MainMenu;
   for (int y = 12; y <= 15; ++y) HLine(88, y, 56, 0);
   for (int y = 205; y <= 207; ++y) HLine(196, y, 30, 0);
   DrawBigText(5, 1, kBanner);
@@ -57,7 +58,7 @@ void DrawMainScreen() {
   // "DOS  .", the major at column 48 and the minor at column 50 for a one-digit major.
   TextAttr = 0x94;
   WriteAttrText(44, 26, "DOS " + Shell.DosMajorText + "." + Shell.DosMinorText + " in use");
-  TextAttr = 0x9C;
+  TextAttr = kHintAttr;
   WriteAttrText(20, 26, "F1 for help and info");
   MenuRedraw = false;
 }

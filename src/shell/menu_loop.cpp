@@ -16,26 +16,49 @@ namespace tarvone {
 
 namespace {
 
+// Back from the help: the menu panel and the work areas cleared, the menu drawn again.
+void RedrawMenuAfterHelp() {
+  ClearWindow(0, 25, 13, 54, 20);
+  ClearWorkAreas();
+  MenuRedraw = true;
+  // Differs from MenuSel, so the menu loop draws the highlight again.
+  if (MenuPrevSel < 3) {
+    ++MenuPrevSel;
+  } else {
+    --MenuPrevSel;
+  }
+}
+
+void RedrawHornAfterHelp() {
+  // The other horn row, so the editor's next pass redraws both values.
+  PrevRow = static_cast<std::uint8_t>(11 - EditRow);
+  OpenHornScreen();
+}
+
 void OpenCalculator() {
+  HelpReturn redrawAfterHelp = nullptr;
   switch (CalcMode) {
-    case 1:
+    case CalcKind::Dish:
       EditRow = 1;
       PrevRow = 2;
       OpenDishScreen();
+      redrawAfterHelp = OpenDishScreen;
       break;
-    case 2:
+    case CalcKind::Horn:
       EditRow = 6;
       PrevRow = 5;
       OpenHornScreen();
+      redrawAfterHelp = RedrawHornAfterHelp;
       break;
     default:
       EditRow = 4;
       PrevRow = 5;
       OpenMeshScreen();
+      redrawAfterHelp = OpenMeshScreen;
       break;
   }
   do {
-    EditKeyStep();
+    EditKeyStep(redrawAfterHelp);
   } while (LastKey != 27);
   ClearWindow(0, 25, 13, 54, 19);
   MenuRedraw = true;
@@ -49,15 +72,15 @@ void MenuLoop() {
   for (;;) {
     if (MenuRedraw) DrawMainScreen();
     if (MenuPrevSel != MenuSel) MoveHighlight();
-    CalcMode = 0;
+    CalcMode = CalcKind::Menu;
     LastKey = ReadKey();
     if (LastKey == 13) {
-      CalcMode = MenuSel;
+      CalcMode = static_cast<CalcKind>(MenuSel);
     } else if (LastKey == 0) {
       LastKey = ReadKey();
       switch (LastKey) {
         case scan::F1:
-          ShowHelp();
+          ShowHelp(RedrawMenuAfterHelp);
           break;
         case scan::Down:
           MenuPrevSel = MenuSel;
@@ -72,14 +95,14 @@ void MenuLoop() {
           CycleBackground(LastKey, 3);
           break;
         case scan::AltX:
-          CalcMode = 4;
+          CalcMode = CalcKind::Leave;
           break;
         default:
           break;
       }
     }
-    if (CalcMode >= 1 && CalcMode <= 3) OpenCalculator();
-    if (CalcMode == 4) return;
+    if (CalcMode >= CalcKind::Dish && CalcMode <= CalcKind::Mesh) OpenCalculator();
+    if (CalcMode == CalcKind::Leave) return;
     if (MenuSel == 0) MenuSel = 4;
     if (MenuSel > 4) MenuSel = 1;
   }

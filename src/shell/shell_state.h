@@ -18,7 +18,6 @@ struct ShellState {
   std::string DosMinorText;
   std::uint8_t SavedPalette3 = 0;
   bool GraphicsActive = false;
-  std::string BlankLine;
   // The picture as the exit screen left it, before it gave the palette back.
   Picture ExitPicture;
   bool ExitPictureTaken = false;
@@ -27,7 +26,6 @@ extern ShellState Shell;
 inline auto& MenuSel = Shell.MenuSel;
 inline auto& MenuPrevSel = Shell.MenuPrevSel;
 inline auto& MenuRedraw = Shell.MenuRedraw;
-inline auto& BlankLine = Shell.BlankLine;
 
 void ResetShellState();
 

@@ -80,7 +80,7 @@ TEST_F(DishScreenTest, DefaultDishAsDrawn) {
     EXPECT_EQ(e.overColour ? ColourCellText(e.col, e.row, n) : CellText(e.col, e.row, n), e.text);
   }
   EXPECT_TRUE(DishScreenActive);
-  EXPECT_EQ(ScreenId, 2);
+  EXPECT_EQ(ScreenId, ScreenKind::Dish);
   EXPECT_EQ(FirstRow, 1);
   EXPECT_EQ(EditColumn, 59);
 }

@@ -48,7 +48,7 @@ TEST_F(FieldEditorTest, TypingInLastColumnStaysThere) {
   EXPECT_EQ(EditColumn, 63);
   AppendKeys("<Ins>8");
   try {
-    for (;;) EditKeyStep();
+    for (;;) EditKeyStep(nullptr);
   } catch (const ScriptEnded&) {
   }
   EXPECT_EQ(CurrentField(1), " 1.298");
@@ -232,13 +232,13 @@ TEST_F(FieldEditorTest, EscWithDirtyFieldKeepsStoredValue) {
   Dish("<Ins>2<Esc>");
   EXPECT_EQ(DishValue[1], 1.296L);
   EXPECT_EQ(host.toneCount, 0);
-  EXPECT_TRUE(FieldDirty);  // the next screen's first commit takes its field
-  EXPECT_EQ(CalcMode, 0);   // back in the menu
+  EXPECT_TRUE(FieldDirty);              // the next screen's first commit takes its field
+  EXPECT_EQ(CalcMode, CalcKind::Menu);  // back in the menu
 }
 
 TEST_F(FieldEditorTest, EscBackToMenuAndValuesKeptOnReturn) {
   Dish("<Down><Home>12<Space><Space><Space><Space><Enter><Ins><Esc>");
-  EXPECT_EQ(ScreenId, 1);
+  EXPECT_EQ(ScreenId, ScreenKind::MainMenu);
   EXPECT_EQ(MenuSel, 1);
   // The highlight bar (colour 1) lies under item 1 on text row 14.
   EXPECT_EQ(ColourCellText(28, 14, 24), MenuText[1]);
@@ -278,7 +278,7 @@ TEST_F(FieldEditorTest, SAndF3OnMeshScreenDoNothing) {
   RunEditor("S<F3>s");
   EXPECT_TRUE(Video.picture.pixels == before);
   EXPECT_EQ(host.toneCount, 0);
-  EXPECT_EQ(ScreenId, 4);
+  EXPECT_EQ(ScreenId, ScreenKind::Mesh);
   EXPECT_TRUE(HornScaled);
 }
 
@@ -321,7 +321,7 @@ class HornSwitchTest : public HeadlessTest {
     HeadlessTest::SetUp();
     StartGraphics();
     ClearWindow(2, 43, 19, 78, 28);
-    CalcMode = 2;
+    CalcMode = CalcKind::Horn;
     DishScreenActive = false;
     HornScaled = false;
     FirstRow = 5;

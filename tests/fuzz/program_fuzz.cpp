@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(BackgroundIndex >= 0 && BackgroundIndex <= 20);
   Check(MenuSel >= 1 && MenuSel <= 4);
   Check(HelpPage >= 1 && HelpPage <= 4);
-  if (CalcMode >= 1 && CalcMode <= 3) Check(EditColumn >= 58 && EditColumn <= 63);
+  if (CalcMode >= CalcKind::Dish && CalcMode <= CalcKind::Mesh)
+    Check(EditColumn >= 58 && EditColumn <= 63);
   SetCurrentHost(nullptr);
   return 0;
 }

@@ -25,7 +25,7 @@ TEST_F(HelpReturnTest, MainMenuRedrawnWithItsHighlight) {
     SCOPED_TRACE(c.keys);
     SetUp();
     EXPECT_FALSE(RunProgramWith(c.keys));
-    EXPECT_EQ(ScreenId, 1);
+    EXPECT_EQ(ScreenId, ScreenKind::MainMenu);
     EXPECT_EQ(MenuSel, c.item);
     EXPECT_EQ(HighlightedMenuItem(), c.item);
     EXPECT_EQ(ColourCellText(20, 26, 20), "F1 for help and info");
@@ -36,7 +36,7 @@ TEST_F(HelpReturnTest, MainMenuRedrawnWithItsHighlight) {
 
 TEST_F(HelpReturnTest, DishScreenRedrawnOnItsRow) {
   EXPECT_FALSE(RunProgramWith("<Enter><Down><Down><F1>2<Esc>"));
-  EXPECT_EQ(ScreenId, 2);
+  EXPECT_EQ(ScreenId, ScreenKind::Dish);
   EXPECT_TRUE(DishScreenActive);
   EXPECT_EQ(EditRow, 3);
   EXPECT_EQ(EditColumn, 59);
@@ -60,7 +60,7 @@ TEST_F(HelpReturnTest, HornScreenShowsBothRows) {
     SCOPED_TRACE(c.keys);
     SetUp();
     EXPECT_FALSE(RunProgramWith(c.keys));
-    EXPECT_EQ(ScreenId, 3);
+    EXPECT_EQ(ScreenId, ScreenKind::Horn);
     EXPECT_FALSE(DishScreenActive);
     EXPECT_EQ(EditRow, c.row);
     // The current row in white on the background, the other in the panel's style.
@@ -73,7 +73,7 @@ TEST_F(HelpReturnTest, HornScreenShowsBothRows) {
 
 TEST_F(HelpReturnTest, MeshScreenRedrawn) {
   EXPECT_FALSE(RunProgramWith("<Down><Down><Enter><F1><Esc>"));
-  EXPECT_EQ(ScreenId, 4);
+  EXPECT_EQ(ScreenId, ScreenKind::Mesh);
   EXPECT_EQ(EditRow, 4);
   EXPECT_EQ(CellText(65, 15, 6), " -11.1");
   EXPECT_EQ(CellText(50, 29, 21), "F1 Help   Esc to exit");

@@ -12,14 +12,23 @@
 namespace tarvone::testing {
 namespace {
 
+// The caller's redraw as the help hands back to it: how often, and with which attribute.
+int g_redraws = 0;
+std::uint8_t g_redrawAttr = 0;
+void CountRedraw() {
+  ++g_redraws;
+  g_redrawAttr = TextAttr;
+}
+
 class HelpViewerTest : public HeadlessTest {
  protected:
   // The help opened from the main menu with these keys; true when it closed.
   bool HelpWith(const std::string& keys) {
     StartGraphics();
     AppendKeys(keys);
+    g_redraws = 0;
     try {
-      ShowHelp();
+      ShowHelp(CountRedraw);
       return true;
     } catch (const ScriptEnded&) {
       return false;
@@ -153,7 +162,7 @@ TEST_F(HelpViewerTest, SamePageKeyRedrawsOnlyTheNumber) {
     StartGraphics();
     marking.keysBeforeMark = 2;
     marking.AppendScript(ParseKeyScript(c.keys).items);
-    EXPECT_THROW(ShowHelp(), ScriptEnded);
+    EXPECT_THROW(ShowHelp(CountRedraw), ScriptEnded);
     EXPECT_EQ(PixelAt(83, 197) != 9, c.redrawn);
     EXPECT_EQ(CellText(6, 29, 1), std::to_string(c.page));
   }
@@ -192,6 +201,14 @@ TEST_F(HelpViewerTest, WhichKeysClose) {
       EXPECT_TRUE(host.ScriptUsedUp());
     }
   }
+}
+
+TEST_F(HelpViewerTest, ClosingRedrawsTheCallerOnceInWhite) {
+  EXPECT_FALSE(HelpWith("2"));
+  EXPECT_EQ(g_redraws, 0);  // still open
+  EXPECT_TRUE(HelpWith("<Esc>"));
+  EXPECT_EQ(g_redraws, 1);
+  EXPECT_EQ(g_redrawAttr, 15);
 }
 
 TEST_F(HelpViewerTest, HeldKeyClosesWithoutTakingTheNextKey) {

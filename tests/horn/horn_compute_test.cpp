@@ -20,7 +20,7 @@ class HornComputeTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     StartGraphics();
-    CalcMode = 2;
+    CalcMode = CalcKind::Horn;
     DishScreenActive = false;
   }
   static void ShowInField(int row, const std::string& text) {

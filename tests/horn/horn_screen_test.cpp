@@ -79,7 +79,7 @@ void ExpectDimensions(const HornPicture& want) {
 
 TEST_F(HornScreenTest, OpensInTheScaledMethod) {
   EXPECT_FALSE(RunProgramWith(kOpenHorn));
-  EXPECT_EQ(ScreenId, 3);
+  EXPECT_EQ(ScreenId, ScreenKind::Horn);
   EXPECT_FALSE(DishScreenActive);
   EXPECT_EQ(FirstRow, 6);
   EXPECT_EQ(EditRow, 6);
@@ -263,7 +263,7 @@ TEST_F(HornScreenTest, OpeningCommitsTheShownValue) {
   StartGraphics();
   DishValue[1] = 1.2346L;
   HornValue[6] = 1.2346L;
-  CalcMode = 2;
+  CalcMode = CalcKind::Horn;
   EditRow = 6;
   PrevRow = 5;
   OpenHornScreen();

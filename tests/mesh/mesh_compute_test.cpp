@@ -82,7 +82,7 @@ TEST_F(MeshComputeTest, ReferenceValuesOnTheScreen) {
     MeshValue[4] = c.ghz;
     MeshValue[5] = c.wire;
     MeshValue[6] = c.spacing;
-    CalcMode = 3;
+    CalcMode = CalcKind::Mesh;
     EditRow = 4;
     PrevRow = 5;
     OpenMeshScreen();
@@ -124,7 +124,7 @@ TEST_F(MeshComputeTest, TinyGainLossStillReadsAsANumber) {
   StartGraphics();
   MeshValue[5] = 10.0L;
   MeshValue[6] = 1.0L;
-  CalcMode = 3;
+  CalcMode = CalcKind::Mesh;
   EditRow = 4;
   PrevRow = 5;
   OpenMeshScreen();
@@ -218,7 +218,7 @@ TEST_F(MeshComputeTest, FrequencyTypedHereGoesToDishAndHorn) {
 TEST_F(MeshComputeTest, OpeningCommitsTheShownValue) {
   StartGraphics();
   MeshValue[4] = 1.2346L;
-  CalcMode = 3;
+  CalcMode = CalcKind::Mesh;
   EditRow = 4;
   PrevRow = 5;
   OpenMeshScreen();

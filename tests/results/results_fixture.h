@@ -53,7 +53,7 @@ class ResultsTest : public HeadlessTest {
   // The dish screen with the cursor on row, as the menu would leave it.
   void OpenDish(int row) {
     StartGraphics();
-    CalcMode = 1;
+    CalcMode = CalcKind::Dish;
     EditRow = static_cast<std::uint8_t>(row);
     PrevRow = static_cast<std::uint8_t>(row == 6 ? 5 : row + 1);
     OpenDishScreen();
@@ -62,7 +62,7 @@ class ResultsTest : public HeadlessTest {
   // The horn screen with the cursor on the frequency row.
   void OpenHorn() {
     StartGraphics();
-    CalcMode = 2;
+    CalcMode = CalcKind::Horn;
     EditRow = 6;
     PrevRow = 5;
     OpenHornScreen();

@@ -55,7 +55,7 @@ TEST_F(SaveFailureTest, F3OnAFullDiskKeepsTheSession) {
   host.faults.writeErrorAfterBytes = 300;
   // Dish screen, F3, then Esc back to the menu and on to the horn screen.
   EXPECT_FALSE(RunProgramWith("<Enter><F3><Esc><Down><Enter>"));
-  EXPECT_EQ(ScreenId, 3);
+  EXPECT_EQ(ScreenId, ScreenKind::Horn);
   EXPECT_TRUE(DirectoryNames().empty());
   EXPECT_EQ(host.toneCount, 1);
 }

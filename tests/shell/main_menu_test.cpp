@@ -19,7 +19,7 @@ TEST_F(MainMenuTest, DrawsTheMainScreen) {
   EXPECT_EQ(ColourCellText(44, 26, 15), "DOS 6.22 in use");
   EXPECT_EQ(ColourCellText(20, 26, 20), "F1 for help and info");
   EXPECT_EQ(ColourCellText(29, 19, 22), "Select with \x18\x19 <Enter>");
-  EXPECT_EQ(ScreenId, 1);
+  EXPECT_EQ(ScreenId, ScreenKind::MainMenu);
   // Work areas in colour 3, the panel and the title's inside in colour 0 (green).
   EXPECT_EQ(PixelAt(0, 0), 3);
   EXPECT_EQ(PixelAt(639, 479), 3);
@@ -61,8 +61,8 @@ TEST_F(MainMenuTest, EscFromACalculatorBringsTheMenuBackOnItsItem) {
     SCOPED_TRACE(c.keys);
     SetUp();
     EXPECT_FALSE(RunProgramWith(c.keys));
-    EXPECT_EQ(ScreenId, 1);
-    EXPECT_EQ(CalcMode, 0);
+    EXPECT_EQ(ScreenId, ScreenKind::MainMenu);
+    EXPECT_EQ(CalcMode, CalcKind::Menu);
     EXPECT_EQ(MenuSel, c.item);
     EXPECT_EQ(HighlightedMenuItem(), c.item);
     for (int item = 1; item <= 4; ++item) {

@@ -52,7 +52,7 @@ void HeadlessTest::StartGraphics() {
 void HeadlessTest::RunEditor(const std::string& script) {
   AppendKeys(script);
   try {
-    for (;;) EditKeyStep();
+    for (;;) EditKeyStep(nullptr);  // scripts here never open the help
   } catch (const ScriptEnded&) {
   }
 }

@@ -18,6 +18,7 @@
 #include "platform/posix/posix_services.h"
 #include "platform/posix/signals.h"
 #include "platform/posix/terminal_keys.h"
+#include "platform/scan_codes.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_frame.h"
 #include "platform/sdl/sdl_keys.h"
@@ -223,13 +224,13 @@ void SdlHost::Push(const KeyBytes& key) {
 void SdlHost::BeginClosing() {
   if (closing_) return;
   closing_ = true;
-  Push(KeyBytes{{0, 45}, 2});
+  Push(KeyBytes{{0, scan::AltX}, 2});
 }
 
 void SdlHost::KeepClosing() {
   if (!closing_ || !keys_.empty()) return;
   keys_.push_back(27);
-  Push(KeyBytes{{0, 45}, 2});
+  Push(KeyBytes{{0, scan::AltX}, 2});
 }
 
 void SdlHost::ToggleFullscreen() {

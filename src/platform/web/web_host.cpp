@@ -8,8 +8,8 @@
 
 #include "platform/pc_timer.h"
 #include "platform/program_end.h"
+#include "platform/scan_codes.h"
 #include "platform/web/page_bridge.h"
-#include "screen/keyboard.h"
 
 namespace tarvone {
 
@@ -27,7 +27,7 @@ bool ProgramsScan(std::uint8_t scan) {
     case scan::F7:
     case scan::F8:
     case scan::AltX:
-    case 15:  // Shift-Tab
+    case scan::ShiftTab:
       return true;
     default:
       return scan >= scan::Home && scan <= scan::Del;

@@ -1,0 +1,57 @@
+# Dependencies point down: every "room/..." include of a source under src/ must name a
+# room the table below lets it use. Hosts (src/platform/<host>/) may use the core and the
+# POSIX services; the core uses no host.
+#   cmake -DSOURCE=<project> -P include_directions.cmake
+cmake_policy(VERSION 3.25)
+
+# room: the rooms it may include besides itself
+set(allowed_platform "")
+set(allowed_screen "platform")
+set(allowed_help "platform;screen")
+set(allowed_entry "platform;screen;help")
+set(allowed_dish "platform;screen;entry")
+set(allowed_horn "platform;screen;entry;dish")
+set(allowed_mesh "platform;screen;entry")
+set(allowed_results "platform;screen;entry;dish;horn;mesh")
+set(allowed_shell "platform;screen;help;entry;dish;horn;mesh;results")
+# The field editor commits an edit to whichever calculator is open and saves from its F3:
+# the one loop of the design, kept to that one file.
+set(allowed_entry/field_editor.cpp "platform;screen;help;entry;dish;horn;mesh;results")
+set(core_rooms "platform;screen;help;entry;dish;horn;mesh;results;shell")
+set(hosts "sdl;headless;posix;web")
+
+file(GLOB_RECURSE sources RELATIVE "${SOURCE}/src" "${SOURCE}/src/*.cpp" "${SOURCE}/src/*.h")
+set(faults 0)
+foreach(source IN LISTS sources)
+  string(REGEX MATCH "^[^/]+" room "${source}")
+  if(source MATCHES "^platform/([^/]+)/" AND CMAKE_MATCH_1 IN_LIST hosts)
+    set(room "platform/${CMAKE_MATCH_1}")
+    set(allowed "${core_rooms};${room};platform/posix")
+  elseif(NOT source MATCHES "/")
+    set(allowed "${core_rooms};platform/sdl;platform/headless;platform/posix")  # main.cpp
+  else()
+    set(allowed "${room};${allowed_${room}}")
+    cmake_path(RELATIVE_PATH source BASE_DIRECTORY "${room}" OUTPUT_VARIABLE inside)
+    if(DEFINED allowed_${room}/${inside})
+      set(allowed "${room};${allowed_${room}/${inside}}")
+    endif()
+  endif()
+  file(STRINGS "${SOURCE}/src/${source}" includes REGEX "^#include \"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+    string(REGEX MATCH "^[^/]+" target "${header}")
+    # A host's own folder counts as a room of its own.
+    if(header MATCHES "^platform/([^/]+)/" AND CMAKE_MATCH_1 IN_LIST hosts)
+      set(target "platform/${CMAKE_MATCH_1}")
+    endif()
+    if(NOT target IN_LIST allowed)
+      message(STATUS "FAIL: src/${source} includes \"${header}\": ${room} may not use ${target}")
+      math(EXPR faults "${faults} + 1")
+    endif()
+  endforeach()
+endforeach()
+if(faults GREATER 0)
+  message(FATAL_ERROR "${faults} include(s) point the wrong way")
+endif()
+list(LENGTH sources checked)
+message(STATUS "ok: the includes of ${checked} files point down")
