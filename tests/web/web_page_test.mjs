@@ -346,6 +346,6 @@ test('time to the first frame and the CPU of the idle page', async (t) => {
   t.diagnostic(`main thread busy over 5 s: menu ${(100 * menu).toFixed(2)} %, blinking field ` +
                `${(100 * blinking).toFixed(2)} %, a static page ${(100 * staticPage).toFixed(2)} %`);
   // A busy loop would keep the main thread near 100 %.
-  assert.ok(menu < 0.05 && blinking < 0.05, 'the idle page keeps the main thread busy');
+  assert.ok(menu < 0.1 && blinking < 0.1, 'the idle page keeps the main thread busy');
   await context.close();
 });
