@@ -8,7 +8,7 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev console-data
-  librsvg2-bin)
+  librsvg2-bin libcairo2-dev libfontconfig-dev fonts-dejavu-core)
 package_tools=(dpkg-dev file)
 case "${1:-}" in
   --web)
@@ -16,7 +16,7 @@ case "${1:-}" in
     ;;
   --tests)
     packages+=(xvfb xdotool x11-apps imagemagick clang-format clang
-      desktop-file-utils appstream man-db groff-base lintian "${package_tools[@]}"
+      desktop-file-utils appstream man-db groff-base lintian poppler-utils "${package_tools[@]}"
       emscripten nodejs chromium)
     # Debian's npm, unless the Node.js in use brought its own.
     if ! command -v npm >/dev/null; then

@@ -46,7 +46,9 @@ foreach(row
     "probe_sdl.cpp;src/screen;SDL.h"
     "probe_png.cpp;src/screen;png.h"
     "probe_sdl.cpp;src/platform/sdl;compiles"
-    "probe_png.cpp;src/platform/headless;compiles")
+    "probe_png.cpp;src/platform/headless;compiles"
+    "probe_cairo.cpp;src/screen;cairo.h"
+    "probe_cairo.cpp;src/template/pdf;compiles")
   list(GET row 0 probe)
   list(GET row 1 folder)
   list(GET row 2 expected)

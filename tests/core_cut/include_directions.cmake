@@ -18,6 +18,8 @@ set(allowed_shell "platform;screen;help;entry;dish;horn;mesh;results")
 # the one loop of the design, kept to that one file.
 set(allowed_entry/field_editor.cpp "platform;screen;help;entry;dish;horn;mesh;results")
 set(core_rooms "platform;screen;help;entry;dish;horn;mesh;results;shell")
+# Printable templates draw what the calculators compute; nothing in the core uses them.
+set(allowed_template "platform;screen;entry;dish;horn")
 set(hosts "sdl;headless;posix;web")
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE}/src" "${SOURCE}/src/*.cpp" "${SOURCE}/src/*.h")

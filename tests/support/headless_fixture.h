@@ -4,10 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
+#include "entry/parameter_tables.h"
 #include "platform/headless/headless_host.h"
 #include "platform/program_end.h"
+
+namespace tarvone {
+
+// A failed check on CalcMode or ScreenId prints the number, not the enum's byte.
+inline void PrintTo(CalcKind kind, std::ostream* out) {
+  *out << "CalcKind " << static_cast<int>(kind);
+}
+inline void PrintTo(ScreenKind kind, std::ostream* out) {
+  *out << "ScreenKind " << static_cast<int>(kind);
+}
+
+}  // namespace tarvone
 
 namespace tarvone::testing {
 

@@ -1,0 +1,167 @@
+#include "template/dish_template.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "dish/dish_compute.h"
+#include "entry/format_value.h"
+#include "entry/parameter_tables.h"
+
+namespace tarvone::templates {
+
+namespace {
+
+constexpr long double kPi = std::numbers::pi_v<long double>;
+
+// Length along the parabola y = x^2 / 4F from the vertex to radius x:
+// F (u sqrt(1 + u^2) + asinh u) with u = x / 2F.
+long double ArcFromVertex(long double x, long double focal) {
+  const long double u = x / (2 * focal);
+  return focal * (u * std::sqrt(1 + u * u) + std::asinh(u));
+}
+
+// Whole millimetres where the number is whole, else one decimal.
+std::string Radius(long double x) {
+  const long double whole = std::round(x);
+  return std::fabs(x - whole) < 0.05L ? FixedPointText(x, 0, 0) : Mm(x);
+}
+
+const Stroke kCurve{0.5L};
+const Stroke kCut{0.35L};
+const Stroke kThin{0.25L};
+const Stroke kConstruction{0.25L, Ink::Grey, true};
+
+void AddHubDisc(Drawing& d, const DishTemplateInput& dish, long double top) {
+  const long double r = dish.hubDiameterM * 500;
+  const Point c{r, top + r};
+  d.Add(Path{{c.x + r, c.y}, {ArcTo{c, r, 0, 360}}, true, kCut, "hub-disc"});
+  d.Line({c.x - 5, c.y}, {c.x + 5, c.y}, kThin);
+  d.Line({c.x, c.y - 5}, {c.x, c.y + 5}, kThin);
+  const long double mark = std::min(8.0L, r / 2);
+  for (int k = 0; k < dish.ribs; ++k) {
+    const long double deg = -90 + 360.0L * k / dish.ribs;
+    d.Line(OnCircle(c, r - mark, deg), OnCircle(c, r + 5, deg), kThin);
+  }
+  const long double hubArc = 2 * kPi * r / dish.ribs;
+  const long double rimR = dish.diameterM * 500;
+  const long double rimArc = 2 * kPi * rimR / dish.ribs;
+  const long double half = kPi / dish.ribs;
+  const long double x = 2 * r + 12;
+  d.Label({x, c.y - 6},
+          "Hub disc, diameter " + Mm(2 * r) + " mm, " + std::to_string(dish.ribs) +
+              " ribs, marks every " + Mm(360.0L / dish.ribs) + " deg",
+          3.5L, Align::Start, 0, true);
+  d.Label({x, c.y}, "rib spacing on the hub " + Mm(hubArc) + " mm along the circle (" +
+                        Mm(2 * r * std::sin(half)) + " mm straight)");
+  d.Label({x, c.y + 6}, "rib spacing on the rim " + Mm(rimArc) + " mm along the rim (" +
+                            Mm(2 * rimR * std::sin(half)) + " mm straight)");
+}
+
+}  // namespace
+
+DishTemplateInput ComputedDish(long double hubDiameterM, int ribs) {
+  return {DishValue[1], DishValue[2], DishValue[3], DepthMm, DishValue[6], hubDiameterM, ribs};
+}
+
+std::vector<long double> CurvePointRadii(const DishTemplateInput& dish) {
+  const long double rim = dish.diameterM * 500;
+  const long double hub = dish.hubDiameterM * 500;
+  std::vector<long double> radii;
+  if (hub > 0) radii.push_back(hub);
+  // The table's radii lie 0.001 mm past each whole step, so a step that ends exactly on
+  // the rim still counts as inside it.
+  for (long double x = 0; x + 0.001L <= rim && dish.stepMm > 0; x += dish.stepMm) {
+    if (hub <= 0 || x > hub) radii.push_back(x);
+  }
+  if (radii.empty() || radii.back() < rim) radii.push_back(rim);
+  return radii;
+}
+
+Template DishTemplate(const DishTemplateInput& dish) {
+  Template plan;
+  Drawing& d = plan.drawing;
+  const long double focal = dish.focalM * 1000;
+  const long double rim = dish.diameterM * 500;
+  const long double hub = dish.hubDiameterM * 500;
+  const auto height = [&](long double x) { return x * x / (4 * focal); };
+  const long double depth = height(rim);
+  // Sheet coordinates: the vertex at (0, 0), x along V X, heights upwards (negative y).
+  const auto at = [&](long double x, long double h) { return Point{x, -h}; };
+
+  // The base line V X (the tangent at the vertex), the rim line R R, the axis.
+  d.Line(at(-10, 0), at(rim + 10, 0), kCut);
+  d.Label(at(-1.5L, -4.5L), "V", 3.5L, Align::End, 0, true);
+  d.Label(at(rim + 11.5L, -1.2L), "X", 3.5L, Align::Start, 0, true);
+  d.Line(at(0, depth), at(rim + 10, depth), kConstruction);
+  d.Label(at(rim + 11.5L, depth - 1.2L), "R", 3.5L, Align::Start, 0, true);
+  d.Label(at(rim - 2, depth + 2), "rim line R R, depth " + Mm(dish.depthMm) + " mm", 3.0L,
+          Align::End);
+  const long double axisTop = std::max(depth, focal <= depth + 8 ? focal : 0.0L) + 14;
+  d.Line(at(0, 0), at(0, axisTop), kConstruction);
+  d.Label(at(-2, axisTop - 10), "axis", 3.0L, Align::Middle, -90);
+  if (focal <= depth + 8) {
+    const Point f = at(0, focal);
+    d.Add(Path{{f.x + 2.5L, f.y}, {ArcTo{f, 2.5L, 0, 360}}, true, kThin, "focus"});
+    d.Line({f.x - 4, f.y}, {f.x + 4, f.y}, kThin);
+    d.Label({f.x + 4, f.y - 1.5L}, "focus, " + Mm(focal) + " mm from V", 3.0L);
+  } else {
+    // The focus lies beyond the sheet: an arrow up the axis says how far.
+    const Point tip = at(0, axisTop);
+    d.Polyline({{tip.x - 1.5L, tip.y + 3}, tip, {tip.x + 1.5L, tip.y + 3}}, kThin);
+    d.Label({tip.x + 3, tip.y + 3}, "focus on this axis, " + Mm(focal) + " mm from V", 3.0L);
+  }
+
+  // The rib: the curve from the hub's edge (or the vertex) to the rim, closed by the rim.
+  const long double from = hub;
+  std::vector<Point> curve;
+  const int pieces = std::max(8, static_cast<int>(std::ceil((rim - from) / 1.0L)));
+  for (int i = 0; i <= pieces; ++i) {
+    const long double x = from + (rim - from) * i / pieces;
+    curve.push_back(at(x, height(x)));
+  }
+  d.Polyline(curve, kCurve, "profile-curve");
+  d.Line(at(rim, 0), at(rim, depth), kCut);
+  if (hub > 0) d.Line(at(hub, 0), at(hub, height(hub)), kCut);
+
+  // A tick across the curve and on the base line at every curve-table point, with V X
+  // and the height written below the base line, reading upwards.
+  for (long double x : CurvePointRadii(dish)) {
+    const long double h = height(x);
+    const long double slope = x / (2 * focal);
+    const long double n = std::sqrt(1 + slope * slope);
+    const Point p = at(x, h);
+    // The normal to the curve, 2.5 mm each side.
+    const Point off{-slope / n * 2.5L, -1 / n * 2.5L};
+    d.Line({p.x - off.x, p.y - off.y}, {p.x + off.x, p.y + off.y}, kThin);
+    d.Line(at(x, 0), at(x, -2.5L), kThin);
+    std::string label = "x " + Radius(x) + "  h " + Mm(h);
+    if (hub > 0 && x == hub) label = "hub edge " + label;
+    d.Label(at(x + 1.1L, -4), label, 3.0L, Align::End, -90);
+  }
+
+  if (dish.ribs > 0 && hub > 0) AddHubDisc(d, dish, BoundsOf(d).bottom + 12);
+
+  const long double ribLength = ArcFromVertex(rim, focal) - ArcFromVertex(hub, focal);
+  // Short lines, so that the block finds room beside the axis on the first page.
+  plan.title = {
+      std::string("tarvone ") + TARVONE_VERSION + ": dish rib template, 1:1",
+      "frequency " + FixedPointText(dish.frequencyGhz, 0, 3) + " GHz, diameter " +
+          FixedPointText(dish.diameterM, 0, 3) + " m",
+      "F/D " + FixedPointText(dish.focalM / dish.diameterM, 0, 3) + ", focal distance " +
+          Mm(focal) + " mm",
+      "depth " + Mm(dish.depthMm) + " mm",
+      "curve points every " + Radius(dish.stepMm) + " mm along V X,",
+      "heights h above the base line V X",
+      "rib length " + Mm(ribLength) + " mm along the curve",
+      hub > 0 ? std::string("from the hub's edge to the rim") : "from the vertex to the rim",
+  };
+  if (hub > 0) plan.title.push_back("hub diameter " + Mm(2 * hub) + " mm");
+  if (dish.ribs > 0) {
+    plan.title.push_back(std::to_string(dish.ribs) + " ribs, " + Mm(2 * kPi * rim / dish.ribs) +
+                         " mm apart at the rim");
+  }
+  return plan;
+}
+
+}  // namespace tarvone::templates

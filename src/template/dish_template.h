@@ -1,0 +1,29 @@
+// The dish's rib template at 1:1: the half profile y = x^2 / 4f from the vertex (or the
+// hub's edge) to the rim over the base line V X, a tick and a label at every curve-table
+// point, the rim line, the focus; and with ribs and a hub the hub disc with its marks.
+#pragma once
+
+#include "template/sheet_layout.h"
+
+namespace tarvone::templates {
+
+struct DishTemplateInput {
+  long double frequencyGhz = 0;
+  long double diameterM = 0;
+  long double focalM = 0;
+  long double depthMm = 0;       // as the calculation gives it
+  long double stepMm = 0;        // V X step of the curve table
+  long double hubDiameterM = 0;  // 0: no hub
+  int ribs = 0;                  // 0: not given
+};
+
+// The inputs of the dish the core last computed, with the hub and ribs given.
+DishTemplateInput ComputedDish(long double hubDiameterM, int ribs);
+
+// Radii along V X of the curve-table points, in mm: every step from the vertex, then the
+// rim; from the hub's edge on when there is a hub (the edge itself first).
+std::vector<long double> CurvePointRadii(const DishTemplateInput& dish);
+
+Template DishTemplate(const DishTemplateInput& dish);
+
+}  // namespace tarvone::templates

@@ -1,0 +1,114 @@
+// A drawing described once, in millimetres, for the printable templates: paths of straight
+// and circular pieces, rectangles and text, with y growing down the sheet as on paper. The
+// PDF and SVG back ends draw the same description; a test can check it directly.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tarvone::templates {
+
+struct Point {
+  long double x = 0;
+  long double y = 0;
+};
+
+struct Box {
+  long double left = 0;
+  long double top = 0;
+  long double right = 0;
+  long double bottom = 0;
+  long double Width() const { return right - left; }
+  long double Height() const { return bottom - top; }
+  bool Empty() const { return right <= left || bottom <= top; }
+  bool Overlaps(const Box& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
+  Box Grown(long double by) const { return {left - by, top - by, right + by, bottom + by}; }
+};
+Box Union(const Box& a, const Box& b);
+
+// The inks of lines, text and fills; the tint is the calibration square's pale fill, used for
+// nothing else so that a rendered page shows the square alone in that colour.
+enum class Ink { Black, Grey, LightGrey, White, CalibrationTint };
+
+struct Stroke {
+  long double width = 0.25L;  // mm
+  Ink ink = Ink::Black;
+  bool dashed = false;  // 3 mm dashes, 2 mm gaps
+};
+
+// One piece of a path: a straight line to `to`, or a circular arc about `centre` from
+// angle `from` to angle `to` (degrees, measured from +x towards +y, that is clockwise on
+// the sheet); the arc starts where the path stands.
+struct LineTo {
+  Point to;
+};
+struct ArcTo {
+  Point centre;
+  long double radius = 0;
+  long double fromDeg = 0;
+  long double toDeg = 0;
+};
+using PathPiece = std::variant<LineTo, ArcTo>;
+
+struct Path {
+  Point start;
+  std::vector<PathPiece> pieces;
+  bool closed = false;
+  Stroke stroke;
+  std::string id;  // kept in the SVG so that cutter software and tests can find the shape
+};
+
+struct Rect {
+  Box box;
+  Stroke stroke;
+  bool filled = false;
+  Ink fill = Ink::LightGrey;
+  bool outlined = true;
+  std::string id;
+};
+
+enum class Align { Start, Middle, End };
+
+struct Text {
+  Point at;                 // the baseline point that Align refers to
+  std::string text;         // UTF-8
+  long double size = 3.5L;  // mm, the font's em height
+  Align align = Align::Start;
+  long double rotateDeg = 0;  // about `at`; -90 reads upwards
+  bool bold = false;
+};
+
+using Shape = std::variant<Path, Rect, Text>;
+
+struct Drawing {
+  std::vector<Shape> shapes;
+
+  void Add(Shape shape) { shapes.push_back(std::move(shape)); }
+  void Line(Point a, Point b, Stroke stroke = {});
+  void Polyline(const std::vector<Point>& points, Stroke stroke = {}, std::string id = {});
+  void Label(Point at, std::string text, long double size = 3.5L, Align align = Align::Start,
+             long double rotateDeg = 0, bool bold = false);
+  // Everything of `other`, scaled about the origin and then moved by (dx, dy); line
+  // widths stay as they are, so a reduced copy stays readable.
+  void Append(const Drawing& other, long double dx, long double dy, long double scale = 1);
+};
+
+// The point at angle `deg` on a circle.
+Point OnCircle(Point centre, long double radius, long double deg);
+
+// Where a shape lies, text by an estimate of the font's advance (generous, for keeping
+// things apart, not for typesetting).
+Box BoundsOf(const Shape& shape);
+Box BoundsOf(const Drawing& drawing);
+
+// Small boxes that together cover every line and text of the drawing (lines in pieces of
+// at most 5 mm), for finding empty room on a sheet.
+std::vector<Box> InkBoxes(const Drawing& drawing);
+
+// Lengths for labels: one decimal, an exact half rounded away from zero.
+std::string Mm(long double value);
+
+}  // namespace tarvone::templates
