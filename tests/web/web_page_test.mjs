@@ -152,6 +152,17 @@ test('the main menu equals the headless picture and loads only from its own serv
   await context.close();
 });
 
+test('the page address\'s query is the colour number of the command line', async () => {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(`${origin}/?7`);
+  await page.waitForFunction(() => window.TarvonePage && TarvonePage.frames > 0);
+  await page.locator('#screen').focus();
+  await press(page, ['ArrowDown', 'ArrowDown']);
+  await expectCanvas(page, path.join(golden, 'main_menu_item3_colour7.png'), 'colour7');
+  await context.close();
+});
+
 test('a session of keys gives the pictures of the headless host', async () => {
   // Each step's keys in Playwright's names and in the key-script notation; the page is
   // compared with the native run of all the steps so far.
