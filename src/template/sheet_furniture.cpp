@@ -59,7 +59,7 @@ Block CalibrationBlock(const std::string& heading) {
     d.Line({rulerX, top + 10 * k}, {rulerX - tick, top + 10 * k}, ruler);
     d.Label({rulerX - 4.8L, top + 10 * k}, mark, 2.5L, Align::Middle, -90);
   }
-  block.width = left + side;
+  block.width = left + side + 3;  // the last ruler mark, "100", is centred on its tick
   block.height = rulerY + 9;
   return block;
 }

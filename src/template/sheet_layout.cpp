@@ -82,7 +82,12 @@ std::vector<Sheet> PrintedPages(const Template& plan, Paper paper) {
                      printable.bottom - (r + 1 < grid.rows ? clear : 0)};
       Place({CalibrationBlock(PageLabel(r, c, grid))}, room, occupied, *own);
       if (r == 0 && c == 0) {
-        Place({TitleBlock(plan.title)}, room, occupied, *own);
+        std::vector<std::string> title = plan.title;
+        if (grid.Pages() > 1) {
+          title.push_back("pages overlap by 10 mm: lay each over its neighbour");
+          title.push_back("so that the crosses meet, then tape");
+        }
+        Place({TitleBlock(title)}, room, occupied, *own);
         if (grid.Pages() > 1) {
           Place({AssemblyMap(*drawing, grid, 90, 65), AssemblyMap(*drawing, grid, 70, 50),
                  AssemblyMap(*drawing, grid, 50, 36)},

@@ -1,13 +1,11 @@
 #include "template/template_output.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 
+#include "platform/posix/atomic_file.h"
 #include "template/pdf/pdf_writer.h"
 #include "template/svg/svg_writer.h"
 
@@ -23,30 +21,21 @@ bool EndsWith(const std::string& path, const std::string& ending) {
   return tail == ending;
 }
 
-// Creates the file new (never over an existing name) and writes all of it; on a failed
-// write the part is removed. 0 or an errno value.
-int WriteNewFile(const std::string& path, const std::string& bytes) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return errno;
-  int error = 0;
-  std::size_t done = 0;
-  while (done < bytes.size() && error == 0) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno != EINTR) error = errno;
-    if (n > 0) done += static_cast<std::size_t>(n);
-  }
-  if (error == 0 && fsync(fd) != 0) error = errno;
-  if (close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) unlink(path.c_str());
-  return error;
-}
-
 }  // namespace
 
 std::optional<TemplateFormat> TemplateFormatOf(const std::string& path) {
   if (EndsWith(path, ".pdf")) return TemplateFormat::Pdf;
   if (EndsWith(path, ".svg")) return TemplateFormat::Svg;
   return std::nullopt;
+}
+
+std::string TemplateRefusal(const Template& plan, TemplateFormat format, Paper paper) {
+  if (format != TemplateFormat::Pdf) return {};
+  const int pages = TileDrawing(BoundsOf(plan.drawing), paper).Pages();
+  if (pages <= kMostPrintedPages) return {};
+  return "the template would take " + std::to_string(pages) + " pages of " + NameOf(paper) +
+         ", more than " + std::to_string(kMostPrintedPages) +
+         "; write an SVG for a plotter, or print on larger paper";
 }
 
 std::string TemplateBytes(const Template& plan, TemplateFormat format, Paper paper,
@@ -60,10 +49,13 @@ std::string TemplateBytes(const Template& plan, TemplateFormat format, Paper pap
 std::string WriteTemplate(const std::string& path, const Template& plan, Paper paper) {
   const auto format = TemplateFormatOf(path);
   if (!format) return path + ": the template's name must end in .pdf or .svg";
+  if (std::string refusal = TemplateRefusal(plan, *format, paper); !refusal.empty()) {
+    return path + ": " + refusal;
+  }
   std::string error;
   const std::string bytes = TemplateBytes(plan, *format, paper, error);
   if (bytes.empty()) return "cannot draw " + path + ": " + error;
-  if (const int e = WriteNewFile(path, bytes); e != 0) {
+  if (const int e = WriteWholeFile(path, bytes, Placement::NewName); e != 0) {
     if (e == EEXIST) return "cannot write " + path + ": the file exists (it is never replaced)";
     return "cannot write " + path + ": " + std::strerror(e);
   }

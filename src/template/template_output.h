@@ -15,12 +15,20 @@ enum class TemplateFormat { Pdf, Svg };
 // By the name's ending, in either case; none for any other name.
 std::optional<TemplateFormat> TemplateFormatOf(const std::string& path);
 
+// A printed template of more pages than this is refused: a dish that large is cut from
+// the SVG on a plotter, or printed on larger paper.
+inline constexpr int kMostPrintedPages = 500;
+
+// Why the template cannot be made as asked (too many pages), or empty.
+std::string TemplateRefusal(const Template& plan, TemplateFormat format, Paper paper);
+
 // The file's bytes in the format.
 std::string TemplateBytes(const Template& plan, TemplateFormat format, Paper paper,
                           std::string& error);
 
-// Empty on success, else what went wrong, naming the file. An existing name is never
-// replaced; after a failed write nothing is left under the name.
+// Empty on success, else what went wrong, naming the file: the refusal above, or a
+// failed write. An existing name is never replaced; after a failed write nothing is left
+// under the name.
 std::string WriteTemplate(const std::string& path, const Template& plan, Paper paper);
 
 }  // namespace tarvone::templates

@@ -19,7 +19,7 @@ set(allowed_shell "platform;screen;help;entry;dish;horn;mesh;results")
 set(allowed_entry/field_editor.cpp "platform;screen;help;entry;dish;horn;mesh;results")
 set(core_rooms "platform;screen;help;entry;dish;horn;mesh;results;shell")
 # Printable templates draw what the calculators compute; nothing in the core uses them.
-set(allowed_template "platform;screen;entry;dish;horn")
+set(allowed_template "platform;screen;entry;dish;horn;platform/posix")
 set(hosts "sdl;headless;posix;web")
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE}/src" "${SOURCE}/src/*.cpp" "${SOURCE}/src/*.h")

@@ -180,9 +180,13 @@ TEST_F(PdfPagesTest, PagesAreLabelledWithTheirPlace) {
                             "Before cutting, measure this square", "dish rib template"}) {
     EXPECT_NE(text.find(label), std::string::npos) << label;
   }
+  // The font asked for, found on the machine and embedded, not a stand-in.
+  const std::string fonts = OutputOf("pdffonts '" + pdf.string() + "'");
+  EXPECT_NE(fonts.find("DejaVuSans "), std::string::npos) << fonts;
+  EXPECT_NE(fonts.find("DejaVuSans-Bold "), std::string::npos) << fonts;
 }
 
-TEST_F(PdfPagesTest, AnExistingFileIsNeverReplaced) {
+TEST_F(PdfPagesTest, RefusalsWriteNothingAndKeepWhatIsThere) {
   const templates::DishTemplateInput small{
       .frequencyGhz = 10.368L, .diameterM = 0.6L, .focalM = 0.27L, .depthMm = 83.3L, .stepMm = 15};
   for (const char* name : {"kept.pdf", "kept.svg"}) {
