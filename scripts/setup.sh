@@ -16,8 +16,8 @@ case "${1:-}" in
     ;;
   --tests)
     packages+=(xvfb xdotool x11-apps imagemagick clang-format clang
-      desktop-file-utils appstream man-db groff-base lintian poppler-utils "${package_tools[@]}"
-      emscripten nodejs chromium)
+      desktop-file-utils appstream man-db groff-base lintian poppler-utils strace
+      "${package_tools[@]}" emscripten nodejs chromium)
     # Debian's npm, unless the Node.js in use brought its own.
     if ! command -v npm >/dev/null; then
       packages+=(npm)

@@ -1,12 +1,14 @@
 // tarvone: dish, W2IMU feed horn and mesh leakage calculator for microwave dish builders.
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/headless/headless_host.h"
 #include "platform/headless/png_writer.h"
+#include "platform/posix/atomic_file.h"
+#include "platform/posix/key_script_file.h"
 #include "platform/posix/signals.h"
 #include "platform/program_end.h"
 #include "platform/sdl/sdl_host.h"
@@ -20,39 +22,53 @@ namespace {
 
 using namespace tarvone;
 
+// Each file replaces the one named whole, or is not written at all.
 int WriteHeadlessOutputs(const CommandLine& cl, const Picture& picture) {
-  if (!cl.screenshotPath.empty() && !WritePicturePng(cl.screenshotPath, picture)) {
-    std::fprintf(stderr, "tarvone: cannot write %s\n", cl.screenshotPath.c_str());
+  auto failed = [](const std::string& path, int error) {
+    std::fprintf(stderr, "tarvone: cannot write %s: %s\n", path.c_str(), std::strerror(error));
     return 1;
+  };
+  if (!cl.screenshotPath.empty()) {
+    if (const int error = WritePicturePng(cl.screenshotPath, picture); error != 0) {
+      return failed(cl.screenshotPath, error);
+    }
   }
   if (!cl.screenTextPath.empty()) {
-    std::ofstream out(cl.screenTextPath, std::ios::binary);
-    out << ScreenTextOf(picture);
-    if (!out) {
-      std::fprintf(stderr, "tarvone: cannot write %s\n", cl.screenTextPath.c_str());
-      return 1;
-    }
+    const int error = WriteWholeFile(cl.screenTextPath, ScreenTextOf(picture), Placement::Replace);
+    if (error != 0) return failed(cl.screenTextPath, error);
   }
   return 0;
 }
 
-int RunHeadless(const CommandLine& cl) {
-  HeadlessHost host(cl.keys);
+// The process status of a headless run is the program's exit code (0 for a normal end or
+// a script that ran out first), so a script sees faults, failed start-ups and breaks.
+int StatusOfExitCode(int code) {
+  return code >= 0 && code <= 255 ? code : 255;
+}
+
+int RunHeadless(CommandLine& cl) {
+  HeadlessHost host(std::move(cl.keys));
   host.reportTones = true;
   SetCurrentHost(&host);
   ResetProgramState();
   bool ended = false;
+  int code = 0;
   try {
-    RunProgram(cl.colourArgument);
+    code = RunProgram(cl.colourArgument).exitCode;
     ended = true;
   } catch (const ScriptEnded&) {
+    if (Shell.ExitScreenBegun) code = Shell.ExitCode;  // ran out at "Press a key"
   } catch (const ProgramEnd&) {
     ended = true;  // a break while the exit screen waited
-  } catch (const TerminateRequest&) {
-    return 143;
+    code = Shell.ExitCode;
+  } catch (const TerminateRequest& request) {
+    host.Terminal().SetEcho(true);
+    SetCurrentHost(nullptr);
+    return request.Status();
   }
   const Picture& picture = ended && Shell.ExitPictureTaken ? Shell.ExitPicture : Video.picture;
-  const int status = WriteHeadlessOutputs(cl, picture);
+  int status = WriteHeadlessOutputs(cl, picture);
+  if (status == 0) status = StatusOfExitCode(code);
   host.Terminal().SetEcho(true);
   SetCurrentHost(nullptr);
   return status;
@@ -72,10 +88,10 @@ int RunWindow(const CommandLine& cl) {
   try {
     RunProgram(cl.colourArgument);
   } catch (const ProgramEnd&) {
-  } catch (const TerminateRequest&) {
+  } catch (const TerminateRequest& request) {
     host.reset();
     SetCurrentHost(nullptr);
-    return 143;
+    return request.Status();
   }
   host.reset();
   SetCurrentHost(nullptr);
@@ -86,7 +102,7 @@ int RunWindow(const CommandLine& cl) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const CommandLine cl = ParseCommandLine(args);
+  CommandLine cl = ParseCommandLine(args, ReadKeyScriptFile);
   if (!cl.error.empty()) {
     std::fprintf(stderr, "tarvone: %s\nTry tarvone --help.\n", cl.error.c_str());
     return 2;

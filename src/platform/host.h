@@ -79,13 +79,16 @@ class Host {
   virtual std::uint8_t DisplayCode() = 0;
 
   // Files, with errno-style codes (0 = success). ListDirectory gives the names of the
-  // ordinary files in the current directory. CreateNewFile never replaces a file: an
-  // existing name makes it fail with EEXIST.
+  // ordinary files in the current directory. A new file is written whole or not at all:
+  // BeginNewFile opens it unnamed in the current directory, WriteFile appends, and
+  // LinkNewFile closes it and gives it a name, never replacing anything: a name in use,
+  // by an entry of any kind, fails with EEXIST and leaves the file ready for another
+  // name. DiscardNewFile removes whatever is left of it; call it after every Begin.
   virtual int ListDirectory(std::vector<std::string>& names) = 0;
-  virtual int CreateNewFile(const std::string& name, FileHandle& handle) = 0;
+  virtual int BeginNewFile(FileHandle& handle) = 0;
   virtual int WriteFile(FileHandle handle, const void* data, std::size_t size) = 0;
-  virtual int CloseFile(FileHandle handle) = 0;
-  virtual void RemoveFile(const std::string& name) = 0;
+  virtual int LinkNewFile(FileHandle handle, const std::string& name) = 0;
+  virtual void DiscardNewFile(FileHandle handle) = 0;
 };
 
 // The host in use; set once at start by the program's entry (or by a test).

@@ -9,50 +9,44 @@ namespace tarvone {
 
 namespace {
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-ScriptItem Key(std::initializer_list<std::uint8_t> bytes) {
-  ScriptItem item;
-  item.bytes = bytes;
-  return item;
+std::string Lower(std::string_view s) {
+  std::string lower(s);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
 }
 
 ScriptItem Held(bool HeldKeys::*member) {
-  ScriptItem item;
-  item.kind = ScriptItem::Kind::Held;
-  if (member != nullptr) item.held.*member = true;
-  return item;
+  HeldKeys held;
+  if (member != nullptr) held.*member = true;
+  return ScriptItem::HeldDown(held);
 }
 
-const std::map<std::string, ScriptItem>& NamedKeys() {
-  static const std::map<std::string, ScriptItem> names = [] {
-    std::map<std::string, ScriptItem> m;
-    m["enter"] = Key({13});
-    m["esc"] = Key({27});
-    m["backspace"] = Key({8});
-    m["space"] = Key({32});
-    m["tab"] = Key({9});
-    m["up"] = Key({0, scan::Up});
-    m["down"] = Key({0, scan::Down});
-    m["left"] = Key({0, scan::Left});
-    m["right"] = Key({0, scan::Right});
-    m["home"] = Key({0, scan::Home});
-    m["end"] = Key({0, scan::End});
-    m["pgup"] = Key({0, scan::PgUp});
-    m["pgdn"] = Key({0, scan::PgDn});
-    m["ins"] = Key({0, scan::Ins});
-    m["del"] = Key({0, scan::Del});
+const std::map<std::string, ScriptItem, std::less<>>& NamedKeys() {
+  static const std::map<std::string, ScriptItem, std::less<>> names = [] {
+    std::map<std::string, ScriptItem, std::less<>> m;
+    m["enter"] = ScriptItem::Character(13);
+    m["esc"] = ScriptItem::Character(27);
+    m["backspace"] = ScriptItem::Character(8);
+    m["space"] = ScriptItem::Character(32);
+    m["tab"] = ScriptItem::Character(9);
+    m["up"] = ScriptItem::Extended(scan::Up);
+    m["down"] = ScriptItem::Extended(scan::Down);
+    m["left"] = ScriptItem::Extended(scan::Left);
+    m["right"] = ScriptItem::Extended(scan::Right);
+    m["home"] = ScriptItem::Extended(scan::Home);
+    m["end"] = ScriptItem::Extended(scan::End);
+    m["pgup"] = ScriptItem::Extended(scan::PgUp);
+    m["pgdn"] = ScriptItem::Extended(scan::PgDn);
+    m["ins"] = ScriptItem::Extended(scan::Ins);
+    m["del"] = ScriptItem::Extended(scan::Del);
     for (int f = 1; f <= 10; ++f) {
       // Appended rather than "f" + ...: GCC 12 warns falsely (-Wrestrict) about the
       // insert that operator+ makes of a literal in front of a temporary string.
       std::string name = "f";
       name += std::to_string(f);
-      m[name] = Key({0, static_cast<std::uint8_t>(scan::F1 + f - 1)});
+      m[name] = ScriptItem::Extended(static_cast<std::uint8_t>(scan::F1 + f - 1));
     }
-    m["alt-x"] = Key({0, scan::AltX});
+    m["alt-x"] = ScriptItem::Extended(scan::AltX);
     m["rshift"] = Held(&HeldKeys::rightShift);
     m["rctrl"] = Held(&HeldKeys::rightCtrl);
     m["ralt"] = Held(&HeldKeys::rightAlt);
@@ -63,18 +57,19 @@ const std::map<std::string, ScriptItem>& NamedKeys() {
     m["lctrl"] = Held(nullptr);
     m["lalt"] = Held(nullptr);
     m["win"] = Held(&HeldKeys::noCharacterKey);
-    ScriptItem brk;
-    brk.kind = ScriptItem::Kind::Break;
-    m["break"] = brk;
+    m["break"] = ScriptItem::UserBreak();
     return m;
   }();
   return names;
 }
 
-}  // namespace
+std::string AtByte(std::size_t i) {
+  return " at byte " + std::to_string(i + 1);
+}
 
-KeyScriptResult ParseKeyScript(const std::string& script) {
-  KeyScriptResult result;
+// Reads the script once, handing every step to emit; the error, or "".
+template <typename Emit>
+std::string Scan(std::string_view script, Emit&& emit) {
   std::size_t i = 0;
   while (i < script.size()) {
     const char c = script[i];
@@ -83,39 +78,126 @@ KeyScriptResult ParseKeyScript(const std::string& script) {
       continue;
     }
     if (c != '<') {
-      result.items.push_back(Key({static_cast<std::uint8_t>(c)}));
+      emit(ScriptItem::Character(static_cast<std::uint8_t>(c)));
       ++i;
       continue;
     }
     const std::size_t close = script.find('>', i + 1);
-    if (close == std::string::npos) {
-      result.error = "unclosed key name at \"" + script.substr(i) + "\"";
-      return result;
+    if (close == std::string_view::npos) {
+      return "unclosed key name" + AtByte(i) + ": \"" + TextExcerpt(script.substr(i)) + "\"";
     }
-    const std::string name = script.substr(i + 1, close - i - 1);
-    const std::string lower = Lower(name);
+    const std::string_view name = script.substr(i + 1, close - i - 1);
+    const std::string lower = Lower(name.substr(0, 16));  // longer than any name
     if (lower.rfind("wait:", 0) == 0) {
-      const std::string digits = lower.substr(5);
+      const std::string_view digits = name.substr(5);
       if (digits.empty() || digits.size() > 6 ||
-          digits.find_first_not_of("0123456789") != std::string::npos) {
-        result.error = "bad wait <" + name + ">";
-        return result;
+          digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        return "bad wait <" + TextExcerpt(name) + ">" + AtByte(i);
       }
-      ScriptItem wait;
-      wait.kind = ScriptItem::Kind::Wait;
-      wait.ticks = static_cast<unsigned>(std::stoul(digits));
-      result.items.push_back(wait);
+      emit(ScriptItem::WaitTicks(static_cast<unsigned>(std::stoul(std::string(digits)))));
     } else {
-      const auto found = NamedKeys().find(lower);
+      const auto found = name.size() < 16 ? NamedKeys().find(lower) : NamedKeys().end();
       if (found == NamedKeys().end()) {
-        result.error = "unknown key name <" + name + ">";
-        return result;
+        return "unknown key name <" + TextExcerpt(name) + ">" + AtByte(i);
       }
-      result.items.push_back(found->second);
+      emit(found->second);
     }
     i = close + 1;
   }
+  return "";
+}
+
+}  // namespace
+
+ScriptItem ScriptItem::Character(std::uint8_t code) {
+  ScriptItem item;
+  item.a_ = 1;
+  item.b_ = code;
+  return item;
+}
+
+ScriptItem ScriptItem::Extended(std::uint8_t scanCode) {
+  ScriptItem item;
+  item.a_ = 2;
+  item.c_ = scanCode;
+  return item;
+}
+
+ScriptItem ScriptItem::HeldDown(const HeldKeys& held) {
+  ScriptItem item;
+  item.kind_ = Kind::Held;
+  const bool bits[] = {held.rightShift, held.rightCtrl,  held.rightAlt, held.capsLock,
+                       held.numLock,    held.scrollLock, held.sysReq,   held.noCharacterKey};
+  for (int b = 0; b < 8; ++b) {
+    if (bits[b]) item.a_ = static_cast<std::uint8_t>(item.a_ | (1u << b));
+  }
+  return item;
+}
+
+HeldKeys ScriptItem::held() const {
+  HeldKeys held;
+  if (kind_ != Kind::Held) return held;
+  held.rightShift = (a_ & 1) != 0;
+  held.rightCtrl = (a_ & 2) != 0;
+  held.rightAlt = (a_ & 4) != 0;
+  held.capsLock = (a_ & 8) != 0;
+  held.numLock = (a_ & 16) != 0;
+  held.scrollLock = (a_ & 32) != 0;
+  held.sysReq = (a_ & 64) != 0;
+  held.noCharacterKey = (a_ & 128) != 0;
+  return held;
+}
+
+ScriptItem ScriptItem::UserBreak() {
+  ScriptItem item;
+  item.kind_ = Kind::Break;
+  return item;
+}
+
+ScriptItem ScriptItem::WaitTicks(unsigned ticks) {
+  if (ticks > kMaxWaitTicks) ticks = kMaxWaitTicks;
+  ScriptItem item;
+  item.kind_ = Kind::Wait;
+  item.a_ = static_cast<std::uint8_t>(ticks & 0xFF);
+  item.b_ = static_cast<std::uint8_t>((ticks >> 8) & 0xFF);
+  item.c_ = static_cast<std::uint8_t>(ticks >> 16);
+  return item;
+}
+
+KeyScriptResult ParseKeyScript(std::string_view script) {
+  KeyScriptResult result;
+  // Count first, then fill an array of exactly that size: no growth, no spare room.
+  std::size_t count = 0;
+  result.error = Scan(script, [&](const ScriptItem&) { ++count; });
+  if (!result.error.empty()) return result;
+  result.items.reserve(count);
+  Scan(script, [&](const ScriptItem& item) { result.items.push_back(item); });
   return result;
+}
+
+std::string TextExcerpt(std::string_view text, std::size_t maxChars) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    std::string piece;
+    if (c == '\n') {
+      piece = "\\n";
+    } else if (c == '\t') {
+      piece = "\\t";
+    } else if (c == '\r') {
+      piece = "\\r";
+    } else if (c == '"' || c == '\\') {
+      piece = {'\\', static_cast<char>(c)};
+    } else if (c < 0x20 || c >= 0x7F) {
+      piece = {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
+    } else {
+      piece = std::string(1, static_cast<char>(c));
+    }
+    if (out.size() + piece.size() > maxChars) return out + "...";
+    out += piece;
+  }
+  return out;
 }
 
 }  // namespace tarvone

@@ -30,7 +30,11 @@ inline ProgramEnd EndWithCode(int exitCode) {
   return end;
 }
 
-// SIGTERM: leave at once, with the display given back, and no exit screen.
-struct TerminateRequest {};
+// SIGTERM, SIGHUP or SIGQUIT: leave at once, with the display given back, and no exit
+// screen; the process ends with status 128 + the signal's number, as a shell reports it.
+struct TerminateRequest {
+  int signal = 15;
+  int Status() const { return 128 + signal; }
+};
 
 }  // namespace tarvone

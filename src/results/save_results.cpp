@@ -1,5 +1,6 @@
 #include "results/save_results.h"
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -69,25 +70,31 @@ void SaveResults() {
     Refuse(ListErrorText(error));
     return;
   }
-  const int number = NextResultsNumber(names);
-  const std::string name = ResultsFileName(DishValue[1], number);
-  // Only 999 can already be in use: numbering never goes past it.
-  if (NameTaken(name, names)) {
-    Refuse(NoNumberText);
-    return;
-  }
 
+  // The file is written whole before it gets a name, so a failure or a signal part way
+  // leaves nothing under any name.
   FileHandle handle = -1;
-  if (const int error = host.CreateNewFile(name, handle); error != 0) {
-    Refuse(SaveErrorText(error));  // nothing of ours exists to remove
+  if (const int error = host.BeginNewFile(handle); error != 0) {
+    Refuse(SaveErrorText(error));
     return;
   }
-  int error = WriteLines(handle, lines);
-  const int closeError = host.CloseFile(handle);
-  if (error == 0) error = closeError;
-  if (error != 0) {
-    host.RemoveFile(name);
+  if (const int error = WriteLines(handle, lines); error != 0) {
+    host.DiscardNewFile(handle);
     Refuse(SaveErrorText(error));
+    return;
+  }
+  // The number comes from the ordinary files; a name held by anything else (a directory,
+  // a symlink, a FIFO) passes to the next number, up to 999.
+  std::string name;
+  int error = EEXIST;
+  for (int number = NextResultsNumber(names); number <= kResultsNumberLimit && error == EEXIST;
+       ++number) {
+    name = ResultsFileName(DishValue[1], number);
+    if (!NameTaken(name, names)) error = host.LinkNewFile(handle, name);
+  }
+  host.DiscardNewFile(handle);
+  if (error != 0) {
+    Refuse(error == EEXIST ? NoNumberText : SaveErrorText(error));
     return;
   }
   ShowNotice("Saved as " + name);

@@ -1,22 +1,6 @@
 #include "shell/command_line.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace tarvone {
-
-namespace {
-
-bool ReadWholeFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return !in.bad();
-}
-
-}  // namespace
 
 std::string UsageText() {
   return "Usage: tarvone [COLOUR] [options]\n"
@@ -28,14 +12,15 @@ std::string UsageText() {
          "  --headless         run without a window, keys from --keys or --keys-file\n"
          "  --keys SCRIPT      keys to type: characters, and <Name> for named keys\n"
          "                     (Enter, Esc, Up, F1, Alt-X, <Wait:N> ticks, ...)\n"
-         "  --keys-file FILE   the key script from a file\n"
+         "  --keys-file FILE   the key script from a file, or - for standard input\n"
+         "                     (16 MB at most)\n"
          "  --screenshot FILE  with --headless: write the final picture as PNG\n"
          "  --screen-text FILE with --headless: write the final screen as 30 lines of text\n"
          "  --help             this text\n"
          "  --version          the version\n";
 }
 
-CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+CommandLine ParseCommandLine(const std::vector<std::string>& args, KeyFileReader readKeyFile) {
   CommandLine cl;
   bool colourSeen = false;
   std::string script;
@@ -89,10 +74,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--keys-file") {
       std::string path;
       if (!fileName(path)) return cl;
-      if (!ReadWholeFile(path, script)) {
-        cl.error = "cannot read key script file \"" + path + "\"";
-        return cl;
-      }
+      cl.error = readKeyFile != nullptr ? readKeyFile(path, script) : "no key script files here";
+      if (!cl.error.empty()) return cl;
       haveScript = true;
     } else if (arg == "--screenshot") {
       if (!fileName(cl.screenshotPath)) return cl;
@@ -104,6 +87,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (haveScript) {
+    if (script.size() > kKeyScriptLimitBytes) {
+      cl.error = "key script is larger than " + std::to_string(kKeyScriptLimitBytes >> 20) + " MB";
+      return cl;
+    }
     KeyScriptResult parsed = ParseKeyScript(script);
     if (!parsed.error.empty()) {
       cl.error = "key script: " + parsed.error;

@@ -14,7 +14,7 @@ struct CommandLine {
   int scale = 0;
   bool fullscreen = false;
   bool headless = false;
-  std::vector<ScriptItem> keys;
+  KeyScript keys;
   std::string screenshotPath;
   std::string screenTextPath;
   bool showHelp = false;
@@ -22,7 +22,12 @@ struct CommandLine {
   std::string error;  // non-empty: refuse with this message and exit status 2
 };
 
-CommandLine ParseCommandLine(const std::vector<std::string>& args);
+// Reads the key script file named (or "-" for standard input) into text; "" once read,
+// else why not, naming the file. The host's file service provides it.
+using KeyFileReader = std::string (*)(const std::string& path, std::string& text);
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args,
+                             KeyFileReader readKeyFile = nullptr);
 std::string UsageText();
 
 }  // namespace tarvone

@@ -36,6 +36,8 @@ const char* ExitMessage(int code) {
 void ExitScreen(const ProgramEnd& end) {
   const int code = end.exitCode;
   const bool fault = end.hasFaultAddress;
+  Shell.ExitScreenBegun = true;
+  Shell.ExitCode = code;
   TextAttr = 0x0F;
   ClearWindow(0, 0, 0, 79, 29);
   if (fault || code > 4) {

@@ -21,6 +21,10 @@ struct ShellState {
   // The picture as the exit screen left it, before it gave the palette back.
   Picture ExitPicture;
   bool ExitPictureTaken = false;
+  // The exit code the exit screen was given, once it has begun (it may still wait for a
+  // key when a headless script runs out).
+  bool ExitScreenBegun = false;
+  int ExitCode = 0;
 };
 extern ShellState Shell;
 inline auto& MenuSel = Shell.MenuSel;

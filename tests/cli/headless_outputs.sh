@@ -26,7 +26,9 @@ fi
 # An end through the exit screen: the picture as the exit screen left it.
 "$tarvone" --headless --keys "<Alt-X>" --screen-text "$dir/end.txt" || fail "Alt-X exited $?"
 [[ -z "$(tr -d ' \n' <"$dir/end.txt")" ]] || fail "normal end shows text"
-"$tarvone" --headless --keys "<Break>" --screen-text "$dir/break.txt" || fail "break exited $?"
+"$tarvone" --headless --keys "<Break>" --screen-text "$dir/break.txt"
+status=$?
+[[ $status -eq 255 ]] || fail "break exited $status, want 255"
 grep -q "Error = 255" "$dir/break.txt" || fail "user break not on the exit screen"
 if [[ $failures -ne 0 ]]; then exit 1; fi
 echo "headless outputs: all passed"

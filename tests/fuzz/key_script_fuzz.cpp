@@ -11,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const tarvone::KeyScriptResult result = tarvone::ParseKeyScript(script);
   if (result.items.size() > size) std::abort();  // every key takes at least one character
   for (const tarvone::ScriptItem& item : result.items) {
-    if (item.kind == tarvone::ScriptItem::Kind::Bytes &&
-        (item.bytes.empty() || item.bytes.size() > 2)) {
+    if (item.kind() == tarvone::ScriptItem::Kind::Bytes &&
+        (item.ByteCount() == 0 || item.ByteCount() > 2)) {
       std::abort();
     }
   }

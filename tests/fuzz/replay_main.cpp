@@ -1,7 +1,9 @@
-// Runs every file of the given folders through the fuzz target once.
+// Runs every file of the given folders through the fuzz target once; then TMPDIR, when
+// set, must be as empty as it was: a target cleans up what it makes.
 #include <dirent.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -9,7 +11,25 @@
 
 #include "fuzz/fuzz_target.h"
 
+namespace {
+
+int EntriesIn(const char* folder) {
+  int count = 0;
+  if (DIR* dir = opendir(folder)) {
+    while (dirent* entry = readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") ++count;
+    }
+    closedir(dir);
+  }
+  return count;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  const char* tmp = std::getenv("TMPDIR");
+  const int leftBefore = tmp != nullptr ? EntriesIn(tmp) : 0;
   int inputs = 0;
   for (int i = 1; i < argc; ++i) {
     DIR* dir = opendir(argv[i]);
@@ -31,5 +51,9 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("%d inputs replayed\n", inputs);
+  if (tmp != nullptr && EntriesIn(tmp) != leftBefore) {
+    std::fprintf(stderr, "the replay left %d entries in %s\n", EntriesIn(tmp) - leftBefore, tmp);
+    return 1;
+  }
   return inputs > 0 ? 0 : 1;
 }

@@ -1,6 +1,5 @@
 #include "platform/posix/atomic_file.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -13,6 +12,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "support/directory_entries.h"
 
 namespace tarvone {
 namespace {
@@ -35,17 +36,7 @@ class AtomicFileTest : public ::testing::Test {
 
   std::string In(const std::string& name) const { return dir_ + "/" + name; }
 
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    if (DIR* dir = opendir(dir_.c_str())) {
-      while (dirent* entry = readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") names.push_back(name);
-      }
-      closedir(dir);
-    }
-    return names;
-  }
+  std::vector<std::string> Names() const { return testing::DirectoryEntries(dir_); }
 
   // Names of temporaries left behind: the writer's are hidden and end in .tmp.
   std::vector<std::string> Leftovers() const {

@@ -10,8 +10,8 @@ std::vector<std::uint8_t> Bytes(const std::string& script) {
   EXPECT_EQ(parsed.error, "");
   std::vector<std::uint8_t> bytes;
   for (const ScriptItem& item : parsed.items) {
-    EXPECT_EQ(item.kind, ScriptItem::Kind::Bytes);
-    bytes.insert(bytes.end(), item.bytes.begin(), item.bytes.end());
+    EXPECT_EQ(item.kind(), ScriptItem::Kind::Bytes);
+    for (std::size_t i = 0; i < item.ByteCount(); ++i) bytes.push_back(item.Byte(i));
   }
   return bytes;
 }
@@ -40,13 +40,13 @@ TEST(KeyScriptTest, HeldKeysWaitsAndBreak) {
   const KeyScriptResult parsed = ParseKeyScript("<RShift><LShift><Win><CapsLock><Wait:7><Break>");
   ASSERT_EQ(parsed.error, "");
   ASSERT_EQ(parsed.items.size(), 6u);
-  EXPECT_TRUE(parsed.items[0].held.rightShift);
-  EXPECT_FALSE(parsed.items[1].held.Any());  // the left modifiers never count
-  EXPECT_TRUE(parsed.items[2].held.noCharacterKey);
-  EXPECT_TRUE(parsed.items[3].held.capsLock);
-  EXPECT_EQ(parsed.items[4].kind, ScriptItem::Kind::Wait);
-  EXPECT_EQ(parsed.items[4].ticks, 7u);
-  EXPECT_EQ(parsed.items[5].kind, ScriptItem::Kind::Break);
+  EXPECT_TRUE(parsed.items[0].held().rightShift);
+  EXPECT_FALSE(parsed.items[1].held().Any());  // the left modifiers never count
+  EXPECT_TRUE(parsed.items[2].held().noCharacterKey);
+  EXPECT_TRUE(parsed.items[3].held().capsLock);
+  EXPECT_EQ(parsed.items[4].kind(), ScriptItem::Kind::Wait);
+  EXPECT_EQ(parsed.items[4].ticks(), 7u);
+  EXPECT_EQ(parsed.items[5].kind(), ScriptItem::Kind::Break);
 }
 
 TEST(KeyScriptTest, RefusesUnknownNames) {
@@ -55,6 +55,36 @@ TEST(KeyScriptTest, RefusesUnknownNames) {
     EXPECT_NE(ParseKeyScript(script).error, "");
   }
   EXPECT_NE(ParseKeyScript("<Foo>").error.find("<Foo>"), std::string::npos);
+}
+
+// A bad part far into a long script is named by its place and a short, printable piece.
+TEST(KeyScriptTest, ErrorsQuoteAShortEscapedExcerpt) {
+  const std::string longTail(1000000, 'k');
+  struct {
+    std::string script;
+    std::string error;
+  } const cases[] = {
+      {"12<Enter", "unclosed key name at byte 3: \"<Enter\""},
+      {"ab<" + longTail, "unclosed key name at byte 3: \"<" + std::string(39, 'k') + "...\""},
+      {"<" + longTail + ">", "unknown key name <" + std::string(40, 'k') + "...> at byte 1"},
+      {"<F1><Wait:1234567>", "bad wait <Wait:1234567> at byte 5"},
+      {std::string("<\x1b[2J\x07\"\\\xff"),
+       "unclosed key name at byte 1: \"<\\x1b[2J\\x07\\\"\\\\\\xff\""},
+      {"<\n\t\r", "unclosed key name at byte 1: \"<\\n\\t\\r\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    EXPECT_EQ(ParseKeyScript(c.script).error, c.error);
+  }
+}
+
+// Four bytes a step, in an array of exactly the steps' size.
+TEST(KeyScriptTest, StepsAreHeldCompactly) {
+  const KeyScriptResult parsed = ParseKeyScript(std::string(100000, '5') + "<Wait:999999>");
+  ASSERT_EQ(parsed.items.size(), 100001u);
+  EXPECT_EQ(parsed.items.capacity(), parsed.items.size());
+  EXPECT_EQ(sizeof(ScriptItem), 4u);
+  EXPECT_EQ(parsed.items.back().ticks(), 999999u);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "dish/dish_screen.h"
 #include "entry/parameter_tables.h"
 #include "horn/horn_screen.h"
+#include "support/directory_entries.h"
 #include "support/headless_fixture.h"
 
 namespace tarvone::testing {
@@ -69,18 +70,7 @@ class ResultsTest : public HeadlessTest {
   }
 
   // Every entry of the directory but . and .., sorted.
-  static std::vector<std::string> DirectoryNames() {
-    std::vector<std::string> names;
-    if (DIR* dir = opendir(".")) {
-      while (dirent* entry = readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") names.push_back(name);
-      }
-      closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  static std::vector<std::string> DirectoryNames() { return DirectoryEntries(); }
 
   static void MakeFile(const std::string& name, const std::string& content = "") {
     std::ofstream(name, std::ios::binary) << content;

@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -58,6 +62,58 @@ TEST_F(SaveFailureTest, F3OnAFullDiskKeepsTheSession) {
   EXPECT_EQ(ScreenId, ScreenKind::Horn);
   EXPECT_TRUE(DirectoryNames().empty());
   EXPECT_EQ(host.toneCount, 1);
+}
+
+// The numbering counts ordinary files; a name held by anything else is passed over, and
+// what holds it stays as it was.
+TEST_F(SaveFailureTest, ANameHeldByOtherThanAFileTakesTheNextNumber) {
+  enum Kind { File, Directory, DanglingLink, Fifo };
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, Kind>> present;
+    const char* notice;
+  };
+  const Case cases[] = {
+      {"directory", {{"PDA1_296.1", File}, {"PDA1_296.2", Directory}}, "Saved as PDA1_296.3"},
+      {"dangling symlink", {{"PDA1_296.1", DanglingLink}}, "Saved as PDA1_296.2"},
+      {"FIFO", {{"PDA1_296.1", Fifo}}, "Saved as PDA1_296.2"},
+      {"several in a row",
+       {{"PDA1_296.1", Directory}, {"PDA1_296.2", Fifo}, {"PDA1_296.3", DanglingLink}},
+       "Saved as PDA1_296.4"},
+      {"the last number",
+       {{"PDA1_296.998", File}, {"PDA1_296.999", Directory}},
+       "Save failed: no number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreshDirectory();
+    std::vector<std::string> before;
+    for (const auto& [name, kind] : c.present) {
+      switch (kind) {
+        case File:
+          MakeFile(name, "old");
+          break;
+        case Directory:
+          ASSERT_EQ(mkdir(name.c_str(), 0755), 0);
+          break;
+        case DanglingLink:
+          ASSERT_EQ(symlink("gone", name.c_str()), 0);
+          break;
+        case Fifo:
+          ASSERT_EQ(mkfifo(name.c_str(), 0644), 0);
+          break;
+      }
+      before.push_back(name);
+    }
+    OpenDish(1);
+    SaveResults();
+    EXPECT_EQ(Notice(), Padded(c.notice));
+    std::vector<std::string> after = DirectoryNames();
+    const std::string saved = std::string(c.notice).substr(9);
+    if (std::string(c.notice).starts_with("Saved as ")) before.push_back(saved);
+    std::sort(before.begin(), before.end());
+    EXPECT_EQ(after, before);  // nothing replaced, no temporary left
+  }
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST_P(GoldenScreenTest, LooksAsItDid) {
   EXPECT_FALSE(RunProgramWith(c.keys, c.colour));
   const std::string reference = std::string(TARVONE_GOLDEN_DIR) + "/" + c.name + ".png";
   if (std::getenv("TARVONE_UPDATE_GOLDEN") != nullptr) {
-    ASSERT_TRUE(WritePicturePng(reference, Video.picture));
+    ASSERT_EQ(WritePicturePng(reference, Video.picture), 0);
     GTEST_SKIP() << "wrote " << reference;
   }
   EXPECT_EQ(ComparePictureWithPng(reference, std::string(c.name) + "-ACTUAL.png"), "");

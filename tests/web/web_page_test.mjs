@@ -4,7 +4,7 @@
 //   TARVONE_WEB_DIR  the built page (build-web)
 //   TARVONE_WEB_OUT  where pictures of a failed comparison go (default: a temporary folder)
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -69,10 +69,13 @@ after(async () => {
   if (server) server.close();
 });
 
-// Runs the native program on the headless host; its picture as a PNG file.
-function nativeRun(keys, cwd = work, name = 'native.png') {
+// Runs the native program on the headless host; its picture as a PNG file. The run ends
+// with the program's exit code: 0, or that of the exit screen (255 after a break).
+function nativeRun(keys, cwd = work, name = 'native.png', status = 0) {
   const png = path.join(out, name);
-  execFileSync(native, ['--headless', '--keys', keys, '--screenshot', png], { cwd, stdio: 'pipe' });
+  const run = spawnSync(native, ['--headless', '--keys', keys, '--screenshot', png],
+                        { cwd, encoding: 'utf8' });
+  assert.equal(run.status, status, `${keys}: ${run.stderr}`);
   return png;
 }
 
@@ -326,7 +329,7 @@ test('Ctrl-Break ends through the exit screen, which waits for a key', async () 
   const context = await browser.newContext();
   const page = await openPage(context);
   await press(page, ['Enter', 'Control+Pause']);
-  await expectCanvas(page, nativeRun('<Enter><Break>', work, 'break.png'), 'break');
+  await expectCanvas(page, nativeRun('<Enter><Break>', work, 'break.png', 255), 'break');
   assert.ok(await page.locator('#ended').isHidden(), 'ended before the key');
   await page.keyboard.press('Space');
   await page.locator('#ended').waitFor({ state: 'visible' });

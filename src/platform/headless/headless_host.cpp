@@ -1,6 +1,7 @@
 #include "platform/headless/headless_host.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/pc_timer.h"
 #include "platform/posix/posix_services.h"
@@ -15,15 +16,14 @@ constexpr std::uint64_t kHeldKeyMicros = 100000;
 
 }  // namespace
 
-HeadlessHost::HeadlessHost(std::vector<ScriptItem> script) {
+HeadlessHost::HeadlessHost(KeyScript script) : script_(std::move(script)) {
   version = KernelVersion();
   date = LocalDate();
   terminal_.SetEcho(false);
-  AppendScript(script);
 }
 
-void HeadlessHost::AppendScript(const std::vector<ScriptItem>& more) {
-  for (const ScriptItem& item : more) script_.push_back(Step{item});
+void HeadlessHost::AppendScript(const KeyScript& more) {
+  script_.insert(script_.end(), more.begin(), more.end());
 }
 
 void HeadlessHost::ShowPicture(const Picture&) {}
@@ -41,22 +41,27 @@ void HeadlessHost::WriteTerminalText(int col, int row, const std::string& cp437)
   terminal_.Write(col, row, cp437);
 }
 
-HeadlessHost::Step* HeadlessHost::Front() {
-  if (script_.empty()) return nullptr;
-  Step& step = script_.front();
-  if (!step.started) {
-    step.started = true;
-    if (step.item.kind == ScriptItem::Kind::Wait) {
-      step.endMicros = StartOfTick(TickOf(micros_) + step.item.ticks);
-    } else if (step.item.kind == ScriptItem::Kind::Held) {
-      step.endMicros = micros_ + kHeldKeyMicros;
+const ScriptItem* HeadlessHost::Front() {
+  if (next_ == script_.size()) return nullptr;
+  const ScriptItem& step = script_[next_];
+  if (!frontStarted_) {
+    frontStarted_ = true;
+    if (step.kind() == ScriptItem::Kind::Wait) {
+      frontEndMicros_ = StartOfTick(TickOf(micros_) + step.ticks());
+    } else if (step.kind() == ScriptItem::Kind::Held) {
+      frontEndMicros_ = micros_ + kHeldKeyMicros;
     }
   }
   return &step;
 }
 
+void HeadlessHost::PopFront() {
+  ++next_;
+  frontStarted_ = false;
+}
+
 void HeadlessHost::TakeBreak() {
-  script_.pop_front();
+  PopFront();
   RequestUserBreak();
   CheckSignals();
 }
@@ -68,11 +73,11 @@ void HeadlessHost::AdvanceOneTick() {
 bool HeadlessHost::KeyWaiting() {
   CheckSignals();
   terminal_.Flush();
-  if (!pending_.empty()) return true;
+  if (pendingCount_ != 0) return true;
   for (;;) {
-    Step* step = Front();
+    const ScriptItem* step = Front();
     if (step == nullptr) throw ScriptEnded{};
-    switch (step->item.kind) {
+    switch (step->kind()) {
       case ScriptItem::Kind::Bytes:
         return true;
       case ScriptItem::Kind::Break:
@@ -80,8 +85,8 @@ bool HeadlessHost::KeyWaiting() {
         break;
       case ScriptItem::Kind::Wait:
       case ScriptItem::Kind::Held:
-        if (micros_ >= step->endMicros) {
-          script_.pop_front();
+        if (micros_ >= frontEndMicros_) {
+          PopFront();
           continue;
         }
         AdvanceOneTick();
@@ -94,25 +99,28 @@ std::uint8_t HeadlessHost::ReadKeyByte() {
   CheckSignals();
   terminal_.Flush();
   for (;;) {
-    if (!pending_.empty()) {
-      const std::uint8_t byte = pending_.front();
-      pending_.pop_front();
+    if (pendingCount_ != 0) {
+      const std::uint8_t byte = pending_[0];
+      pending_[0] = pending_[1];
+      --pendingCount_;
       return byte;
     }
-    Step* step = Front();
+    const ScriptItem* step = Front();
     if (step == nullptr) throw ScriptEnded{};
-    switch (step->item.kind) {
+    switch (step->kind()) {
       case ScriptItem::Kind::Bytes:
-        pending_.assign(step->item.bytes.begin(), step->item.bytes.end());
-        script_.pop_front();
+        pendingCount_ = step->ByteCount();
+        pending_[0] = step->Byte(0);
+        pending_[1] = step->Byte(1);
+        PopFront();
         break;
       case ScriptItem::Kind::Break:
         TakeBreak();
         break;
       case ScriptItem::Kind::Wait:
       case ScriptItem::Kind::Held:
-        if (micros_ < step->endMicros) micros_ = step->endMicros;
-        script_.pop_front();
+        if (micros_ < frontEndMicros_) micros_ = frontEndMicros_;
+        PopFront();
         break;
     }
   }
@@ -123,9 +131,9 @@ std::uint32_t HeadlessHost::TickCount() {
 }
 
 HeldKeys HeadlessHost::HeldKeyState() {
-  Step* step = Front();
-  if (step != nullptr && step->item.kind == ScriptItem::Kind::Held && micros_ < step->endMicros) {
-    return step->item.held;
+  const ScriptItem* step = Front();
+  if (step != nullptr && step->kind() == ScriptItem::Kind::Held && micros_ < frontEndMicros_) {
+    return step->held();
   }
   return HeldKeys{};
 }
@@ -146,10 +154,10 @@ int HeadlessHost::ListDirectory(std::vector<std::string>& names) {
   return ListRegularFiles(names);
 }
 
-int HeadlessHost::CreateNewFile(const std::string& name, FileHandle& handle) {
+int HeadlessHost::BeginNewFile(FileHandle& handle) {
   if (faults.createError != 0) return faults.createError;
   bytesWritten_ = 0;
-  return CreateExclusive(name, handle);
+  return newFiles_.Begin(handle);
 }
 
 int HeadlessHost::WriteFile(FileHandle handle, const void* data, std::size_t size) {
@@ -158,16 +166,16 @@ int HeadlessHost::WriteFile(FileHandle handle, const void* data, std::size_t siz
     return faults.writeError;
   }
   bytesWritten_ += static_cast<long>(size);
-  return WriteAll(handle, data, size);
+  return newFiles_.Write(handle, data, size);
 }
 
-int HeadlessHost::CloseFile(FileHandle handle) {
-  const int error = CloseHandle(handle);
-  return faults.closeError != 0 ? faults.closeError : error;
+int HeadlessHost::LinkNewFile(FileHandle handle, const std::string& name) {
+  if (faults.closeError != 0) return faults.closeError;
+  return newFiles_.Link(handle, name);
 }
 
-void HeadlessHost::RemoveFile(const std::string& name) {
-  RemovePath(name);
+void HeadlessHost::DiscardNewFile(FileHandle handle) {
+  newFiles_.Discard(handle);
 }
 
 }  // namespace tarvone

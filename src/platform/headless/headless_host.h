@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/host.h"
 #include "platform/key_script.h"
+#include "platform/posix/new_files.h"
 #include "platform/terminal_text.h"
 
 namespace tarvone {
@@ -20,15 +20,16 @@ struct ScriptEnded {};
 // File errors a test can inject (errno values; 0 = none).
 struct FileFaults {
   int listError = 0;
-  int createError = 0;
+  int createError = 0;  // BeginNewFile
   int writeError = 0;
   long writeErrorAfterBytes = 0;  // writeError strikes once this many bytes are written
-  int closeError = 0;
+  int closeError = 0;             // closing, before the file is named
 };
 
 class HeadlessHost : public Host {
  public:
-  explicit HeadlessHost(std::vector<ScriptItem> script = {});
+  // The script is taken over, not copied.
+  explicit HeadlessHost(KeyScript script = {});
 
   // Settings a test may change before the run.
   OsVersion version;
@@ -44,8 +45,8 @@ class HeadlessHost : public Host {
   bool textModeEntered = false;
   std::uint64_t Microseconds() const { return micros_; }
   TerminalText& Terminal() { return terminal_; }
-  void AppendScript(const std::vector<ScriptItem>& more);
-  bool ScriptUsedUp() const { return script_.empty() && pending_.empty(); }
+  void AppendScript(const KeyScript& more);
+  bool ScriptUsedUp() const { return next_ == script_.size() && pendingCount_ == 0; }
 
   void ShowPicture(const Picture& picture) override;
   void EnterGraphicsMode() override;
@@ -62,28 +63,29 @@ class HeadlessHost : public Host {
   OsVersion Version() override { return version; }
   std::uint8_t DisplayCode() override { return displayCode; }
   int ListDirectory(std::vector<std::string>& names) override;
-  int CreateNewFile(const std::string& name, FileHandle& handle) override;
+  int BeginNewFile(FileHandle& handle) override;
   int WriteFile(FileHandle handle, const void* data, std::size_t size) override;
-  int CloseFile(FileHandle handle) override;
-  void RemoveFile(const std::string& name) override;
+  int LinkNewFile(FileHandle handle, const std::string& name) override;
+  void DiscardNewFile(FileHandle handle) override;
 
  private:
-  struct Step {
-    ScriptItem item;
-    bool started = false;
-    std::uint64_t endMicros = 0;
-  };
-  // The front item with its start time set, or nullptr when the script is used up.
-  Step* Front();
+  // The next step with its start time set, or nullptr when the script is used up.
+  const ScriptItem* Front();
+  void PopFront();
   void AdvanceOneTick();
   // The script's <Break>: a user break, as Ctrl-C from the terminal.
   void TakeBreak();
 
-  std::deque<Step> script_;
-  std::deque<std::uint8_t> pending_;
+  KeyScript script_;
+  std::size_t next_ = 0;              // the step the host is at
+  bool frontStarted_ = false;         // its time has begun
+  std::uint64_t frontEndMicros_ = 0;  // when a wait or held key at the front ends
+  std::uint8_t pending_[2] = {};      // bytes of the key being read
+  std::size_t pendingCount_ = 0;
   std::uint64_t micros_ = 0;
   long bytesWritten_ = 0;
   TerminalText terminal_;
+  NewFiles newFiles_;
 };
 
 }  // namespace tarvone

@@ -8,7 +8,8 @@ namespace tarvone {
 
 struct Picture;
 
-// Returns false (with errno-style detail lost) when the file cannot be written.
-bool WritePicturePng(const std::string& path, const Picture& picture);
+// Replaces the file whole (an existing one stays as it was unless the new one is
+// complete); 0, or the errno of the failure.
+int WritePicturePng(const std::string& path, const Picture& picture);
 
 }  // namespace tarvone

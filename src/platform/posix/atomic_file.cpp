@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 namespace tarvone {
 
@@ -63,6 +64,22 @@ std::string DirectoryOf(const std::string& path) {
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
+}
+
+AtomicFile::AtomicFile(AtomicFile&& other) noexcept {
+  *this = std::move(other);
+}
+
+AtomicFile& AtomicFile::operator=(AtomicFile&& other) noexcept {
+  if (this == &other) return *this;
+  Discard();
+  fd_ = std::exchange(other.fd_, -1);
+  tempPath_ = std::exchange(other.tempPath_, std::string());
+  directory_ = std::move(other.directory_);
+  writeError_ = std::exchange(other.writeError_, 0);
+  finished_ = std::exchange(other.finished_, false);
+  finishError_ = std::exchange(other.finishError_, 0);
+  return *this;
 }
 
 AtomicFile::~AtomicFile() {

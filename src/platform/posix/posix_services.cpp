@@ -53,36 +53,4 @@ int ListRegularFiles(std::vector<std::string>& names) {
   return error;
 }
 
-int CreateExclusive(const std::string& name, FileHandle& handle) {
-  handle = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  return handle < 0 ? errno : 0;
-}
-
-int WriteAll(FileHandle handle, const void* data, std::size_t size) {
-  const char* p = static_cast<const char*>(data);
-  while (size > 0) {
-    const ssize_t written = ::write(handle, p, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    p += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return 0;
-}
-
-int CloseHandle(FileHandle handle) {
-  if (::fsync(handle) != 0 && errno != EINVAL && errno != EROFS) {
-    const int error = errno;
-    ::close(handle);
-    return error;
-  }
-  return ::close(handle) != 0 ? errno : 0;
-}
-
-void RemovePath(const std::string& name) {
-  ::unlink(name.c_str());
-}
-
 }  // namespace tarvone

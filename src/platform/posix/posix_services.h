@@ -1,5 +1,5 @@
-// The date, the kernel version, the current directory and new files, from POSIX; both
-// hosts use these.
+// The date, the kernel version and the current directory's files, from POSIX; both hosts
+// use these.
 #pragma once
 
 #include <string>
@@ -14,10 +14,5 @@ CalendarDate LocalDate();
 OsVersion KernelVersion();
 
 int ListRegularFiles(std::vector<std::string>& names);
-// O_CREAT | O_EXCL: an existing file is never replaced.
-int CreateExclusive(const std::string& name, FileHandle& handle);
-int WriteAll(FileHandle handle, const void* data, std::size_t size);
-int CloseHandle(FileHandle handle);
-void RemovePath(const std::string& name);
 
 }  // namespace tarvone

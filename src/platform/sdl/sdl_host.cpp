@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/pc_timer.h"
+#include "platform/posix/new_files.h"
 #include "platform/posix/posix_services.h"
 #include "platform/posix/signals.h"
 #include "platform/posix/terminal_keys.h"
@@ -73,14 +74,14 @@ class SdlHost final : public Host {
   OsVersion Version() override { return KernelVersion(); }
   std::uint8_t DisplayCode() override { return displayCode_; }
   int ListDirectory(std::vector<std::string>& names) override { return ListRegularFiles(names); }
-  int CreateNewFile(const std::string& name, FileHandle& handle) override {
-    return CreateExclusive(name, handle);
-  }
+  int BeginNewFile(FileHandle& handle) override { return newFiles_.Begin(handle); }
   int WriteFile(FileHandle handle, const void* data, std::size_t size) override {
-    return WriteAll(handle, data, size);
+    return newFiles_.Write(handle, data, size);
   }
-  int CloseFile(FileHandle handle) override { return CloseHandle(handle); }
-  void RemoveFile(const std::string& name) override { RemovePath(name); }
+  int LinkNewFile(FileHandle handle, const std::string& name) override {
+    return newFiles_.Link(handle, name);
+  }
+  void DiscardNewFile(FileHandle handle) override { newFiles_.Discard(handle); }
 
  private:
   std::uint64_t Now() const {
@@ -124,6 +125,7 @@ class SdlHost final : public Host {
   HeldKeyTracker held_;
   SdlFrame frame_;
   TerminalText terminal_;
+  NewFiles newFiles_;
 };
 
 SdlHost::SdlHost(const WindowOptions& options) : options_(options) {

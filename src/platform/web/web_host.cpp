@@ -185,37 +185,35 @@ int WebHost::ListDirectory(std::vector<std::string>& names) {
   return 0;
 }
 
-int WebHost::CreateNewFile(const std::string& name, FileHandle& handle) {
-  std::vector<std::string> names;
-  ListDirectory(names);
-  if (std::find(names.begin(), names.end(), name) != names.end()) return EEXIST;
+int WebHost::BeginNewFile(FileHandle& handle) {
   handle = nextHandle_++;
-  files_[handle] = PendingFile{name, {}};
+  files_[handle] = std::string();
   return 0;
 }
 
 int WebHost::WriteFile(FileHandle handle, const void* data, std::size_t size) {
   const auto file = files_.find(handle);
   if (file == files_.end()) return EBADF;
-  file->second.bytes.append(static_cast<const char*>(data), size);
+  file->second.append(static_cast<const char*>(data), size);
   return 0;
 }
 
-// The file is whole only now: hand it to the browser, which saves it as a download.
-int WebHost::CloseFile(FileHandle handle) {
+// The name is checked against what this browser saved, then the whole file is handed
+// to the browser, which saves it as a download; only then does it count as saved.
+int WebHost::LinkNewFile(FileHandle handle, const std::string& name) {
   const auto file = files_.find(handle);
   if (file == files_.end()) return EBADF;
-  const PendingFile done = std::move(file->second);
+  std::vector<std::string> names;
+  ListDirectory(names);
+  if (std::find(names.begin(), names.end(), name) != names.end()) return EEXIST;
+  const std::string& bytes = file->second;
+  if (page_save_download(name.c_str(), reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                         bytes.size()) != 0) {
+    return EIO;
+  }
+  savedNow_.push_back(name);
   files_.erase(file);
-  const int error = page_save_download(done.name.c_str(),
-                                       reinterpret_cast<const std::uint8_t*>(done.bytes.data()),
-                                       done.bytes.size());
-  if (error != 0) return EIO;
-  savedNow_.push_back(done.name);
   return 0;
 }
-
-// Only a download that was handed over counts as saved, so a failed one leaves nothing.
-void WebHost::RemoveFile(const std::string&) {}
 
 }  // namespace tarvone

@@ -57,16 +57,14 @@ class WebHost final : public Host {
   OsVersion Version() override { return OsVersion{6, 22}; }
   std::uint8_t DisplayCode() override { return kColourDisplayCode; }
   int ListDirectory(std::vector<std::string>& names) override;
-  int CreateNewFile(const std::string& name, FileHandle& handle) override;
+  // A new file is kept in memory until it gets its name; then it goes to the browser
+  // as a download.
+  int BeginNewFile(FileHandle& handle) override;
   int WriteFile(FileHandle handle, const void* data, std::size_t size) override;
-  int CloseFile(FileHandle handle) override;
-  void RemoveFile(const std::string& name) override;
+  int LinkNewFile(FileHandle handle, const std::string& name) override;
+  void DiscardNewFile(FileHandle handle) override { files_.erase(handle); }
 
  private:
-  struct PendingFile {
-    std::string name;
-    std::string bytes;
-  };
   // Microseconds since the page started the program.
   std::uint64_t Now() const;
   // Sleeps until deadline (microseconds), or until a key byte is queued when stopOnKey.
@@ -80,7 +78,7 @@ class WebHost final : public Host {
   bool userBreak_ = false;
   WebFrame frame_;
   TerminalText terminal_;
-  std::map<FileHandle, PendingFile> files_;
+  std::map<FileHandle, std::string> files_;
   FileHandle nextHandle_ = 1;
   // Names saved during this visit, in case the browser keeps no storage for the page.
   std::vector<std::string> savedNow_;
