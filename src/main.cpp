@@ -7,6 +7,7 @@
 
 #include "platform/headless/headless_host.h"
 #include "platform/headless/png_writer.h"
+#include "platform/outside_text.h"
 #include "platform/posix/atomic_file.h"
 #include "platform/posix/key_script_file.h"
 #include "platform/posix/signals.h"
@@ -25,7 +26,8 @@ using namespace tarvone;
 // Each file replaces the one named whole, or is not written at all.
 int WriteHeadlessOutputs(const CommandLine& cl, const Picture& picture) {
   auto failed = [](const std::string& path, int error) {
-    std::fprintf(stderr, "tarvone: cannot write %s: %s\n", path.c_str(), std::strerror(error));
+    std::fprintf(stderr, "tarvone: cannot write %s: %s\n", PrintableText(path).c_str(),
+                 std::strerror(error));
     return 1;
   };
   if (!cl.screenshotPath.empty()) {
@@ -104,7 +106,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine cl = ParseCommandLine(args, ReadKeyScriptFile);
   if (!cl.error.empty()) {
-    std::fprintf(stderr, "tarvone: %s\nTry tarvone --help.\n", cl.error.c_str());
+    // The message may quote an argument: no raw control byte reaches the terminal.
+    std::fprintf(stderr, "tarvone: %s\nTry tarvone --help.\n", PrintableText(cl.error).c_str());
     return 2;
   }
   if (cl.showHelp) {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <map>
 
+#include "platform/outside_text.h"
 #include "platform/scan_codes.h"
 
 namespace tarvone {
@@ -173,31 +174,6 @@ KeyScriptResult ParseKeyScript(std::string_view script) {
   result.items.reserve(count);
   Scan(script, [&](const ScriptItem& item) { result.items.push_back(item); });
   return result;
-}
-
-std::string TextExcerpt(std::string_view text, std::size_t maxChars) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    std::string piece;
-    if (c == '\n') {
-      piece = "\\n";
-    } else if (c == '\t') {
-      piece = "\\t";
-    } else if (c == '\r') {
-      piece = "\\r";
-    } else if (c == '"' || c == '\\') {
-      piece = {'\\', static_cast<char>(c)};
-    } else if (c < 0x20 || c >= 0x7F) {
-      piece = {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
-    } else {
-      piece = std::string(1, static_cast<char>(c));
-    }
-    if (out.size() + piece.size() > maxChars) return out + "...";
-    out += piece;
-  }
-  return out;
 }
 
 }  // namespace tarvone

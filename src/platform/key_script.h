@@ -59,9 +59,4 @@ struct KeyScriptResult {
 
 KeyScriptResult ParseKeyScript(std::string_view script);
 
-// A piece of outside text for an error message: at most about maxChars characters (40
-// unless told), with control and non-ASCII bytes, quotes and backslashes escaped, "..."
-// when cut.
-std::string TextExcerpt(std::string_view text, std::size_t maxChars = 40);
-
 }  // namespace tarvone

@@ -27,6 +27,7 @@
 #include "help/help_viewer.h"
 #include "platform/headless/headless_host.h"
 #include "platform/program_end.h"
+#include "platform/scan_codes.h"
 #include "screen/palette.h"
 #include "screen/picture.h"
 #include "shell/shell_state.h"
@@ -55,17 +56,22 @@ void Check(bool condition, const char* what) {
   if (!condition) Fail(what);
 }
 
-// Every key a user can give: the named keys of the key scripts, a key held with SysRq,
-// a zero byte (then the next key's byte reads as a scan code), and every other byte as a
-// character.
+// Every key a user can give: the named keys of the key scripts, the keys with Shift, Ctrl
+// or Alt that the window gives as scan codes, keys held that give no character (SysRq
+// among them), waits, a zero byte (then the next key's byte reads as a scan code), and
+// every other byte as a character.
 std::vector<ScriptItem> NamedAlphabet() {
   std::vector<ScriptItem> keys;
   for (std::uint8_t c : {13, 27, 8, 32, 9}) keys.push_back(ScriptItem::Character(c));
-  for (std::uint8_t scan : {72, 80, 75, 77, 71, 79, 73, 81, 82, 83, 45}) {
-    keys.push_back(ScriptItem::Extended(scan));
+  for (std::uint8_t code : {scan::Up, scan::Down, scan::Left, scan::Right, scan::Home, scan::End,
+                            scan::PgUp, scan::PgDn, scan::Ins, scan::Del, scan::AltX}) {
+    keys.push_back(ScriptItem::Extended(code));
   }
-  for (int f = 1; f <= 10; ++f)
-    keys.push_back(ScriptItem::Extended(static_cast<std::uint8_t>(58 + f)));
+  auto run = [&](std::uint8_t first, int count) {
+    for (int k = 0; k < count; ++k)
+      keys.push_back(ScriptItem::Extended(static_cast<std::uint8_t>(first + k)));
+  };
+  run(scan::F1, 10);
   for (bool HeldKeys::*held :
        {&HeldKeys::rightShift, &HeldKeys::rightCtrl, &HeldKeys::rightAlt, &HeldKeys::capsLock,
         &HeldKeys::numLock, &HeldKeys::scrollLock, &HeldKeys::sysReq, &HeldKeys::noCharacterKey}) {
@@ -78,12 +84,22 @@ std::vector<ScriptItem> NamedAlphabet() {
   keys.push_back(ScriptItem::WaitTicks(1));
   keys.push_back(ScriptItem::WaitTicks(40));
   keys.push_back(ScriptItem::Character(0));
+  run(scan::ShiftF1, 10);
+  run(scan::CtrlF1, 10);
+  run(scan::AltF1, 10);
+  run(scan::Alt1, 10);
+  keys.push_back(ScriptItem::Extended(scan::ShiftTab));
+  for (std::uint8_t code : scan::Letter) keys.push_back(ScriptItem::Extended(code));
   return keys;
 }
 
+// Printable bytes are typed as themselves; the others pick a named key, or are typed as
+// themselves once the names are used up.
 ScriptItem KeyOf(std::uint8_t byte) {
   static const std::vector<ScriptItem> named = NamedAlphabet();
-  return byte < named.size() ? named[byte] : ScriptItem::Character(byte);
+  if (byte >= 32 && byte <= 126) return ScriptItem::Character(byte);
+  const std::size_t index = byte < 32 ? byte : byte - 95u;
+  return index < named.size() ? named[index] : ScriptItem::Character(byte);
 }
 
 // Errors a save can meet, as the system reports them.

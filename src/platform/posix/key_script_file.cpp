@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/key_script.h"
+#include "platform/outside_text.h"
 #include "platform/posix/bounded_read.h"
 
 namespace tarvone {
