@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Real fuzzing with clang's libFuzzer (by hand): scripts/fuzz.sh TARGET [SECONDS] [JOBS]
-# TARGET: key_script, decimal_text or program. Undefined behaviour stops the run, as in the
-# test command. Inputs that found a fault land in build-fuzz/crashes-TARGET; once the
+# TARGET: key_script, decimal_text, program or design_args. Undefined behaviour stops the
+# run, as in the test command. Inputs that found a fault land in build-fuzz/crashes-TARGET; once the
 # fault is fixed they belong in tests/fuzz/corpus/TARGET, where the test command replays
 # them.
 set -euo pipefail
@@ -13,10 +13,12 @@ out="$root/build-fuzz"
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all"
 cmake -S "$root" -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTARVONE_WINDOW_TESTS=OFF -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $flags" >/dev/null
-cmake --build "$out" --target tarvone_core tarvone_headless tarvone_posix -j"$(nproc)"
+cmake --build "$out" --target tarvone_core tarvone_headless tarvone_posix tarvone_design_cli \
+  -j"$(nproc)"
 # shellcheck disable=SC2086
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer $flags -I"$root/src" -I"$root/tests" \
-  "$root/tests/fuzz/${target}_fuzz.cpp" "$out/src/platform/headless/libtarvone_headless.a" \
+  "$root/tests/fuzz/${target}_fuzz.cpp" "$out/src/design_cli/libtarvone_design_cli.a" \
+  "$out/src/platform/headless/libtarvone_headless.a" \
   "$out/src/platform/posix/libtarvone_posix.a" "$out/src/libtarvone_core.a" \
   $(pkg-config --libs libpng) -o "$out/fuzz_${target}"
 mkdir -p "$out/corpus-$target" "$out/crashes-$target"

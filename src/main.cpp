@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "design_cli/subcommands.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/png_writer.h"
 #include "platform/outside_text.h"
@@ -104,6 +105,8 @@ int RunWindow(const CommandLine& cl) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  // A first word naming a subcommand selects it; anything else is the screens' command line.
+  if (!args.empty() && IsDesignSubcommand(args[0])) return RunDesignCommand(args);
   CommandLine cl = ParseCommandLine(args, ReadKeyScriptFile);
   if (!cl.error.empty()) {
     // The message may quote an argument: no raw control byte reaches the terminal.

@@ -22,8 +22,26 @@ inline const std::array<std::string, 4> CurveHeader = {"", "Radius  Radius  Heig
                                                        "along   along    from   from",
                                                        " V X     V R      XX     RR"};
 
+// One point of the profile, all in mm: the radius along V X, the radius along the curved
+// surface from the vertex (half the arc across the chord), the height above XX and the
+// depth below RR.
+struct CurvePoint {
+  long double vx = 0;
+  long double vr = 0;
+  long double height = 0;
+  long double depth = 0;
+};
+
+// The point at radius x mm (x > 0) of the paraboloid with focal distance focalM in
+// metres, whose rim lies depthMm below XX.
+CurvePoint CurvePointAt(long double x, long double focalM, long double depthMm);
+
 void ResetCurveTable();
-// The row for the current CurveX, then advance to the next radius.
+// The point for the current CurveX of the computed dish, then advance to the next radius.
+CurvePoint NextCurvePoint();
+// A point as a row of the table: V X and V R whole, height and depth with decimals.
+std::string CurveRowText(const CurvePoint& point, int decimals);
+// NextCurvePoint as the row text of the table.
 std::string NextCurveRow();
 
 }  // namespace tarvone

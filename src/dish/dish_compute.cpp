@@ -66,7 +66,20 @@ void DishComputeSteps() {
 void DishCompute() {
   // Rows 1..6 against their own limit slots.
   if (DishScreenActive) AcceptEditedValue(DishValue, 1, 6, 0);
+  DishComputeValues();
+}
+
+void DishComputeValues() {
   RunWithFpTraps(DishComputeSteps);
+}
+
+void ComputeDiameterLimits() {
+  // D / 3.98407 is 0.2509996 D; D / 4.016 is D / (16 x 0.251).
+  const long double diameter = DishValue[2];
+  MinLimit[3] = diameter / kFocalDivisorAtMinFd;
+  MaxLimit[3] = diameter;
+  MinLimit[5] = diameter / 16.0L;
+  MaxLimit[5] = diameter / 4.016L;
 }
 
 }  // namespace tarvone

@@ -20,6 +20,12 @@ inline auto& CurveDecimals = Dish.CurveDecimals;
 
 void ResetDishState();
 
+// Accepts the edited row when the dish screen is active, then DishComputeValues.
 void DishCompute();
+// Everything that follows from the stored dish inputs and EditRow, reading no field.
+void DishComputeValues();
+// The focal-distance and depth limits that follow from the diameter (F/D 0.251 to 1.0),
+// before they are kept as shown.
+void ComputeDiameterLimits();
 
 }  // namespace tarvone

@@ -8,7 +8,6 @@
 #include "dish/dish_labels.h"
 #include "entry/format_value.h"
 #include "entry/input_panel.h"
-#include "entry/kept_constants.h"
 #include "entry/limit_text.h"
 #include "entry/parameter_tables.h"
 #include "screen/lines.h"
@@ -80,12 +79,7 @@ void ShowDishResults() {
     if (i != EditRow) DrawValuePlain(i, DishValue[i]);  // the field stays as typed
   }
   TextAttr = kPanelAttr;
-  // Focal distance for F/D 0.251 to 1.0, and the depth that goes with it.
-  const long double diameter = DishValue[2];
-  MinLimit[3] = diameter / kFocalDivisorAtMinFd;
-  MaxLimit[3] = diameter;
-  MinLimit[5] = diameter / 16.0L;
-  MaxLimit[5] = diameter / 4.016L;
+  ComputeDiameterLimits();
   for (int slot = 2; slot <= 5; ++slot) {
     const int row = ScreenRowOf(slot);
     ClearWindow(2, kMinLimitColumn, row, 75, row);

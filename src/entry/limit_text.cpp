@@ -8,10 +8,15 @@ namespace tarvone {
 
 std::string LimitText;
 
-void DrawLimitAsShown(long double& limit, int col, int row) {
-  LimitText = FormatValue(limit, 1).substr(0, 10);
+std::string KeepLimitAsShown(long double& limit) {
+  std::string text = FormatValue(limit, 1).substr(0, 10);
   long double shown = 0;
-  if (ConvertDecimalText(LimitText, shown) == 0) limit = shown;
+  if (ConvertDecimalText(text, shown) == 0) limit = shown;
+  return text;
+}
+
+void DrawLimitAsShown(long double& limit, int col, int row) {
+  LimitText = KeepLimitAsShown(limit);
   WriteAttrText(col, row, LimitText);
 }
 

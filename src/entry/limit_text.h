@@ -8,6 +8,9 @@ namespace tarvone {
 
 extern std::string LimitText;
 
+// The first 10 characters of FormatValue(limit, 1); limit := the number they read.
+std::string KeepLimitAsShown(long double& limit);
+
 // LimitText := the first 10 characters of FormatValue(limit, 1); limit := the number
 // LimitText reads; LimitText written at (col, row) with the TextAttr in force.
 void DrawLimitAsShown(long double& limit, int col, int row);

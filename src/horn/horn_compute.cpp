@@ -51,6 +51,10 @@ void HornCompute() {
   // dish screen is active the field belongs to a dish row (the results file recomputes
   // the horn from there).
   if (!DishScreenActive) AcceptEditedValue(HornValue, 5, 6, 2);
+  HornComputeValues();
+}
+
+void HornComputeValues() {
   RunWithFpTraps(HornComputeSteps);
   // Built outside the trapped steps, which own nothing that needs destroying. Rounded as
   // the value field rounds, so title and field agree (1.0625 shows 1.063 in both).

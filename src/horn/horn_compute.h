@@ -19,6 +19,9 @@ inline auto& FrequencyText = Horn.FrequencyText;
 
 void ResetHornState();
 
+// Accepts the edited row when the horn screen is active, then HornComputeValues.
 void HornCompute();
+// The dimensions, wavelength and frequency text from the stored horn inputs.
+void HornComputeValues();
 
 }  // namespace tarvone

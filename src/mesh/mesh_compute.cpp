@@ -79,10 +79,14 @@ void MeshCompute() {
   // Rows 4..6 against slots 8..10, the limits of the previous calculation as they stand
   // on the screen.
   AcceptEditedValue(MeshValue, 4, 6, 4);
-  RunWithFpTraps(MeshComputeSteps);
+  MeshComputeValues();
   DrawLimits();
   DrawResults();
   DrawOtherRows();
+}
+
+void MeshComputeValues() {
+  RunWithFpTraps(MeshComputeSteps);
 }
 
 }  // namespace tarvone

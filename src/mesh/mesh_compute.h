@@ -15,5 +15,8 @@ void ResetMeshState();
 
 // Accept, limits and clamping, the loss, then the limits, results and other rows drawn.
 void MeshCompute();
+// The limits (unrounded), the clamping and the three results from the stored mesh inputs;
+// draws nothing.
+void MeshComputeValues();
 
 }  // namespace tarvone

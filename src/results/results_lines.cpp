@@ -32,10 +32,13 @@ std::string TwoDigits(int n) {
   return text.size() < 2 ? "0" + text : text;
 }
 
-std::string HeadingLine(const CalendarDate& date) {
-  return "   Dish antenna design and feed horn design from TARVONE.EXE  " +
-         DayName[static_cast<std::size_t>(date.weekday) % 7] + TwoDigits(date.day) + "/" +
+std::string DateText(const CalendarDate& date) {
+  return DayName[static_cast<std::size_t>(date.weekday) % 7] + TwoDigits(date.day) + "/" +
          TwoDigits(date.month) + "/" + TwoDigits(date.year);
+}
+
+std::string HeadingLine(const CalendarDate& date) {
+  return "   Dish antenna design and feed horn design from TARVONE.EXE  " + DateText(date);
 }
 
 std::string ResultLine(int i) {

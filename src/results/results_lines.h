@@ -27,6 +27,8 @@ inline constexpr int kMaxFileCurveRows = 51;
 // n in decimal, at least two digits: 5 gives 05, 2006 gives 2006.
 std::string TwoDigits(int n);
 
+// "Thr 05/01/2006": the weekday, then day/month/year with the year in full.
+std::string DateText(const CalendarDate& date);
 std::string HeadingLine(const CalendarDate& date);
 // Result line i (1..9): the dish part, then the horn part that shares the line.
 std::string ResultLine(int i);

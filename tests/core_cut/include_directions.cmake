@@ -20,6 +20,9 @@ set(allowed_entry/field_editor.cpp "platform;screen;help;entry;dish;horn;mesh;re
 set(core_rooms "platform;screen;help;entry;dish;horn;mesh;results;shell")
 # Printable templates draw what the calculators compute; nothing in the core uses them.
 set(allowed_template "platform;screen;entry;dish;horn;platform/posix")
+# The design subcommands stand beside the screens, on the core and the POSIX services;
+# only main.cpp uses them.
+set(allowed_design_cli "${core_rooms};platform/posix")
 set(hosts "sdl;headless;posix;web")
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE}/src" "${SOURCE}/src/*.cpp" "${SOURCE}/src/*.h")
@@ -30,7 +33,7 @@ foreach(source IN LISTS sources)
     set(room "platform/${CMAKE_MATCH_1}")
     set(allowed "${core_rooms};${room};platform/posix")
   elseif(NOT source MATCHES "/")
-    set(allowed "${core_rooms};platform/sdl;platform/headless;platform/posix")  # main.cpp
+    set(allowed "${core_rooms};design_cli;platform/sdl;platform/headless;platform/posix")  # main.cpp
   else()
     set(allowed "${room};${allowed_${room}}")
     cmake_path(RELATIVE_PATH source BASE_DIRECTORY "${room}" OUTPUT_VARIABLE inside)

@@ -12,16 +12,43 @@
 
 namespace tarvone {
 
+namespace {
+
+CalendarDate DateOf(const std::tm& t) {
+  CalendarDate date;
+  date.year = t.tm_year + 1900;
+  date.month = t.tm_mon + 1;
+  date.day = t.tm_mday;
+  date.weekday = t.tm_wday;
+  return date;
+}
+
+}  // namespace
+
+SourceDate SourceDateEpoch(CalendarDate& date) {
+  const char* text = std::getenv("SOURCE_DATE_EPOCH");
+  if (text == nullptr || *text == '\0') return SourceDate::Unset;
+  // A decimal whole number of seconds and nothing else, as the convention asks.
+  long long seconds = 0;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p < '0' || *p > '9' || seconds > 253402300799LL / 10) return SourceDate::Malformed;
+    seconds = seconds * 10 + (*p - '0');
+  }
+  if (seconds > 253402300799LL) return SourceDate::Malformed;  // past 31/12/9999
+  const std::time_t when = static_cast<std::time_t>(seconds);
+  std::tm utc{};
+  if (gmtime_r(&when, &utc) == nullptr) return SourceDate::Malformed;
+  date = DateOf(utc);
+  return SourceDate::Valid;
+}
+
 CalendarDate LocalDate() {
+  CalendarDate date;
+  if (SourceDateEpoch(date) == SourceDate::Valid) return date;
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  CalendarDate date;
-  date.year = local.tm_year + 1900;
-  date.month = local.tm_mon + 1;
-  date.day = local.tm_mday;
-  date.weekday = local.tm_wday;
-  return date;
+  return DateOf(local);
 }
 
 OsVersion KernelVersion() {

@@ -1,0 +1,60 @@
+#include "design_cli/design_report.h"
+
+namespace tarvone {
+
+namespace {
+
+struct UnitNames {
+  const char* suffix;  // of JSON and CSV names
+  const char* text;    // after a value in the text
+};
+
+UnitNames NamesOf(QuantityUnit unit) {
+  switch (unit) {
+    case QuantityUnit::None:
+    case QuantityUnit::Count:
+      return {"", ""};
+    case QuantityUnit::GHz:
+      return {"_ghz", " GHz"};
+    case QuantityUnit::Metre:
+      return {"_m", " m"};
+    case QuantityUnit::Millimetre:
+      return {"_mm", " mm"};
+    case QuantityUnit::Degree:
+      return {"_deg", " deg"};
+    case QuantityUnit::Decibel:
+      return {"_db", " dB"};
+    case QuantityUnit::DecibelIsotropic:
+      return {"_dbi", " dB"};
+    case QuantityUnit::Kelvin:
+      return {"_k", " K"};
+  }
+  return {"", ""};
+}
+
+}  // namespace
+
+std::string QuantityName(const Quantity& quantity) {
+  return quantity.key + NamesOf(quantity.unit).suffix;
+}
+
+std::string UnitText(QuantityUnit unit) {
+  return NamesOf(unit).text;
+}
+
+bool IsLength(QuantityUnit unit) {
+  return unit == QuantityUnit::Metre || unit == QuantityUnit::Millimetre;
+}
+
+long double InchesOf(const Quantity& quantity) {
+  // An inch is 25.4 mm exactly.
+  const long double mm =
+      quantity.unit == QuantityUnit::Metre ? quantity.value * 1000.0L : quantity.value;
+  return mm / 25.4L;
+}
+
+std::string RightAligned(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+}  // namespace tarvone

@@ -1,0 +1,68 @@
+// What a subcommand computed, described once and rendered as text, JSON or CSV: named
+// quantities with their units, in sections, and for a dish the curve points.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dish/curve_table.h"
+
+namespace tarvone {
+
+enum class QuantityUnit {
+  None,
+  Count,  // a whole number
+  GHz,
+  Metre,
+  Millimetre,
+  Degree,
+  Decibel,
+  DecibelIsotropic,
+  Kelvin,
+};
+
+struct Quantity {
+  std::string key;  // the JSON and CSV name before its unit: "focal_distance"
+  QuantityUnit unit = QuantityUnit::None;
+  long double value = 0;
+  // The text line: label, the value as shown, the unit text (" mm").
+  std::string label;
+  std::string shown;
+  std::string unitText;
+};
+
+struct ReportSection {
+  std::string heading;  // a line of its own above the section in the text; may be empty
+  bool inText = true;   // false: the text carries these values another way
+  std::vector<Quantity> quantities;
+};
+
+struct DesignReport {
+  std::string design;                                      // "dish", "offset", "horn", "mesh"
+  std::vector<std::pair<std::string, std::string>> words;  // keys with text values
+  std::vector<ReportSection> sections;
+  // The text before the sections: for a dish the results file, else a heading.
+  std::vector<std::string> leadLines;
+  // Dish only: every curve point to the rim, and how many of them the file holds.
+  std::vector<CurvePoint> curve;
+  std::size_t fileCurveRows = 0;
+  int curveDecimals = 0;
+  // Dish with a hub: its radius and the V R of its edge, in mm.
+  std::optional<long double> hubRadiusMm;
+  long double hubEdgeVrMm = 0;
+};
+
+// The JSON and CSV name of a quantity: key and unit ("focal_distance_m", "gain_dbi").
+std::string QuantityName(const Quantity& quantity);
+// The unit as the text shows it after a value: " mm", " dB"; "" for none.
+std::string UnitText(QuantityUnit unit);
+bool IsLength(QuantityUnit unit);
+// A length quantity in inches.
+long double InchesOf(const Quantity& quantity);
+
+// A right-aligned label of at least width characters.
+std::string RightAligned(const std::string& text, std::size_t width);
+
+}  // namespace tarvone

@@ -1,0 +1,97 @@
+#include "design_cli/option_table.h"
+
+#include <algorithm>
+
+#include "design_cli/usage_error.h"
+
+namespace tarvone {
+
+namespace {
+
+const OptionSpec* FindOption(const std::vector<OptionSpec>& table, const std::string& name) {
+  for (const OptionSpec& spec : table) {
+    if (spec.name == name) return &spec;
+  }
+  return nullptr;
+}
+
+std::string JoinNames(const std::vector<std::string>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+const std::string& OptionValues::Text(const std::string& name) const {
+  static const std::string kNone;
+  const auto found = given.find(name);
+  return found == given.end() ? kNone : found->second;
+}
+
+std::string OptionValues::OneOf(const std::vector<std::string>& names, bool required) const {
+  std::string chosen;
+  for (const std::string& name : names) {
+    if (!Has(name)) continue;
+    if (!chosen.empty()) {
+      throw UsageError{chosen + " and " + name + " cannot be given together (give one of " +
+                       JoinNames(names) + ")"};
+    }
+    chosen = name;
+  }
+  if (chosen.empty() && required) throw UsageError{"give one of " + JoinNames(names)};
+  return chosen;
+}
+
+OptionValues ParseOptions(const std::vector<OptionSpec>& table,
+                          const std::vector<std::string>& args) {
+  OptionValues values;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.rfind("--", 0) != 0 || arg.size() == 2) {
+      throw UsageError{"unexpected word \"" + arg + "\" (options begin with --)"};
+    }
+    const std::size_t equals = arg.find('=');
+    const std::string name = arg.substr(0, equals);
+    if (name == "--help") {
+      if (equals != std::string::npos) throw UsageError{"--help takes no value"};
+      values.given[name] = "";
+      continue;
+    }
+    const OptionSpec* spec = FindOption(table, name);
+    if (spec == nullptr) throw UsageError{"unknown option " + name};
+    if (values.Has(name)) throw UsageError{name + " is given twice"};
+    if (spec->valueName.empty()) {
+      if (equals != std::string::npos) throw UsageError{name + " takes no value"};
+      values.given[name] = "";
+    } else if (equals != std::string::npos) {
+      values.given[name] = arg.substr(equals + 1);
+    } else {
+      // The next option is never taken for a missing value ("--fd --output x").
+      if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+        throw UsageError{name + " needs a value (" + spec->valueName + ")"};
+      }
+      values.given[name] = args[++i];
+    }
+  }
+  return values;
+}
+
+std::string OptionsHelpText(const std::vector<OptionSpec>& table) {
+  std::size_t width = 0;
+  for (const OptionSpec& spec : table) {
+    width = std::max(width, spec.name.size() + 1 + spec.valueName.size());
+  }
+  std::string text;
+  for (const OptionSpec& spec : table) {
+    std::string left = spec.name;
+    if (!spec.valueName.empty()) left += " " + spec.valueName;
+    text += "  " + left + std::string(width + 2 - left.size(), ' ') + spec.help + "\n";
+  }
+  return text;
+}
+
+}  // namespace tarvone

@@ -1,0 +1,83 @@
+#include "design_cli/inch_text.h"
+#include "design_cli/report_output.h"
+
+namespace tarvone {
+
+namespace {
+
+// A field quoted only when it must be (RFC 4180).
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::string CsvRow(const std::vector<std::string>& fields) {
+  std::string row;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) row += ",";
+    row += CsvField(fields[i]);
+  }
+  return row + "\r\n";
+}
+
+// Every point to the rim, one row each, in the columns of the screen's table.
+std::string CurveCsv(const DesignReport& report, bool inches) {
+  const char* const names[] = {"vx", "vr", "height", "depth"};
+  std::vector<std::string> header;
+  for (const char* name : names) header.push_back(std::string(name) + "_mm");
+  if (report.hubRadiusMm) header.push_back("vr_from_hub_mm");
+  if (inches) {
+    for (const char* name : names) {
+      header.push_back(std::string(name) + "_in");
+      header.push_back(std::string(name) + "_in_fraction");
+    }
+  }
+  std::string csv = CsvRow(header);
+  for (const CurvePoint& p : report.curve) {
+    const long double columns[] = {p.vx, p.vr, p.height, p.depth};
+    std::vector<std::string> row;
+    for (long double mm : columns) row.push_back(ExactNumberText(mm));
+    if (report.hubRadiusMm) {
+      row.push_back(p.vx >= *report.hubRadiusMm ? ExactNumberText(p.vr - report.hubEdgeVrMm) : "");
+    }
+    if (inches) {
+      for (long double mm : columns) {
+        row.push_back(ExactNumberText(mm / 25.4L));
+        row.push_back(SixteenthsText(mm));
+      }
+    }
+    csv += CsvRow(row);
+  }
+  return csv;
+}
+
+}  // namespace
+
+std::string ReportCsv(const DesignReport& report, bool inches) {
+  if (report.design == "dish") return CurveCsv(report, inches);
+  // One header row and one row of values, so the runs of a script stack up.
+  std::vector<std::string> header;
+  std::vector<std::string> values;
+  for (const auto& [key, word] : report.words) {
+    header.push_back(key);
+    values.push_back(word);
+  }
+  for (const ReportSection& section : report.sections) {
+    for (const Quantity& q : section.quantities) {
+      header.push_back(QuantityName(q));
+      values.push_back(ExactNumberText(q.value));
+      if (inches && IsLength(q.unit)) {
+        header.push_back(q.key + "_in");
+        values.push_back(ExactNumberText(InchesOf(q)));
+      }
+    }
+  }
+  return CsvRow(header) + CsvRow(values);
+}
+
+}  // namespace tarvone

@@ -1,0 +1,61 @@
+#include <nlohmann/json.hpp>
+
+#include "design_cli/inch_text.h"
+#include "design_cli/report_output.h"
+
+namespace tarvone {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json NumberOf(const Quantity& q) {
+  if (q.unit == QuantityUnit::Count) return static_cast<long long>(q.value);
+  return static_cast<double>(q.value);
+}
+
+Json CurvePointJson(const DesignReport& report, const CurvePoint& p, bool inches) {
+  Json point;
+  const std::pair<const char*, long double> columns[] = {
+      {"vx", p.vx}, {"vr", p.vr}, {"height", p.height}, {"depth", p.depth}};
+  for (const auto& [name, mm] : columns) point[std::string(name) + "_mm"] = static_cast<double>(mm);
+  if (report.hubRadiusMm) {
+    // Inside the hub there is no rib.
+    if (p.vx >= *report.hubRadiusMm) {
+      point["vr_from_hub_mm"] = static_cast<double>(p.vr - report.hubEdgeVrMm);
+    } else {
+      point["vr_from_hub_mm"] = nullptr;
+    }
+  }
+  if (inches) {
+    for (const auto& [name, mm] : columns) {
+      point[std::string(name) + "_in"] = static_cast<double>(mm / 25.4L);
+      point[std::string(name) + "_in_fraction"] = SixteenthsText(mm);
+    }
+  }
+  return point;
+}
+
+}  // namespace
+
+std::string ReportJson(const DesignReport& report, bool inches) {
+  Json json;
+  json["program"] = "tarvone";
+  json["version"] = TARVONE_VERSION;
+  json["design"] = report.design;
+  for (const auto& [key, word] : report.words) json[key] = word;
+  for (const ReportSection& section : report.sections) {
+    for (const Quantity& q : section.quantities) {
+      json[QuantityName(q)] = NumberOf(q);
+      if (inches && IsLength(q.unit)) json[q.key + "_in"] = static_cast<double>(InchesOf(q));
+    }
+  }
+  if (report.design == "dish") {
+    Json curve = Json::array();
+    for (const CurvePoint& p : report.curve) curve.push_back(CurvePointJson(report, p, inches));
+    json["curve"] = curve;
+  }
+  return json.dump(2) + "\n";
+}
+
+}  // namespace tarvone

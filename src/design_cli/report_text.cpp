@@ -1,0 +1,106 @@
+#include "design_cli/inch_text.h"
+#include "design_cli/report_output.h"
+#include "dish/curve_table.h"
+#include "entry/format_value.h"
+
+namespace tarvone {
+
+namespace {
+
+class TextLines {
+ public:
+  void Add(const std::string& line) {
+    text_ += line + "\r\n";
+    lastBlank_ = line.empty();
+  }
+  // One empty line between blocks, never two.
+  void Gap() {
+    if (!lastBlank_) Add("");
+  }
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+  bool lastBlank_ = false;
+};
+
+std::string InchesText(const Quantity& q) {
+  const std::string text = FormatValue(InchesOf(q), 1);
+  return text.substr(text.find_first_not_of(' ')) + " in";
+}
+
+void AddSections(TextLines& out, const DesignReport& report, bool inches) {
+  for (const ReportSection& section : report.sections) {
+    if (!section.inText) continue;
+    out.Gap();
+    if (!section.heading.empty()) out.Add(section.heading);
+    for (const Quantity& q : section.quantities) {
+      std::string line = q.label + q.shown + q.unitText;
+      if (inches && IsLength(q.unit)) line += "  = " + InchesText(q);
+      out.Add(line);
+    }
+  }
+}
+
+// The rows a results file has no room for, in its own form.
+void AddRowsBeyondFile(TextLines& out, const DesignReport& report) {
+  if (report.curve.size() <= report.fileCurveRows) return;
+  out.Gap();
+  out.Add("Rows of the curve beyond the " + std::to_string(report.fileCurveRows) +
+          " above, in mm.");
+  for (std::size_t i = report.fileCurveRows; i < report.curve.size(); ++i) {
+    out.Add(CurveRowText(report.curve[i], report.curveDecimals));
+  }
+}
+
+void AddHubTable(TextLines& out, const DesignReport& report) {
+  if (!report.hubRadiusMm) return;
+  out.Gap();
+  out.Add("Radius along V R from the hub's edge, in mm.");
+  out.Add("   V X  V R from hub");
+  const std::string edge = FixedPointText(*report.hubRadiusMm, 6, 0);
+  out.Add(edge + FixedPointText(0, 8, 0));
+  for (const CurvePoint& p : report.curve) {
+    // A point that shows as the hub's edge (0.001 mm beyond it) is that row again.
+    const std::string vx = FixedPointText(p.vx, 6, 0);
+    if (p.vx <= *report.hubRadiusMm || vx == edge) continue;
+    out.Add(vx + FixedPointText(p.vr - report.hubEdgeVrMm, 8, 0));
+  }
+}
+
+void AddInchTables(TextLines& out, const DesignReport& report) {
+  out.Gap();
+  out.Add("Lengths above in inches.");
+  for (const ReportSection& section : report.sections) {
+    if (section.inText) continue;
+    for (const Quantity& q : section.quantities) {
+      if (IsLength(q.unit)) out.Add(q.label + " " + InchesText(q));
+    }
+  }
+  out.Gap();
+  out.Add("Dimensions of parabolic curve in inches, to 1/16 in.");
+  for (int k = 1; k <= 3; ++k) out.Add("  " + CurveHeader[k]);
+  for (const CurvePoint& p : report.curve) {
+    std::string row;
+    for (long double mm : {p.vx, p.vr, p.height, p.depth}) {
+      row += RightAligned(SixteenthsText(mm), 10);
+    }
+    out.Add(row);
+  }
+}
+
+}  // namespace
+
+std::string ReportText(const DesignReport& report, bool inches) {
+  TextLines out;
+  for (const std::string& line : report.leadLines) out.Add(line);
+  if (report.design == "dish") AddRowsBeyondFile(out, report);
+  AddSections(out, report, inches);
+  if (report.design == "dish") {
+    AddHubTable(out, report);
+    if (inches) AddInchTables(out, report);
+  }
+  return out.Text();
+}
+
+}  // namespace tarvone

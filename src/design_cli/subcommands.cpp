@@ -1,0 +1,201 @@
+#include "design_cli/subcommands.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "design_cli/design_inputs.h"
+#include "design_cli/dish_design.h"
+#include "design_cli/horn_design.h"
+#include "design_cli/mesh_design.h"
+#include "design_cli/offset_design.h"
+#include "design_cli/output_writer.h"
+#include "design_cli/report_output.h"
+#include "design_cli/usage_error.h"
+#include "entry/field_readback.h"
+#include "platform/posix/posix_services.h"
+#include "platform/program_end.h"
+
+namespace tarvone {
+
+namespace {
+
+const std::vector<OptionSpec> kFrequencyOptions = {
+    {"--frequency", "F", "frequency in GHz, or with MHz or GHz (1296MHz, 10.368GHz)"},
+    {"--band", "NAME", "a band preset instead of --frequency (tarvone bands lists them)"},
+};
+
+const std::vector<OptionSpec> kOutputOptions = {
+    {"--format", "FORMAT", "text (default), json or csv"},
+    {"--output", "FILE", "write to FILE, a new file (an existing one is never replaced)"},
+    {"--units", "UNITS", "in: every length in inches too; metric (default)"},
+};
+
+std::vector<OptionSpec> Table(std::vector<OptionSpec> own) {
+  std::vector<OptionSpec> table = kFrequencyOptions;
+  table.insert(table.end(), own.begin(), own.end());
+  table.insert(table.end(), kOutputOptions.begin(), kOutputOptions.end());
+  return table;
+}
+
+// The date a text output carries: SOURCE_DATE_EPOCH's when it is set, else today's.
+CalendarDate ReportDate() {
+  CalendarDate date;
+  if (SourceDateEpoch(date) == SourceDate::Malformed) {
+    throw UsageError{"SOURCE_DATE_EPOCH \"" + std::string(std::getenv("SOURCE_DATE_EPOCH")) +
+                     "\" is not a whole number of seconds since 1970"};
+  }
+  return LocalDate();
+}
+
+// Read the design, compute it, render it as the output options ask.
+template <auto ReadDesign, auto ComputeDesign>
+std::string ProduceDesign(const OptionValues& values) {
+  const OutputChoice output = ReadOutputChoice(values);
+  return RenderReport(ComputeDesign(ReadDesign(values), ReportDate()), output);
+}
+
+std::string ProduceBands(const OptionValues& values) {
+  const OutputChoice output = ReadOutputChoice(values);
+  std::string text;
+  switch (output.format) {
+    case OutputFormat::Text:
+      for (const BandPreset& band : BandPresets()) {
+        text += band.name + std::string(12 - band.name.size(), ' ') + band.ghz + " GHz" +
+                std::string(8 - band.ghz.size(), ' ') + band.use + "\n";
+      }
+      break;
+    case OutputFormat::Json: {
+      nlohmann::ordered_json list = nlohmann::ordered_json::array();
+      for (const BandPreset& band : BandPresets()) {
+        long double ghz = 0;
+        ConvertDecimalText(band.ghz, ghz);
+        list.push_back({{"band", band.name}, {"frequency_ghz", static_cast<double>(ghz)}});
+      }
+      text = list.dump(2) + "\n";
+      break;
+    }
+    case OutputFormat::Csv:
+      text = "band,frequency_ghz\r\n";
+      for (const BandPreset& band : BandPresets()) text += band.name + "," + band.ghz + "\r\n";
+      break;
+  }
+  return text;
+}
+
+}  // namespace
+
+const std::vector<Subcommand>& Subcommands() {
+  static const std::vector<Subcommand> kSubcommands = {
+      {"dish",
+       "dish (--frequency F | --band NAME) --diameter M (--fd R | --focal M | --depth M) "
+       "[options]",
+       "A parabolic dish: the results file of the dish screen (focal distance, depth, gain,\n"
+       "beamwidths, taper, mesh hole, the W2IMU horn and the curve table), then the ribs and\n"
+       "the surface accuracy. Text, JSON, or the whole curve table as CSV.",
+       Table({
+           {"--diameter", "M", "dish diameter in m (or with m, cm, mm, in)"},
+           {"--fd", "R", "F/D ratio, 0.251 to 1.0"},
+           {"--focal", "M", "focal distance in m, instead of --fd"},
+           {"--depth", "M", "depth in m, vertex to rim plane, instead of --fd"},
+           {"--step", "MM", "V X step of the curve table in mm (default diameter / 0.04)"},
+           {"--hub", "M", "hub diameter in m: ribs and V R from the hub's edge"},
+           {"--ribs", "N", "number of ribs: spacing of their tips at rim and hub"},
+           {"--surface-rms", "MM", "RMS surface error in mm: its loss (Ruze) and the gain after"},
+           {"--horn-fd", "R", "the horn by the formula method for F/D R (0.52 to 0.77)"},
+           {"--horn-scaled", "", "the horn scaled from the F/D 0.55 design (default)"},
+       }),
+       ProduceDesign<ReadDishDesign, DesignDish>},
+      {"offset", "offset (--frequency F | --band NAME) --width M --height M --depth M [options]",
+       "The focal point of an offset dish from its rim: width W (the shorter diameter),\n"
+       "height H (the longer, in the plane of the offset) and the greatest depth d measured\n"
+       "square to the rim plane; f = W^3 / (16 d H).",
+       Table({
+           {"--width", "M", "rim width in m, the shorter diameter"},
+           {"--height", "M", "rim height in m, the longer diameter"},
+           {"--depth", "M", "greatest depth in m, square to the rim plane"},
+       }),
+       ProduceDesign<ReadOffsetDesign, DesignOffset>},
+      {"horn", "horn (--frequency F | --band NAME) (--fd R | --scaled) [options]",
+       "A W2IMU dual-mode feed horn: scaled from the F/D 0.55 design, or by the formula\n"
+       "method for the F/D of the dish it is to feed.",
+       Table({
+           {"--fd", "R", "the formula method for a dish of F/D R, 0.52 to 0.77"},
+           {"--scaled", "", "the design scaled from F/D 0.55"},
+       }),
+       ProduceDesign<ReadHornDesign, DesignHorn>},
+      {"mesh", "mesh (--frequency F | --band NAME) --wire MM --spacing MM [options]",
+       "Leakage through a wire-mesh dish surface, the gain it costs and the ground noise\n"
+       "that leaks through. Spacing 0.02 to 0.2 wavelengths, wire S/25 to S/3.",
+       Table({
+           {"--wire", "MM", "wire diameter in mm"},
+           {"--spacing", "MM", "centre-to-centre wire spacing S in mm"},
+       }),
+       ProduceDesign<ReadMeshDesign, DesignMesh>},
+      {"bands",
+       "bands [--format FORMAT] [--output FILE]",
+       "The band presets that --band takes, with their frequencies.",
+       {{"--format", "FORMAT", "text (default), json or csv"},
+        {"--output", "FILE", "write to FILE, a new file (an existing one is never replaced)"}},
+       ProduceBands},
+  };
+  return kSubcommands;
+}
+
+bool IsDesignSubcommand(const std::string& word) {
+  for (const Subcommand& subcommand : Subcommands()) {
+    if (subcommand.name == word) return true;
+  }
+  return false;
+}
+
+std::string SubcommandHelpText(const Subcommand& subcommand) {
+  std::vector<OptionSpec> options = subcommand.options;
+  options.push_back({"--help", "", "this text"});
+  return "Usage: tarvone " + subcommand.synopsis + "\n" + subcommand.summary + "\n\nOptions:\n" +
+         OptionsHelpText(options) +
+         "\nExit status: 0 done, 1 failure while writing, 2 usage error (nothing written).\n";
+}
+
+DesignOutcome ProduceDesignOutput(const std::vector<std::string>& args) {
+  DesignOutcome outcome;
+  for (const Subcommand& subcommand : Subcommands()) {
+    if (args.empty() || subcommand.name != args[0]) continue;
+    try {
+      const OptionValues values =
+          ParseOptions(subcommand.options, std::vector<std::string>(args.begin() + 1, args.end()));
+      if (values.Has("--help")) {
+        outcome.text = SubcommandHelpText(subcommand);
+        return outcome;
+      }
+      outcome.text = subcommand.produce(values);
+      outcome.outputPath = ReadOutputChoice(values).path;
+    } catch (const UsageError& error) {
+      outcome.status = 2;
+      outcome.message = error.message;
+    } catch (const ProgramEnd& end) {
+      outcome.status = 1;
+      outcome.message = "arithmetic fault " + std::to_string(end.exitCode) + " in the calculation";
+    }
+    return outcome;
+  }
+  outcome.status = 2;
+  outcome.message = "no such subcommand";
+  return outcome;
+}
+
+int RunDesignCommand(const std::vector<std::string>& args) {
+  DesignOutcome outcome = ProduceDesignOutput(args);
+  if (outcome.status == 0) {
+    try {
+      return WriteOutput(outcome.text, outcome.outputPath);
+    } catch (const UsageError& error) {
+      outcome.status = 2;
+      outcome.message = error.message;
+    }
+  }
+  std::fprintf(stderr, "tarvone: %s\n", outcome.message.c_str());
+  return outcome.status;
+}
+
+}  // namespace tarvone

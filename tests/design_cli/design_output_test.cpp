@@ -1,0 +1,271 @@
+// What the subcommands write: the dish text against the results file the dish screen
+// saves for the same inputs, the CSV table, inches, and --output.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "design_cli/run_tarvone.h"
+
+namespace tarvone::testing {
+namespace {
+
+// Typing a value into the current row: Home, then six characters over the field, Enter.
+std::string TypeRow(const std::string& sixCharacters) {
+  std::string keys = "<Home>";
+  for (char c : sixCharacters) keys += c == ' ' ? std::string("<Space>") : std::string(1, c);
+  return keys + "<Enter>";
+}
+
+struct ScreenDesign {
+  const char* name;
+  std::vector<std::string> args;  // after "dish"
+  // The dish screen from the menu: rows typed in the same order, then F3.
+  std::string keys;
+  const char* fileName;
+};
+
+void PrintTo(const ScreenDesign& design, std::ostream* os) {
+  *os << design.name;
+}
+
+class DishTextTest : public ::testing::TestWithParam<ScreenDesign> {
+ protected:
+  void SetUp() override { folder_ = MakeScratchFolder(); }
+  void TearDown() override { RemoveFolder(folder_); }
+  std::string folder_;
+};
+
+TEST_P(DishTextTest, BeginsWithTheResultsFileOfTheDishScreen) {
+  const ScreenDesign& design = GetParam();
+  RunOptions options;
+  options.directory = folder_;
+  const RunResult screens = RunTarvone({"--headless", "--keys", design.keys}, options);
+  ASSERT_EQ(screens.status, 0) << screens.err;
+  const std::string file = ReadWholeFile(folder_ + "/" + design.fileName);
+  ASSERT_FALSE(file.empty()) << "no " << design.fileName << " from the screens";
+  EXPECT_NE(file.find("Thr 01/01/2026\r\n"), std::string::npos) << "not the SOURCE_DATE_EPOCH day";
+
+  std::vector<std::string> args = {"dish"};
+  args.insert(args.end(), design.args.begin(), design.args.end());
+  const RunResult command = RunTarvone(args);
+  ASSERT_EQ(command.status, 0) << command.err;
+  ASSERT_GE(command.out.size(), file.size());
+  EXPECT_EQ(command.out.substr(0, file.size()), file);
+  // Then the lines beyond the screens, in the same line ends.
+  EXPECT_EQ(command.out.substr(file.size(), 2), "\r\n");
+  EXPECT_NE(command.out.find("Surface accuracy (Ruze).\r\n", file.size()), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, DishTextTest,
+    ::testing::Values(
+        ScreenDesign{
+            "default",
+            {"--frequency", "1.296", "--diameter", "10.00", "--fd", "0.500", "--step", "250.0"},
+            "<Enter>" + TypeRow(" 1.296") + "<Down>" + TypeRow(" 10.00") + "<Down><Down>" +
+                TypeRow(" 0.500") + "<Down><Down>" + TypeRow(" 250.0") + "<F3>",
+            "PDA1_296.1"},
+        // A small dish at 10.37 GHz analysed from its depth, with the step it gets.
+        ScreenDesign{"depth",
+                     {"--frequency", "10.37", "--diameter", "0.600", "--depth", "0.050"},
+                     "<Enter>" + TypeRow(" 10.37") + "<Down>" + TypeRow(" 0.600") +
+                         "<Down><Down><Down>" + TypeRow(" 0.050") + "<F3>",
+                     "PDA10_37.1"},
+        // A focal distance, and a 100 mm step: all 51 rows of the file.
+        ScreenDesign{
+            "focal_51_rows",
+            {"--frequency", "2.320", "--diameter", "10.00", "--focal", "4.000", "--step", "100.0"},
+            "<Enter>" + TypeRow(" 2.320") + "<Down>" + TypeRow(" 10.00") + "<Down>" +
+                TypeRow(" 4.000") + "<Down><Down><Down>" + TypeRow(" 100.0") + "<F3>",
+            "PDA2_320.1"},
+        // The formula horn is not on the dish screen; the scaled one named explicitly is.
+        ScreenDesign{"horn_scaled",
+                     {"--band", "13cm-us", "--diameter", "3.000", "--fd", "0.400", "--horn-scaled"},
+                     "<Enter>" + TypeRow(" 2.304") + "<Down>" + TypeRow(" 3.000") + "<Down><Down>" +
+                         TypeRow(" 0.400") + "<F3>",
+                     "PDA2_304.1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    EXPECT_TRUE(!line.empty() && line.back() == '\r') << "not CR LF: " << line;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> fields;
+    std::string field;
+    std::istringstream cells(line);
+    while (std::getline(cells, field, ',')) fields.push_back(field);
+    if (!line.empty() && line.back() == ',') fields.push_back("");
+    rows.push_back(fields);
+  }
+  return rows;
+}
+
+TEST(DishCsvTest, EveryRowToTheRim) {
+  // A 10 mm step on a 10 m dish: the vertex, 499 radii and the rim, far past the 51 rows
+  // of a results file.
+  const RunResult run = RunTarvone({"dish", "--band", "23cm", "--diameter", "10", "--fd", "0.5",
+                                    "--step", "10", "--format", "csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto rows = CsvRows(run.out);
+  ASSERT_EQ(rows.size(), 1u + 501u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"vx_mm", "vr_mm", "height_mm", "depth_mm"}));
+  // At 2500 mm: h = 2500^2 / (4 x 5000) = 312.5 mm.
+  EXPECT_NEAR(std::stod(rows[251][0]), 2500.001, 1e-9);
+  EXPECT_NEAR(std::stod(rows[251][2]), 312.5, 1e-3);
+  EXPECT_EQ(rows.back()[0], "5000");
+  EXPECT_NEAR(std::stod(rows.back()[1]), 5201.1, 0.05);
+  EXPECT_NEAR(std::stod(rows.back()[3]), 0.0, 0.005);
+}
+
+TEST(DishCsvTest, HubAndInchColumns) {
+  const RunResult run = RunTarvone({"dish", "--band", "23cm", "--diameter", "10", "--focal", "5",
+                                    "--hub", "0.3", "--units", "in", "--format", "csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto rows = CsvRows(run.out);
+  ASSERT_EQ(rows[0].size(), 13u);
+  EXPECT_EQ(rows[0][4], "vr_from_hub_mm");
+  EXPECT_EQ(rows[0][5], "vx_in");
+  EXPECT_EQ(rows[0][6], "vx_in_fraction");
+  EXPECT_EQ(rows[1][4], "");  // the vertex is under the hub
+  EXPECT_NEAR(std::stod(rows.back()[4]), 5051.1, 0.05);
+  EXPECT_EQ(rows.back()[6], "196 7/8");
+}
+
+TEST(DesignCsvTest, OneHeaderAndOneRowOfValues) {
+  const RunResult run = RunTarvone(
+      {"mesh", "--band", "23cm", "--wire", "1.54", "--spacing", "23.1", "--format", "csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto rows = CsvRows(run.out);
+  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_EQ(rows[0].size(), rows[1].size());
+  EXPECT_EQ(rows[0][0], "frequency_ghz");
+  EXPECT_EQ(rows[1][0], "1.296");
+}
+
+TEST(DishTextTest, InchesBesideTheMillimetres) {
+  const RunResult run =
+      RunTarvone({"dish", "--band", "23cm", "--diameter", "10", "--fd", "0.5", "--units", "in"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  // 10 m is 393.7 in; the rim row: 5000 mm is 196 7/8 in, the full depth 1250 mm is
+  // 49.213 in, 787.4 sixteenths, so 49 3/16.
+  EXPECT_NE(run.out.find("Antenna diameter 393.7 in\r\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("   196 7/8"), std::string::npos);
+  EXPECT_NE(run.out.find("   49 3/16\r\n"), std::string::npos);
+  EXPECT_NE(run.out.find("Vertex to rim  5201.1 mm  = 204.8 in\r\n"), std::string::npos);
+}
+
+TEST(DishTextTest, VRFromTheHubsEdge) {
+  // 10 m, f = 5 m: 5201.1 mm of rib from the vertex, 150.0 of them under a 0.3 m hub.
+  // A 0.5 m hub's edge falls on the row at 250 mm, which is not listed twice.
+  for (const auto& [hub, edgeRow, rimRow] :
+       {std::tuple{"0.3", "   150       0\r\n", "  5000    5051\r\n"},
+        std::tuple{"0.5", "   250       0\r\n", "  5000    4951\r\n"}}) {
+    const RunResult run =
+        RunTarvone({"dish", "--band", "23cm", "--diameter", "10", "--focal", "5", "--hub", hub});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::size_t table = run.out.find("from the hub's edge, in mm.");
+    ASSERT_NE(table, std::string::npos);
+    const std::size_t edge = run.out.find(edgeRow, table);
+    EXPECT_NE(edge, std::string::npos) << hub;
+    EXPECT_EQ(run.out.find(edgeRow, edge + 1), std::string::npos) << hub << " edge twice";
+    EXPECT_NE(run.out.find(rimRow, table), std::string::npos) << hub;
+  }
+}
+
+class OutputFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { folder_ = MakeScratchFolder(); }
+  void TearDown() override { RemoveFolder(folder_); }
+  RunOptions InFolder() {
+    RunOptions options;
+    options.directory = folder_;
+    return options;
+  }
+  std::string folder_;
+  const std::vector<std::string> horn_ = {"horn",     "--band",   "23cm",
+                                          "--scaled", "--output", "horn.txt"};
+};
+
+TEST_F(OutputFileTest, WritesANewFileWithWhatStandardOutputGets) {
+  const RunResult written = RunTarvone(horn_, InFolder());
+  ASSERT_EQ(written.status, 0) << written.err;
+  EXPECT_EQ(written.out, "");
+  const RunResult printed = RunTarvone({"horn", "--band", "23cm", "--scaled"});
+  EXPECT_EQ(ReadWholeFile(folder_ + "/horn.txt"), printed.out);
+}
+
+TEST_F(OutputFileTest, NeverReplacesAnExistingFile) {
+  {
+    std::ofstream keep(folder_ + "/horn.txt");
+    keep << "keep me\n";
+  }
+  const RunResult run = RunTarvone(horn_, InFolder());
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("--output horn.txt exists"), std::string::npos) << run.err;
+  EXPECT_EQ(ReadWholeFile(folder_ + "/horn.txt"), "keep me\n");
+  EXPECT_EQ(FolderNames(folder_), std::vector<std::string>{"horn.txt"});
+}
+
+TEST_F(OutputFileTest, AWriteErrorLeavesNothing) {
+  RunOptions options = InFolder();
+  options.fileSizeLimit = 100;  // the text is longer
+  const RunResult run = RunTarvone(horn_, options);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("cannot write horn.txt"), std::string::npos) << run.err;
+  EXPECT_EQ(FolderNames(folder_), std::vector<std::string>{});
+}
+
+TEST_F(OutputFileTest, ADirectoryThatIsMissingIsAFailure) {
+  const RunResult run = RunTarvone(
+      {"mesh", "--band", "23cm", "--wire", "1.54", "--spacing", "23.1", "--output", "no/such.txt"},
+      InFolder());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("no/such.txt"), std::string::npos) << run.err;
+}
+
+struct HelpCase {
+  const char* subcommand;
+  const char* option;  // one the usage must list
+};
+
+class SubcommandHelpTest : public ::testing::TestWithParam<HelpCase> {};
+
+TEST_P(SubcommandHelpTest, ListsItsOptions) {
+  const RunResult run = RunTarvone({GetParam().subcommand, "--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind(std::string("Usage: tarvone ") + GetParam().subcommand, 0), 0u);
+  EXPECT_NE(run.out.find(GetParam().option), std::string::npos) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SubcommandHelpTest,
+                         ::testing::Values(HelpCase{"dish", "--surface-rms MM"},
+                                           HelpCase{"offset", "--height M"},
+                                           HelpCase{"horn", "--scaled"},
+                                           HelpCase{"mesh", "--spacing MM"},
+                                           HelpCase{"bands", "--format FORMAT"}));
+
+TEST(BandsTest, ListsEveryPreset) {
+  const RunResult run = RunTarvone({"bands"});
+  EXPECT_EQ(run.status, 0);
+  for (const char* line : {"23cm        1.296 GHz", "13cm-us     2.304 GHz",
+                           "3cm         10.368 GHz", "qo100-down  10.489 GHz"}) {
+    EXPECT_NE(run.out.find(line), std::string::npos) << line;
+  }
+}
+
+TEST(ScreensCommandLineTest, ASubcommandNameLaterOnIsNotOne) {
+  // Only a first word selects a subcommand; elsewhere it is ignored as before.
+  const RunResult run = RunTarvone({"--headless", "--keys", "<Alt-X>", "dish"});
+  EXPECT_EQ(run.status, 0) << run.err;
+}
+
+}  // namespace
+}  // namespace tarvone::testing

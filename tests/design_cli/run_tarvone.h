@@ -1,0 +1,34 @@
+// The real executable, run as a user would: its arguments, a working folder of its own,
+// SOURCE_DATE_EPOCH, and what it wrote on stdout and stderr with its exit status.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tarvone::testing {
+
+// 2026-01-01 00:00:00 UTC, a Thursday.
+inline const std::string kTestEpoch = "1767225600";
+
+struct RunOptions {
+  std::string directory;                     // where it runs; empty: a fresh scratch folder
+  std::string sourceDateEpoch = kTestEpoch;  // empty: unset
+  long fileSizeLimit = -1;                   // RLIMIT_FSIZE in bytes, -1 for none
+};
+
+struct RunResult {
+  int status = -1;  // exit status, or 128 + signal
+  std::string out;
+  std::string err;
+};
+
+RunResult RunTarvone(const std::vector<std::string>& args, const RunOptions& options = {});
+
+// A new empty folder under /tmp, removed with everything in it by RemoveFolder.
+std::string MakeScratchFolder();
+void RemoveFolder(const std::string& path);
+// Every name in a folder but . and .., sorted.
+std::vector<std::string> FolderNames(const std::string& path);
+std::string ReadWholeFile(const std::string& path);
+
+}  // namespace tarvone::testing
