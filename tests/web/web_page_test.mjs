@@ -71,10 +71,10 @@ after(async () => {
 
 // Runs the native program on the headless host; its picture as a PNG file. The run ends
 // with the program's exit code: 0, or that of the exit screen (255 after a break).
-function nativeRun(keys, cwd = work, name = 'native.png', status = 0) {
+function nativeRun(keys, cwd = work, name = 'native.png', status = 0, env = process.env) {
   const png = path.join(out, name);
   const run = spawnSync(native, ['--headless', '--keys', keys, '--screenshot', png],
-                        { cwd, encoding: 'utf8' });
+                        { cwd, env, encoding: 'utf8' });
   assert.equal(run.status, status, `${keys}: ${run.stderr}`);
   return png;
 }
@@ -229,20 +229,19 @@ test('the program keys are kept from the browser, its own shortcuts are not', as
 
 test('F3 downloads the native results file, named and numbered as on disk', async () => {
   // The native program saves twice in one run, once more in a second run; the page does
-  // the same in two visits, the numbering carried over by what this browser saved.
+  // the same in two visits, the numbering carried over by what this browser saved. Both
+  // on Thursday 5 January 2006, noon UTC: the native program by SOURCE_DATE_EPOCH, the
+  // browser by its clock.
+  const noon = Date.UTC(2006, 0, 5, 12);
+  const env = { ...process.env, SOURCE_DATE_EPOCH: String(noon / 1000) };
   const disk = fs.mkdtempSync(path.join(work, 'disk-'));
-  let day;
-  do {
-    day = new Date().toDateString();
-    nativeRun('<Enter><F3><F3>', disk, 'saved_twice.png');
-    nativeRun('<Enter><F3>', disk, 'saved_third.png');
-  } while (new Date().toDateString() !== day);  // done again if midnight came between
+  nativeRun('<Enter><F3><F3>', disk, 'saved_twice.png', 0, env);
+  nativeRun('<Enter><F3>', disk, 'saved_third.png', 0, env);
   const files = fs.readdirSync(disk).sort();
   assert.equal(files.length, 3, `native files: ${files}`);
+  assert.match(fs.readFileSync(path.join(disk, files[0]), 'latin1'), /Thr 05\/01\/2006/);
 
-  const context = await browser.newContext({ acceptDownloads: true });
-  const noon = new Date(day);
-  noon.setHours(12);
+  const context = await browser.newContext({ acceptDownloads: true, timezoneId: 'UTC' });
   await context.clock.setFixedTime(noon);
   const save = async (page) => {
     const [download] = await Promise.all([page.waitForEvent('download'),
