@@ -19,7 +19,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 skip() { echo "SKIPPED: $*"; }
 
 # An address-space limit cannot be set for a build whose sanitizer reserves terabytes.
-small_memory=(prlimit --as=300000000)
+small_memory=(prlimit --as=150000000)  # 150 MB
 if ldd "$tarvone" 2>/dev/null | grep -q asan || nm "$tarvone" 2>/dev/null | grep -q __asan_init; then
   small_memory=()
   skip "address-space limit (AddressSanitizer build): the key-file cases run without it"
@@ -78,6 +78,21 @@ for row in "${statuses[@]}"; do
   status=$?
   [[ $status -eq $want ]] || fail "keys $keys: status $status, want $want"
 done
+
+# --- Streams named as outputs are written to, never replaced by a file ----------------
+lines=$("$tarvone" --headless --keys "<Enter>" --screen-text /dev/stdout | wc -l)
+[[ $lines -eq 30 ]] || fail "--screen-text /dev/stdout gave $lines lines, want 30"
+[[ -L /dev/stdout || -c /dev/stdout ]] || fail "/dev/stdout was replaced"
+mkfifo "$dir/screen.fifo"
+cat "$dir/screen.fifo" >"$dir/from-fifo" &
+reader=$!
+timeout 20 "$tarvone" --headless --keys "<Enter>" --screen-text "$dir/screen.fifo" ||
+  fail "--screen-text to a FIFO: status $?"
+wait "$reader"
+[[ -p "$dir/screen.fifo" ]] || fail "the FIFO was replaced"
+[[ $(wc -l <"$dir/from-fifo") -eq 30 ]] || fail "the FIFO's reader got $(wc -l <"$dir/from-fifo") lines"
+"$tarvone" --headless --keys "<Enter>" --screenshot /dev/null || fail "--screenshot /dev/null: status $?"
+[[ -c /dev/null ]] || fail "/dev/null was replaced"
 
 # --- A directory under the next results name: the save takes the number after it -----
 mkdir "$dir/save" && cd "$dir/save" || exit 1

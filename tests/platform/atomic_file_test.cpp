@@ -109,7 +109,7 @@ TEST_F(AtomicFileTest, NewNameNeverReplacesAnyKindOfEntry) {
     c.make(taken);
     const mode_t before = Mode(taken);
     AtomicFile file;
-    ASSERT_EQ(file.Open(taken), 0);
+    ASSERT_EQ(file.Open(taken, Placement::NewName), 0);
     file.Write(std::string_view("new results"));
     EXPECT_EQ(file.Commit(taken, Placement::NewName), EEXIST);
     EXPECT_EQ(Mode(taken), before);
@@ -173,6 +173,20 @@ TEST_F(AtomicFileTest, AWriteErrorPartWayIsReturnedByCommit) {
   EXPECT_EQ(third, EFBIG);   // the error sticks
   EXPECT_EQ(commit, EFBIG);
   EXPECT_EQ(Bytes(path), "good old text");
+  EXPECT_TRUE(Leftovers().empty());
+}
+
+// /dev/stdout, /dev/null, a FIFO: a stream is written straight through; neither the device
+// nor a link to it is replaced by a file.
+TEST_F(AtomicFileTest, AStreamIsWrittenThroughNotReplaced) {
+  ASSERT_EQ(symlink("/dev/null", In("to-null").c_str()), 0);
+  EXPECT_EQ(WriteWholeFile(In("to-null"), "text", Placement::Replace), 0);
+  EXPECT_TRUE(S_ISLNK(Mode(In("to-null"))));
+  EXPECT_EQ(WriteWholeFile("/dev/null", "text", Placement::Replace), 0);
+  EXPECT_TRUE(S_ISCHR(Mode("/dev/null")));
+  EXPECT_EQ(Names(), std::vector<std::string>{"to-null"});
+  // Never for a new name: that stays a refusal.
+  EXPECT_EQ(WriteWholeFile(In("to-null"), "text", Placement::NewName), EEXIST);
   EXPECT_TRUE(Leftovers().empty());
 }
 

@@ -74,6 +74,7 @@ AtomicFile& AtomicFile::operator=(AtomicFile&& other) noexcept {
   if (this == &other) return *this;
   Discard();
   fd_ = std::exchange(other.fd_, -1);
+  direct_ = std::exchange(other.direct_, false);
   tempPath_ = std::exchange(other.tempPath_, std::string());
   directory_ = std::move(other.directory_);
   writeError_ = std::exchange(other.writeError_, 0);
@@ -86,8 +87,17 @@ AtomicFile::~AtomicFile() {
   Discard();
 }
 
-int AtomicFile::Open(const std::string& path) {
+int AtomicFile::Open(const std::string& path, Placement placement) {
   Discard();
+  struct stat existing {};
+  if (placement == Placement::Replace && ::stat(path.c_str(), &existing) == 0 &&
+      (S_ISCHR(existing.st_mode) || S_ISFIFO(existing.st_mode) || S_ISSOCK(existing.st_mode))) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return errno;
+    fd_ = fd;
+    direct_ = true;
+    return 0;
+  }
   directory_ = DirectoryOf(path);
   const std::string base = BaseNameOf(path).substr(0, kBaseNameKept);
   const std::size_t slash = path.find_last_of('/');
@@ -142,6 +152,14 @@ int AtomicFile::Finish() {
 }
 
 int AtomicFile::Commit(const std::string& path, Placement placement) {
+  if (direct_) {
+    int error = writeError_;
+    if (::close(fd_) != 0 && errno != EINTR && error == 0) error = errno;
+    fd_ = -1;
+    direct_ = false;
+    writeError_ = 0;
+    return error;
+  }
   if (tempPath_.empty()) return EBADF;
   int error = writeError_;
   if (error == 0 && placement == Placement::Replace && fd_ >= 0) {
@@ -194,6 +212,7 @@ void AtomicFile::Discard() {
     ::unlink(tempPath_.c_str());
     tempPath_.clear();
   }
+  direct_ = false;
   finished_ = false;
   finishError_ = 0;
   writeError_ = 0;
@@ -201,7 +220,7 @@ void AtomicFile::Discard() {
 
 int WriteWholeFile(const std::string& path, std::string_view bytes, Placement placement) {
   AtomicFile file;
-  if (const int error = file.Open(path); error != 0) return error;
+  if (const int error = file.Open(path, placement); error != 0) return error;
   file.Write(bytes);
   const int error = file.Commit(path, placement);
   file.Discard();  // a NewName clash leaves the temporary for another try; not here

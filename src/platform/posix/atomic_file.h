@@ -11,6 +11,11 @@
 //     file or the new one, never a part. A replaced regular file keeps its permission
 //     bits.
 //
+// A name that stands for a stream rather than a file (a terminal, /dev/stdout, /dev/null,
+// a FIFO: a character device, a FIFO or a socket, after following symlinks) cannot be
+// replaced; with Placement::Replace the bytes are written straight to it, as a shell's
+// redirection would, and the device node or link is left as it is.
+//
 // On every failure the temporary is removed and whatever stood under the name is
 // untouched. Errors are errno values (0 = success); a write error is kept and returned by
 // Commit, so a writer that streams through a callback (libpng, cairo) need not carry it.
@@ -45,8 +50,9 @@ class AtomicFile {
   ~AtomicFile();
 
   // Creates the temporary in the directory of `path` (only the directory part is used,
-  // so the name itself may be decided later).
-  int Open(const std::string& path);
+  // so the name itself may be decided later); for Replace, opens a stream named by path
+  // for writing straight to it.
+  int Open(const std::string& path, Placement placement = Placement::Replace);
   // Appends bytes; after the first error, writes nothing and returns that error.
   int Write(const void* data, std::size_t size);
   int Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
@@ -61,7 +67,7 @@ class AtomicFile {
   // Removes the temporary (if any); safe to call at any time.
   void Discard();
 
-  bool IsOpen() const { return !tempPath_.empty(); }
+  bool IsOpen() const { return !tempPath_.empty() || direct_; }
   // The temporary's path while one exists, for tests and messages.
   const std::string& TemporaryPath() const { return tempPath_; }
 
@@ -69,6 +75,7 @@ class AtomicFile {
   int Finish();
 
   int fd_ = -1;
+  bool direct_ = false;  // writing straight to a stream
   std::string tempPath_;
   std::string directory_;
   int writeError_ = 0;

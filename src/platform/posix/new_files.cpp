@@ -6,7 +6,7 @@ namespace tarvone {
 
 int NewFiles::Begin(FileHandle& handle) {
   if (file_.IsOpen()) return EMFILE;
-  const int error = file_.Open("new-results");
+  const int error = file_.Open("new-results", Placement::NewName);
   handle = error == 0 ? kHandle : -1;
   return error;
 }
