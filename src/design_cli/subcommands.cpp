@@ -11,6 +11,7 @@
 #include "design_cli/offset_design.h"
 #include "design_cli/output_writer.h"
 #include "design_cli/report_output.h"
+#include "design_cli/template_request.h"
 #include "design_cli/usage_error.h"
 #include "entry/field_readback.h"
 #include "platform/posix/posix_services.h"
@@ -31,9 +32,11 @@ const std::vector<OptionSpec> kOutputOptions = {
     {"--units", "UNITS", "in: every length in inches too; metric (default)"},
 };
 
-std::vector<OptionSpec> Table(std::vector<OptionSpec> own) {
+std::vector<OptionSpec> Table(std::vector<OptionSpec> own,
+                              const std::vector<OptionSpec>& more = {}) {
   std::vector<OptionSpec> table = kFrequencyOptions;
   table.insert(table.end(), own.begin(), own.end());
+  table.insert(table.end(), more.begin(), more.end());
   table.insert(table.end(), kOutputOptions.begin(), kOutputOptions.end());
   return table;
 }
@@ -93,19 +96,22 @@ const std::vector<Subcommand>& Subcommands() {
        "A parabolic dish: the results file of the dish screen (focal distance, depth, gain,\n"
        "beamwidths, taper, mesh hole, the W2IMU horn and the curve table), then the ribs and\n"
        "the surface accuracy. Text, JSON, or the whole curve table as CSV.",
-       Table({
-           {"--diameter", "M", "dish diameter in m (or with m, cm, mm, in)"},
-           {"--fd", "R", "F/D ratio, 0.251 to 1.0"},
-           {"--focal", "M", "focal distance in m, instead of --fd"},
-           {"--depth", "M", "depth in m, vertex to rim plane, instead of --fd"},
-           {"--step", "MM", "V X step of the curve table in mm (default diameter / 0.04)"},
-           {"--hub", "M", "hub diameter in m: ribs and V R from the hub's edge"},
-           {"--ribs", "N", "number of ribs: spacing of their tips at rim and hub"},
-           {"--surface-rms", "MM", "RMS surface error in mm: its loss (Ruze) and the gain after"},
-           {"--horn-fd", "R", "the horn by the formula method for F/D R (0.52 to 0.77)"},
-           {"--horn-scaled", "", "the horn scaled from the F/D 0.55 design (default)"},
-       }),
-       ProduceDesign<ReadDishDesign, DesignDish>},
+       Table(
+           {
+               {"--diameter", "M", "dish diameter in m (or with m, cm, mm, in)"},
+               {"--fd", "R", "F/D ratio, 0.251 to 1.0"},
+               {"--focal", "M", "focal distance in m, instead of --fd"},
+               {"--depth", "M", "depth in m, vertex to rim plane, instead of --fd"},
+               {"--step", "MM", "V X step of the curve table in mm (default diameter / 0.04)"},
+               {"--hub", "M", "hub diameter in m: ribs and V R from the hub's edge"},
+               {"--ribs", "N", "number of ribs: spacing of their tips at rim and hub"},
+               {"--surface-rms", "MM",
+                "RMS surface error in mm: its loss (Ruze) and the gain after"},
+               {"--horn-fd", "R", "the horn by the formula method for F/D R (0.52 to 0.77)"},
+               {"--horn-scaled", "", "the horn scaled from the F/D 0.55 design (default)"},
+           },
+           DishTemplateOptions()),
+       ProduceDesign<ReadDishDesign, DesignDish>, DishTemplateFiles},
       {"offset", "offset (--frequency F | --band NAME) --width M --height M --depth M [options]",
        "The focal point of an offset dish from its rim: width W (the shorter diameter),\n"
        "height H (the longer, in the plane of the offset) and the greatest depth d measured\n"
@@ -115,15 +121,17 @@ const std::vector<Subcommand>& Subcommands() {
            {"--height", "M", "rim height in m, the longer diameter"},
            {"--depth", "M", "greatest depth in m, square to the rim plane"},
        }),
-       ProduceDesign<ReadOffsetDesign, DesignOffset>},
+       ProduceDesign<ReadOffsetDesign, DesignOffset>, nullptr},
       {"horn", "horn (--frequency F | --band NAME) (--fd R | --scaled) [options]",
        "A W2IMU dual-mode feed horn: scaled from the F/D 0.55 design, or by the formula\n"
        "method for the F/D of the dish it is to feed.",
-       Table({
-           {"--fd", "R", "the formula method for a dish of F/D R, 0.52 to 0.77"},
-           {"--scaled", "", "the design scaled from F/D 0.55"},
-       }),
-       ProduceDesign<ReadHornDesign, DesignHorn>},
+       Table(
+           {
+               {"--fd", "R", "the formula method for a dish of F/D R, 0.52 to 0.77"},
+               {"--scaled", "", "the design scaled from F/D 0.55"},
+           },
+           HornTemplateOptions()),
+       ProduceDesign<ReadHornDesign, DesignHorn>, HornTemplateFiles},
       {"mesh", "mesh (--frequency F | --band NAME) --wire MM --spacing MM [options]",
        "Leakage through a wire-mesh dish surface, the gain it costs and the ground noise\n"
        "that leaks through. Spacing 0.02 to 0.2 wavelengths, wire S/25 to S/3.",
@@ -131,13 +139,14 @@ const std::vector<Subcommand>& Subcommands() {
            {"--wire", "MM", "wire diameter in mm"},
            {"--spacing", "MM", "centre-to-centre wire spacing S in mm"},
        }),
-       ProduceDesign<ReadMeshDesign, DesignMesh>},
+       ProduceDesign<ReadMeshDesign, DesignMesh>, nullptr},
       {"bands",
        "bands [--format FORMAT] [--output FILE]",
        "The band presets that --band takes, with their frequencies.",
        {{"--format", "FORMAT", "text (default), json or csv"},
         {"--output", "FILE", "write to FILE, a new file (an existing one is never replaced)"}},
-       ProduceBands},
+       ProduceBands,
+       nullptr},
   };
   return kSubcommands;
 }
@@ -170,6 +179,7 @@ DesignOutcome ProduceDesignOutput(const std::vector<std::string>& args) {
       }
       outcome.text = subcommand.produce(values);
       outcome.outputPath = ReadOutputChoice(values).path;
+      if (subcommand.files != nullptr) outcome.files = subcommand.files(values);
     } catch (const UsageError& error) {
       outcome.status = 2;
       outcome.message = error.message;
@@ -188,7 +198,7 @@ int RunDesignCommand(const std::vector<std::string>& args) {
   DesignOutcome outcome = ProduceDesignOutput(args);
   if (outcome.status == 0) {
     try {
-      return WriteOutput(outcome.text, outcome.outputPath);
+      return WriteOutput(outcome.text, outcome.outputPath, outcome.files);
     } catch (const UsageError& error) {
       outcome.status = 2;
       outcome.message = error.message;

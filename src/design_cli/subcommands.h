@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "design_cli/option_table.h"
+#include "design_cli/output_writer.h"
 
 namespace tarvone {
 
@@ -16,16 +17,20 @@ struct Subcommand {
   std::vector<OptionSpec> options;
   // The output as the options ask for it; throws UsageError.
   std::string (*produce)(const OptionValues& values);
+  // Further files the options ask for, from the design produce left in the core's tables;
+  // throws UsageError. None for most subcommands.
+  std::vector<OutputFile> (*files)(const OptionValues& values);
 };
 
 const std::vector<Subcommand>& Subcommands();
 bool IsDesignSubcommand(const std::string& word);
 
 struct DesignOutcome {
-  int status = 0;          // 0, or the exit status of a refusal or a fault
-  std::string message;     // why, when status is not 0
-  std::string text;        // the output, when status is 0
-  std::string outputPath;  // --output, or empty for standard output
+  int status = 0;                 // 0, or the exit status of a refusal or a fault
+  std::string message;            // why, when status is not 0
+  std::string text;               // the output, when status is 0
+  std::string outputPath;         // --output, or empty for standard output
+  std::vector<OutputFile> files;  // a template, made but not yet written
 };
 
 // args[0] names the subcommand: its output, or why there is none. Writes nothing.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "dish/curve_table.h"
 #include "dish/dish_compute.h"
 #include "entry/format_value.h"
 #include "entry/parameter_tables.h"
@@ -14,11 +15,9 @@ namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
-// Length along the parabola y = x^2 / 4F from the vertex to radius x:
-// F (u sqrt(1 + u^2) + asinh u) with u = x / 2F.
-long double ArcFromVertex(long double x, long double focal) {
-  const long double u = x / (2 * focal);
-  return focal * (u * std::sqrt(1 + u * u) + std::asinh(u));
+// Length along the surface from the vertex to radius x, as the curve table's V R.
+long double ArcFromVertex(const DishTemplateInput& dish, long double x) {
+  return x > 0 ? CurvePointAt(x, dish.focalM, dish.depthMm).vr : 0.0L;
 }
 
 // Whole millimetres where the number is whole, else one decimal.
@@ -142,7 +141,7 @@ Template DishTemplate(const DishTemplateInput& dish) {
 
   if (dish.ribs > 0 && hub > 0) AddHubDisc(d, dish, BoundsOf(d).bottom + 12);
 
-  const long double ribLength = ArcFromVertex(rim, focal) - ArcFromVertex(hub, focal);
+  const long double ribLength = ArcFromVertex(dish, rim) - ArcFromVertex(dish, hub);
   // Short lines, so that the block finds room beside the axis on the first page.
   plan.title = {
       std::string("tarvone ") + TARVONE_VERSION + ": dish rib template, 1:1",

@@ -33,6 +33,11 @@ void AddCross(Drawing& d, Point c, long double arm) {
   d.Line({c.x, c.y - arm}, {c.x, c.y + arm}, kThin);
 }
 
+std::string SeamNote(const HornTemplateInput& horn) {
+  return horn.seamMm > 0 ? "seam allowance " + Mm(horn.seamMm) + " mm dashed"
+                         : std::string("no seam allowance");
+}
+
 std::string MeanNote(const HornTemplateInput& horn) {
   return horn.sheetMm > 0 ? " at the mean diameter" : "";
 }
@@ -49,13 +54,15 @@ Drawing TaperPart(const HornTemplateInput& horn, const TaperPattern& taper) {
              kCut,
              "taper-sector"});
   // The seam allowance beyond the edge at a1, square to it.
-  const Point p1 = OnCircle(c, r1, a1), p2 = OnCircle(c, r2, a1);
-  const Point n = OnCircle({0, 0}, horn.seamMm, a1 + 90);
-  d.Add(Path{p1,
-             {LineTo{{p1.x + n.x, p1.y + n.y}}, LineTo{{p2.x + n.x, p2.y + n.y}}, LineTo{p2}},
-             false,
-             kSeam,
-             "taper-seam"});
+  if (horn.seamMm > 0) {
+    const Point p1 = OnCircle(c, r1, a1), p2 = OnCircle(c, r2, a1);
+    const Point n = OnCircle({0, 0}, horn.seamMm, a1 + 90);
+    d.Add(Path{p1,
+               {LineTo{{p1.x + n.x, p1.y + n.y}}, LineTo{{p2.x + n.x, p2.y + n.y}}, LineTo{p2}},
+               false,
+               kSeam,
+               "taper-seam"});
+  }
   AddCross(d, c, 5);
   d.Label({c.x + 3, c.y - 2}, "centre of both arcs", 3.0L);
   d.Label(OnCircle(c, r2 - 6, 90), "radius " + Mm(r2) + " mm", 3.5L, Align::Middle);
@@ -70,7 +77,7 @@ Drawing TaperPart(const HornTemplateInput& horn, const TaperPattern& taper) {
   d.Label({x, b.top - 8},
           "axial length " + Mm(taper.axialLength) + " mm, wall " +
               FixedPointText(horn.angleDeg, 0, 1) + " deg to the axis, slant " + Mm(r2 - r1) +
-              " mm; seam allowance " + Mm(horn.seamMm) + " mm dashed",
+              " mm; " + SeamNote(horn),
           3.5L);
   return AtOrigin(d);
 }
@@ -86,15 +93,17 @@ Drawing CylinderPart(const HornTemplateInput& horn, const std::string& name, con
   d.Label({0, -14}, name + ": rectangle" + MeanNote(horn), 4.0L, Align::Start, 0, true);
   d.Label({0, -8},
           "length " + Mm(length) + " mm x circumference " + Mm(around) + " mm (diameter " +
-              Mm(mean) + " mm); seam allowance " + Mm(horn.seamMm) + " mm dashed",
+              Mm(mean) + " mm); " + SeamNote(horn),
           3.5L);
   d.Add(Rect{{0, 0, around, length}, kCut, false, {}, true, id});
-  d.Add(Path{{around, 0},
-             {LineTo{{around + horn.seamMm, 0}}, LineTo{{around + horn.seamMm, length}},
-              LineTo{{around, length}}},
-             false,
-             kSeam,
-             id + "-seam"});
+  if (horn.seamMm > 0) {
+    d.Add(Path{{around, 0},
+               {LineTo{{around + horn.seamMm, 0}}, LineTo{{around + horn.seamMm, length}},
+                LineTo{{around, length}}},
+               false,
+               kSeam,
+               id + "-seam"});
+  }
   d.Label({around / 2, 6}, std::string(topEnd) + "  (" + Mm(around) + " mm)", 3.0L, Align::Middle);
   d.Label({around / 2, length - 3}, bottomEnd, 3.0L, Align::Middle);
   d.Label({5, length / 2}, Mm(length) + " mm", 3.0L, Align::Middle, -90);
@@ -176,7 +185,7 @@ Template HornTemplate(const HornTemplateInput& horn) {
       "taper wall " + FixedPointText(horn.angleDeg, 0, 1) + " deg to the axis",
       horn.sheetMm > 0 ? "sheet " + Mm(horn.sheetMm) + " mm: patterns at the mean diameter"
                        : std::string("patterns at the inside diameter"),
-      "seam allowance " + Mm(horn.seamMm) + " mm, dashed",
+      SeamNote(horn),
   };
   return plan;
 }

@@ -20,9 +20,9 @@ set(allowed_entry/field_editor.cpp "platform;screen;help;entry;dish;horn;mesh;re
 set(core_rooms "platform;screen;help;entry;dish;horn;mesh;results;shell")
 # Printable templates draw what the calculators compute; nothing in the core uses them.
 set(allowed_template "platform;screen;entry;dish;horn;platform/posix")
-# The design subcommands stand beside the screens, on the core and the POSIX services;
-# only main.cpp uses them.
-set(allowed_design_cli "${core_rooms};platform/posix")
+# The design subcommands stand beside the screens, on the core, the POSIX services and
+# the printable templates; only main.cpp uses them.
+set(allowed_design_cli "${core_rooms};platform/posix;template")
 set(hosts "sdl;headless;posix;web")
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE}/src" "${SOURCE}/src/*.cpp" "${SOURCE}/src/*.h")

@@ -149,6 +149,13 @@ TEST_F(HornTemplateTest, SeamAllowanceFollowsTheOption) {
               1e-3L);
   EXPECT_NE(svg.find("stroke-dasharray"), std::string::npos);
   EXPECT_NE(ElementWithId(svg, "taper-seam"), "");
+  // --seam 0: no allowance drawn, and the labels say so.
+  const std::string none = templates::SvgDocument(
+      templates::CutterSheet(templates::HornTemplate(Computed(1.296L, true, 0.55L, 0, 0))));
+  for (const char* id : {"taper-seam", "cylinder-a-seam", "cylinder-b-seam"}) {
+    EXPECT_EQ(ElementWithId(none, id), "") << id;
+  }
+  EXPECT_NE(none.find("no seam allowance"), std::string::npos);
 }
 
 // The probe hole on cylinder A: 81.0 mm (0.35 wavelengths) from the end cap, which is

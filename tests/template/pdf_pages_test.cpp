@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/command_output.h"
 #include "template/dish_template.h"
 #include "template/horn_template.h"
 #include "template/template_output.h"
@@ -20,17 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using templates::Paper;
-
-std::string OutputOf(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  pclose(pipe);
-  return out;
-}
 
 class PdfPagesTest : public ::testing::Test {
  protected:
@@ -209,6 +199,25 @@ TEST_F(PdfPagesTest, RefusalsWriteNothingAndKeepWhatIsThere) {
       templates::WriteTemplate((dir / "t.png").string(), templates::DishTemplate(small), Paper::A4)
           .find(".pdf or .svg"),
       std::string::npos);
+}
+
+// With SOURCE_DATE_EPOCH the PDF carries that date and the same design gives the same
+// bytes, run after run.
+TEST_F(PdfPagesTest, SourceDateEpochMakesTheBytesReproducible) {
+  const templates::DishTemplateInput small{
+      .frequencyGhz = 10.368L, .diameterM = 0.6L, .focalM = 0.27L, .depthMm = 83.3L, .stepMm = 15};
+  setenv("SOURCE_DATE_EPOCH", "1700000000", 1);  // 2023-11-14 22:13:20 UTC
+  std::string error;
+  const auto plan = templates::DishTemplate(small);
+  const std::string first =
+      templates::TemplateBytes(plan, templates::TemplateFormat::Pdf, Paper::A4, error);
+  const std::string second =
+      templates::TemplateBytes(plan, templates::TemplateFormat::Pdf, Paper::A4, error);
+  unsetenv("SOURCE_DATE_EPOCH");
+  EXPECT_EQ(first, second);
+  const fs::path pdf = dir / "dated.pdf";
+  std::ofstream(pdf, std::ios::binary) << first;
+  EXPECT_NE(OutputOf("pdfinfo '" + pdf.string() + "'").find("2023"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+#include "design_cli/template_request.h"
+
+#include "design_cli/design_inputs.h"
+#include "design_cli/given_value.h"
+#include "design_cli/usage_error.h"
+#include "entry/format_value.h"
+#include "template/dish_template.h"
+#include "template/horn_template.h"
+#include "template/template_output.h"
+
+namespace tarvone {
+
+namespace {
+
+const OptionSpec kTemplate{"--template", "FILE",
+                           "a template at 1:1 too: FILE.pdf in pages, FILE.svg one sheet"};
+const OptionSpec kPaper{"--paper", "PAPER", "a4 (default), letter or a3, for a PDF template"};
+
+// A seam allowance of up to 50 mm, a sheet of up to 10 mm: beyond that the flat pattern
+// of a horn no longer describes it.
+constexpr long double kMostSeamMm = 50;
+constexpr long double kMostSheetMm = 10;
+
+long double ReadLength(const OptionValues& values, const std::string& option, long double most) {
+  const GivenValue given = ReadGivenValue(values, option, ValueKind::LengthMm);
+  if (given.value < 0 || given.value > most) {
+    throw UsageError{option + " " + given.shown + " is outside 0 to " + FixedPointText(most, 0, 0) +
+                     " mm"};
+  }
+  return given.value;
+}
+
+std::vector<OutputFile> Files(const TemplateRequest& request, const templates::Template& plan) {
+  const auto format = templates::TemplateFormatOf(request.path);
+  const std::string refusal = templates::TemplateRefusal(plan, *format, request.paper);
+  if (!refusal.empty()) throw UsageError{"--template " + request.path + ": " + refusal};
+  std::string error;
+  std::string bytes = templates::TemplateBytes(plan, *format, request.paper, error);
+  if (bytes.empty()) throw UsageError{"--template " + request.path + ": cannot draw: " + error};
+  return {{"--template", request.path, std::move(bytes)}};
+}
+
+}  // namespace
+
+const std::vector<OptionSpec>& DishTemplateOptions() {
+  static const std::vector<OptionSpec> options = {kTemplate, kPaper};
+  return options;
+}
+
+const std::vector<OptionSpec>& HornTemplateOptions() {
+  static const std::vector<OptionSpec> options = {
+      kTemplate,
+      kPaper,
+      {"--seam", "MM", "seam allowance of the horn's patterns in mm, drawn dashed (default 5)"},
+      {"--sheet", "MM", "sheet thickness in mm: patterns at the mean diameter (default 0)"},
+  };
+  return options;
+}
+
+std::optional<TemplateRequest> ReadTemplateRequest(const OptionValues& values) {
+  if (!values.Has("--template")) {
+    for (const char* option : {"--paper", "--seam", "--sheet"}) {
+      if (values.Has(option)) throw UsageError{std::string(option) + " needs --template FILE"};
+    }
+    return std::nullopt;
+  }
+  TemplateRequest request;
+  request.path = values.Text("--template");
+  if (request.path.empty()) throw UsageError{"--template needs a file name"};
+  const auto format = templates::TemplateFormatOf(request.path);
+  if (!format) {
+    throw UsageError{"--template " + request.path +
+                     " must end in .pdf (pages for a printer) or .svg (one sheet at 1:1)"};
+  }
+  if (values.Has("--paper")) {
+    const std::string& name = values.Text("--paper");
+    const auto paper = templates::PaperNamed(name);
+    if (!paper) throw UsageError{"--paper \"" + name + "\" is not one of a4, letter, a3"};
+    if (*format == templates::TemplateFormat::Svg) {
+      throw UsageError{"--paper " + name + " is for a PDF template; an SVG is one sheet at 1:1"};
+    }
+    request.paper = *paper;
+  }
+  if (values.Has("--seam")) request.seamMm = ReadLength(values, "--seam", kMostSeamMm);
+  if (values.Has("--sheet")) request.sheetMm = ReadLength(values, "--sheet", kMostSheetMm);
+  return request;
+}
+
+std::vector<OutputFile> DishTemplateFiles(const OptionValues& values) {
+  const auto request = ReadTemplateRequest(values);
+  if (!request) return {};
+  const DishDesign design = ReadDishDesign(values);
+  const long double hub = design.hub ? design.hub->value : 0;
+  const int ribs = design.ribs ? static_cast<int>(design.ribs->value) : 0;
+  return Files(*request, templates::DishTemplate(templates::ComputedDish(hub, ribs)));
+}
+
+std::vector<OutputFile> HornTemplateFiles(const OptionValues& values) {
+  const auto request = ReadTemplateRequest(values);
+  if (!request) return {};
+  return Files(*request,
+               templates::HornTemplate(templates::ComputedHorn(request->sheetMm, request->seamMm)));
+}
+
+}  // namespace tarvone

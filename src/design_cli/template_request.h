@@ -1,0 +1,37 @@
+// --template FILE on the dish and horn subcommands: a printable template of the design
+// just computed, at 1:1 (a PDF tiled over --paper, or an SVG on one sheet), made in
+// memory and written as a new file after the report.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design_cli/option_table.h"
+#include "design_cli/output_writer.h"
+#include "template/tiling.h"
+
+namespace tarvone {
+
+// --template and --paper; the horn also --seam and --sheet.
+const std::vector<OptionSpec>& DishTemplateOptions();
+const std::vector<OptionSpec>& HornTemplateOptions();
+
+struct TemplateRequest {
+  std::string path;
+  templates::Paper paper = templates::Paper::A4;
+  long double seamMm = 5;   // the horn's seam allowance
+  long double sheetMm = 0;  // the horn's sheet thickness: patterns at the mean diameter
+};
+
+// None without --template. Throws UsageError for a name that is not .pdf or .svg, an
+// unknown paper, a seam or sheet outside its range, or one of the others without
+// --template.
+std::optional<TemplateRequest> ReadTemplateRequest(const OptionValues& values);
+
+// The template of the dish or horn the core computed last. Throws UsageError when the
+// template is refused (a PDF of too many pages).
+std::vector<OutputFile> DishTemplateFiles(const OptionValues& values);
+std::vector<OutputFile> HornTemplateFiles(const OptionValues& values);
+
+}  // namespace tarvone

@@ -1,0 +1,184 @@
+// --template on the dish and horn subcommands, through the real executable: the pages a
+// printer gets (pdfinfo), the horn's patterns in the SVG, and every refusal leaving
+// nothing behind.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "design_cli/run_tarvone.h"
+#include "support/command_output.h"
+
+namespace tarvone::testing {
+namespace {
+
+class TemplateCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override { folder_ = MakeScratchFolder(); }
+  void TearDown() override { RemoveFolder(folder_); }
+  RunResult Run(const std::vector<std::string>& args, long fileSizeLimit = -1) {
+    RunOptions options;
+    options.directory = folder_;
+    options.fileSizeLimit = fileSizeLimit;
+    return RunTarvone(args, options);
+  }
+  std::string folder_;
+};
+
+std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+const std::vector<std::string> kMetre2 = {"dish", "--frequency", "1.296", "--diameter",
+                                          "1.2",  "--fd",        "0.45"};
+const std::vector<std::string> kHorn = {"horn", "--frequency", "1.296", "--scaled"};
+
+// Page counts by the tiling rule: 10 mm margins, 10 mm overlaps, the orientation with
+// fewer pages. A dish's drawing is about R + 24 by d + 45 mm (R the rim radius, d the
+// depth); the step is the default, D / 0.04.
+TEST_F(TemplateCommandTest, PdfPagesFollowTheTilingRule) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int pages;
+    const char* size;  // pdfinfo's first page size, points
+  };
+  const Case cases[] = {
+      // 624 x 211 mm on A4: portrait 4 x 1 beats landscape 3 x 2
+      {"1.2 m F/D 0.45, A4 by default", kMetre2, 4, "595.276 x 841.89"},
+      // A3: landscape 2 x 1
+      {"1.2 m F/D 0.45, A3", With(kMetre2, {"--paper", "a3"}), 2, "1190.55 x 841.89"},
+      {"1.2 m F/D 0.45, letter", With(kMetre2, {"--paper", "letter"}), 4, "612 x 792"},
+      // 1524 x 462 mm: portrait 9 x 2 and landscape 6 x 3 tie, portrait it is
+      {"3 m F/D 0.45, A4",
+       {"dish", "--frequency", "1.296", "--diameter", "3", "--fd", "0.45"},
+       18,
+       "595.276 x 841.89"},
+      // 324 x 126 mm fits one landscape A3 page
+      {"0.6 m F/D 0.45, A3",
+       {"dish", "--band", "3cm", "--diameter", "0.6", "--fd", "0.45", "--paper", "a3"},
+       1,
+       "1190.55 x 841.89"},
+      // the horn's patterns, about 950 x 893 mm: landscape 4 x 5 beats portrait 6 x 4
+      {"horn, A4", kHorn, 20, "841.89 x 595.276"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // GCC 12 warns falsely (-Wrestrict) on a literal + std::to_string at -O2
+    std::string name = std::to_string(&c - cases);
+    name += ".pdf";
+    const RunResult run = Run(With(c.args, {"--template", name}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out, "");  // the design's report as ever
+    const std::string info = OutputOf("pdfinfo '" + folder_ + "/" + name + "'");
+    EXPECT_NE(info.find("Pages:           " + std::to_string(c.pages) + "\n"), std::string::npos)
+        << info;
+    EXPECT_NE(info.find(std::string("Page size:       ") + c.size + " pts"), std::string::npos)
+        << info;
+  }
+}
+
+TEST_F(TemplateCommandTest, HornPatternsCarryTheirMeasures) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> more;
+    std::vector<const char*> words;
+  };
+  const Case cases[] = {
+      {"scaled at 1.296 GHz",
+       {},
+       {"radii 164.2 mm and 300.7 mm, angle 180.0 deg", "axial length 118.2 mm",
+        "seam allowance 5.0 mm", "81.0 mm from the end cap", "circumference 944.7 mm"}},
+      // the mean diameter: inside + 1 mm; (d / 2) / sin 30 grows by 1 mm
+      {"1 mm sheet, 8 mm seam",
+       {"--sheet", "1", "--seam", "8"},
+       {"radii 165.2 mm and 301.7 mm", "seam allowance 8.0 mm", "at the mean diameter",
+        "circumference 519.1 mm (diameter 165.2 mm)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string name = std::to_string(&c - cases);
+    name += ".svg";
+    const RunResult run = Run(With(With(kHorn, {"--template", name}), c.more));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string svg = ReadWholeFile(folder_ + "/" + name);
+    EXPECT_NE(svg.find("width=\""), std::string::npos);
+    EXPECT_NE(svg.find("id=\"calibration-square\""), std::string::npos);
+    for (const char* word : c.words) EXPECT_NE(svg.find(word), std::string::npos) << word;
+  }
+}
+
+TEST_F(TemplateCommandTest, DishSvgHasTheCurveAndTheHub) {
+  const RunResult run =
+      Run(With(kMetre2, {"--hub", "0.1", "--ribs", "8", "--template", "rib.svg"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string svg = ReadWholeFile(folder_ + "/rib.svg");
+  for (const char* word :
+       {"id=\"profile-curve\"", "id=\"hub-disc\"", "id=\"calibration-square\"",
+        // 2 pi 600 / 8 and 2 pi 50 / 8
+        "8 ribs, 471.2 mm apart at the rim", "rib spacing on the hub 39.3 mm", "x 600  h 166.7"}) {
+    EXPECT_NE(svg.find(word), std::string::npos) << word;
+  }
+}
+
+TEST_F(TemplateCommandTest, RefusalsWriteNothing) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* names;  // what the message names
+  };
+  const Case cases[] = {
+      {With(kMetre2, {"--template", "rib.png"}), "--template rib.png must end in .pdf"},
+      {With(kMetre2, {"--template", ""}), "--template needs a file name"},
+      {With(kMetre2, {"--paper", "a4"}), "--paper needs --template"},
+      {With(kMetre2, {"--template", "r.pdf", "--paper", "b5"}), "--paper \"b5\""},
+      {With(kMetre2, {"--template", "r.svg", "--paper", "a3"}), "an SVG is one sheet"},
+      {With(kHorn, {"--seam", "5"}), "--seam needs --template"},
+      {With(kHorn, {"--template", "h.pdf", "--seam", "-1"}), "--seam -1 mm is outside 0 to 50"},
+      {With(kHorn, {"--template", "h.pdf", "--sheet", "11"}), "--sheet 11 mm is outside 0 to 10"},
+      {With(kHorn, {"--template", "h.pdf", "--sheet", "x"}), "--sheet"},
+      {With(kHorn, {"--template", "h.pdf", "--output", "h.pdf"}), "is also the --output file"},
+      // the template's options belong to dish and horn only
+      {{"mesh", "--band", "23cm", "--wire", "1.54", "--spacing", "23.1", "--template", "m.pdf"},
+       "--template"},
+      // 100 m across: thousands of A4 pages
+      {{"dish", "--frequency", "1.296", "--diameter", "100", "--fd", "0.45", "--template",
+        "big.pdf"},
+       "more than 500; write an SVG"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.names);
+    const RunResult run = Run(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(c.names), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(FolderNames(folder_), std::vector<std::string>{});
+  }
+}
+
+TEST_F(TemplateCommandTest, AnExistingFileIsKept) {
+  std::ofstream(folder_ + "/rib.pdf") << "a builder's own file";
+  std::ofstream(folder_ + "/report.txt") << "kept too";
+  for (const auto& args : {With(kMetre2, {"--template", "rib.pdf"}),
+                           With(kMetre2, {"--template", "new.pdf", "--output", "report.txt"})}) {
+    const RunResult run = Run(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("exists; it is never replaced"), std::string::npos) << run.err;
+    EXPECT_EQ(FolderNames(folder_), (std::vector<std::string>{"report.txt", "rib.pdf"}));
+  }
+  EXPECT_EQ(ReadWholeFile(folder_ + "/rib.pdf"), "a builder's own file");
+  EXPECT_EQ(ReadWholeFile(folder_ + "/report.txt"), "kept too");
+}
+
+TEST_F(TemplateCommandTest, AWriteErrorLeavesNoPartFile) {
+  // The report goes to standard output; the PDF (some 48 kB) passes the 20 kB limit.
+  const RunResult run = Run(With(kMetre2, {"--template", "rib.pdf"}), 20000);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("cannot write rib.pdf"), std::string::npos) << run.err;
+  EXPECT_EQ(FolderNames(folder_), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace tarvone::testing
