@@ -23,6 +23,9 @@ clang++ -std=c++20 -g -O1 -fsanitize=fuzzer $flags -I"$root/src" -I"$root/tests"
   $(pkg-config --libs libpng) -o "$out/fuzz_${target}"
 mkdir -p "$out/corpus-$target" "$out/crashes-$target"
 cd "$out"
+# Each input of the program target works in a folder of its own under TMPDIR; in memory
+# the saves' fsync costs nothing.
+if [[ -z "${TMPDIR:-}" && -w /dev/shm ]]; then export TMPDIR=/dev/shm; fi
 parallel=()
 [[ "$jobs" -gt 1 ]] && parallel=(-fork="$jobs")
 # The program target adds "inputs key-bytes" per process to tally-program.

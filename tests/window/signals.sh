@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Signals to the real window: Ctrl-C from the terminal (SIGINT) is a user break, shown on
-# the exit screen with code 255, and a key then ends the program with status 0; SIGTERM
-# ends it at once.
+# the exit screen with code 255, and a key then ends the program with status 0; SIGTERM,
+# SIGHUP and SIGQUIT end it at once.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_helpers.bash"
 tarvone="$1"
@@ -30,16 +30,28 @@ status="$(exit_status_within 50)"
 [[ "$status" == 0 ]] || { echo "FAIL: after the break and a key: status '${status:-still running}', want 0"; failures=$((failures + 1)); }
 pid=""
 
-"$tarvone" --scale 1 </dev/null &
-pid=$!
-focus_window >/dev/null || { echo "FAIL: no window the second time"; exit 1; }
-kill -TERM "$pid"
-status="$(exit_status_within 10)"
-[[ -n "$status" ]] || { echo "FAIL: SIGTERM did not end the program within 1 s"; failures=$((failures + 1)); }
-pid=""
-if xdotool search --name '^tarvone$' >/dev/null 2>&1; then
-  echo "FAIL: the window is still there after SIGTERM"; failures=$((failures + 1))
-fi
+# SIGTERM, a closed terminal (SIGHUP) and Ctrl-\ (SIGQUIT) end it at once, window and all,
+# with status 128 + the signal's number. A background job of a script starts with QUIT
+# ignored: env gives it back.
+for row in "TERM 143" "HUP 129" "QUIT 131"; do
+  read -r signal want <<<"$row"
+  env --default-signal=HUP,QUIT "$tarvone" --scale 1 </dev/null &
+  pid=$!
+  focus_window >/dev/null || { echo "FAIL: no window for SIG$signal"; exit 1; }
+  kill -s "$signal" "$pid"
+  # The status is read here, not in a $(...) subshell, whose wait cannot see this child.
+  if [[ -z "$(exit_status_within 10)" ]]; then
+    echo "FAIL: SIG$signal did not end the program within 1 s"; failures=$((failures + 1))
+  else
+    wait "$pid"
+    status=$?
+    [[ $status -eq $want ]] || { echo "FAIL: SIG$signal: status $status, want $want"; failures=$((failures + 1)); }
+  fi
+  pid=""
+  if xdotool search --name '^tarvone$' >/dev/null 2>&1; then
+    echo "FAIL: the window is still there after SIG$signal"; failures=$((failures + 1))
+  fi
+done
 
 if [[ $failures -ne 0 ]]; then exit 1; fi
 echo "signals: all passed"

@@ -165,7 +165,7 @@ int AtomicFile::Commit(const std::string& path, Placement placement) {
   if (error == 0 && placement == Placement::Replace && fd_ >= 0) {
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-      ::fchmod(fd_, old.st_mode & 07777);
+      ::fchmod(fd_, old.st_mode & 0777);  // the permissions, not set-id bits
     }
   }
   if (error == 0) error = Finish();
