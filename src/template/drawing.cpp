@@ -136,7 +136,8 @@ Box BoundsOf(const Drawing& drawing) {
   return box;
 }
 
-std::vector<Box> InkBoxes(const Drawing& drawing) {
+std::vector<Box> InkBoxes(const Drawing& drawing, bool withConstruction) {
+  const auto construction = [](const Stroke& stroke) { return stroke.ink == Ink::Grey; };
   std::vector<Box> boxes;
   const auto addSegment = [&](Point a, Point b, long double halfWidth) {
     const long double length = std::hypot(b.x - a.x, b.y - a.y);
@@ -151,8 +152,10 @@ std::vector<Box> InkBoxes(const Drawing& drawing) {
   };
   for (const Shape& shape : drawing.shapes) {
     if (const auto* path = std::get_if<Path>(&shape)) {
+      if (!withConstruction && construction(path->stroke)) continue;
       ForEachSegment(*path, [&](Point a, Point b) { addSegment(a, b, path->stroke.width / 2); });
     } else if (const auto* rect = std::get_if<Rect>(&shape)) {
+      if (!withConstruction && !rect->filled && construction(rect->stroke)) continue;
       const Box& r = rect->box;
       if (rect->filled) {
         boxes.push_back(r);

@@ -21,7 +21,6 @@ struct Box {
   long double bottom = 0;
   long double Width() const { return right - left; }
   long double Height() const { return bottom - top; }
-  bool Empty() const { return right <= left || bottom <= top; }
   bool Overlaps(const Box& other) const {
     return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
   }
@@ -31,7 +30,7 @@ Box Union(const Box& a, const Box& b);
 
 // The inks of lines, text and fills; the tint is the calibration square's pale fill, used for
 // nothing else so that a rendered page shows the square alone in that colour.
-enum class Ink { Black, Grey, LightGrey, White, CalibrationTint };
+enum class Ink { Black, Grey, White, CalibrationTint };
 
 struct Stroke {
   long double width = 0.25L;  // mm
@@ -65,7 +64,7 @@ struct Rect {
   Box box;
   Stroke stroke;
   bool filled = false;
-  Ink fill = Ink::LightGrey;
+  Ink fill = Ink::White;
   bool outlined = true;
   std::string id;
 };
@@ -105,8 +104,9 @@ Box BoundsOf(const Shape& shape);
 Box BoundsOf(const Drawing& drawing);
 
 // Small boxes that together cover every line and text of the drawing (lines in pieces of
-// at most 5 mm), for finding empty room on a sheet.
-std::vector<Box> InkBoxes(const Drawing& drawing);
+// at most 5 mm), for finding empty room on a sheet; without the construction lines (those
+// in grey: axes, reference lines), what a block on top must never hide.
+std::vector<Box> InkBoxes(const Drawing& drawing, bool withConstruction = true);
 
 // Lengths for labels: one decimal, an exact half rounded away from zero.
 std::string Mm(long double value);

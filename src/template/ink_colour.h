@@ -15,8 +15,6 @@ inline Rgb ColourOf(Ink ink) {
       return {0, 0, 0};
     case Ink::Grey:
       return {0.4, 0.4, 0.4};
-    case Ink::LightGrey:
-      return {0.75, 0.75, 0.75};
     case Ink::White:
       return {1, 1, 1};
     case Ink::CalibrationTint:

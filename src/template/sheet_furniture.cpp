@@ -66,7 +66,7 @@ Block CalibrationBlock(const std::string& heading) {
 
 Block TitleBlock(const std::vector<std::string>& lines) {
   Block block;
-  const long double pad = 3, heading = 4.5L, body = 3.5L;
+  const long double pad = 3, heading = 4.0L, body = 3.5L;
   long double width = 0, y = pad;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const long double size = i == 0 ? heading : body;
@@ -181,24 +181,17 @@ Point LeastCrowded(const std::vector<Box>& ink, const std::vector<Box>& kept, co
     return static_cast<std::size_t>(std::count_if(
         boxes.begin(), boxes.end(), [&](const Box& box) { return box.Overlaps(place); }));
   };
-  // Only the corners and the middles of the sides, so that what comes later still finds
-  // the middle of the sheet.
   Point best{area.left, area.top};
   std::size_t fewest = SIZE_MAX;
-  const long double xs[] = {area.left, (area.left + area.right - width) / 2, area.right - width};
-  const long double ys[] = {area.top, (area.top + area.bottom - height) / 2, area.bottom - height};
-  for (long double y : ys) {
-    for (long double x : xs) {
-      if (x == xs[1] && y == ys[1]) continue;
-      const Box place{x, y, x + width, y + height};
-      const std::size_t met =
-          meeting(ink, place) + meeting(kept, place.Grown(kClearance)) * (ink.size() + 1);
-      if (met < fewest) {
-        fewest = met;
-        best = {x, y};
-      }
+  ForEachPlace(area, width, height, [&](const Box& place) {
+    const std::size_t met =
+        meeting(ink, place) + meeting(kept, place.Grown(kClearance)) * (ink.size() + 1);
+    if (met < fewest) {
+      fewest = met;
+      best = {place.left, place.top};
     }
-  }
+    return true;
+  });
   return best;
 }
 

@@ -7,10 +7,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/xvfb_helpers.bash"
 tarvone="$1"
 start_xvfb_for_program || exit 1
 failures=0
-exit_status_within() {  # exit_status_within TENTHS: the program's status, or empty
+# ended_within TENTHS: "ended" once the program has gone, or empty. Its status is
+# read by wait in the main shell: a $(...) subshell cannot wait for this shell's child.
+ended_within() {
   local i
   for ((i = 0; i < $1; i++)); do
-    if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; echo $?; return; fi
+    if ! kill -0 "$pid" 2>/dev/null; then echo ended; return; fi
     sleep 0.1
   done
 }
@@ -24,10 +26,15 @@ kill -INT "$pid"
 if ! wait_pixel "$id" $((8 + 216)) $((8 + 162)) FFFFFF; then
   echo "FAIL: no exit screen after SIGINT"; failures=$((failures + 1))
 fi
-[[ -z "$(exit_status_within 5)" ]] || { echo "FAIL: ended without waiting for a key"; failures=$((failures + 1)); }
+[[ -z "$(ended_within 5)" ]] || { echo "FAIL: ended without waiting for a key"; failures=$((failures + 1)); }
 xdotool key --window "$id" space
-status="$(exit_status_within 50)"
-[[ "$status" == 0 ]] || { echo "FAIL: after the break and a key: status '${status:-still running}', want 0"; failures=$((failures + 1)); }
+if [[ -z "$(ended_within 50)" ]]; then
+  echo "FAIL: after the break and a key: still running"; failures=$((failures + 1))
+else
+  wait "$pid"
+  status=$?
+  [[ $status -eq 0 ]] || { echo "FAIL: after the break and a key: status $status, want 0"; failures=$((failures + 1)); }
+fi
 pid=""
 
 # SIGTERM, a closed terminal (SIGHUP) and Ctrl-\ (SIGQUIT) end it at once, window and all,
@@ -39,8 +46,7 @@ for row in "TERM 143" "HUP 129" "QUIT 131"; do
   pid=$!
   focus_window >/dev/null || { echo "FAIL: no window for SIG$signal"; exit 1; }
   kill -s "$signal" "$pid"
-  # The status is read here, not in a $(...) subshell, whose wait cannot see this child.
-  if [[ -z "$(exit_status_within 10)" ]]; then
+  if [[ -z "$(ended_within 10)" ]]; then
     echo "FAIL: SIG$signal did not end the program within 1 s"; failures=$((failures + 1))
   else
     wait "$pid"
