@@ -98,7 +98,8 @@ Template DishTemplate(const DishTemplateInput& dish) {
           Align::End);
   const long double axisTop = std::max(depth, focal <= depth + 8 ? focal : 0.0L) + 14;
   d.Line(at(0, 0), at(0, axisTop), kConstruction);
-  d.Label(at(-2, axisTop - 10), "axis", 3.0L, Align::Middle, -90);
+  // Left of the axis, half way up the dish, clear of the focus and the arrow.
+  d.Label(at(-2, std::max(depth / 2, 10.0L)), "axis", 3.0L, Align::Middle, -90);
   if (focal <= depth + 8) {
     const Point f = at(0, focal);
     d.Add(Path{{f.x + 2.5L, f.y}, {ArcTo{f, 2.5L, 0, 360}}, true, kThin, "focus"});
