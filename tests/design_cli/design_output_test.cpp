@@ -162,6 +162,21 @@ TEST(DishTextTest, InchesBesideTheMillimetres) {
   EXPECT_NE(run.out.find("Vertex to rim  5201.1 mm  = 204.8 in\r\n"), std::string::npos);
 }
 
+TEST(DishTextTest, RowsBeyondTheFileFollowIt) {
+  // A 10 mm step on a 10 m dish: the file holds 51 rows (0 to 500 mm); the other 450
+  // follow in the same form, ending with the rim row. At 500 mm h = 500^2 / 20000 = 12.5
+  // (a hair more, from the 0.001 mm start) and V R = x + x^3 / (24 F^2) = 500.2; at 510
+  // mm h = 13.005 and the depth below RR 1250.004 - 13.005 = 1237.0.
+  const RunResult run =
+      RunTarvone({"dish", "--band", "23cm", "--diameter", "10", "--fd", "0.5", "--step", "10"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::size_t beyond = run.out.find("\r\nRows of the curve beyond the 51 above, in mm.\r\n");
+  ASSERT_NE(beyond, std::string::npos);
+  EXPECT_LT(run.out.find("   500     500      13    1238\r\n"), beyond);
+  EXPECT_NE(run.out.find("   510     510      13    1237\r\n", beyond), std::string::npos);
+  EXPECT_NE(run.out.find("  5000    5201    1250       0\r\n", beyond), std::string::npos);
+}
+
 TEST(DishTextTest, VRFromTheHubsEdge) {
   // 10 m, f = 5 m: 5201.1 mm of rib from the vertex, 150.0 of them under a 0.3 m hub.
   // A 0.5 m hub's edge falls on the row at 250 mm, which is not listed twice.
