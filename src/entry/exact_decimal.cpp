@@ -40,6 +40,7 @@ Significand Decompose(long double value) {
     // Subnormals have the biased exponent 0 and scale as 1 would.
     return {m, (biased == 0 ? 1 : biased) - 16383 - 63};
   } else {
+    // Exact for any significand of up to 64 bits (ScaledWhole checks).
     int exponent = 0;
     const long double fraction = std::frexp(std::fabs(value), &exponent);
     return {static_cast<std::uint64_t>(std::ldexp(fraction, 64)), exponent - 64};
@@ -53,6 +54,9 @@ Whole128 PowerOfTen(int k) {
 }
 
 std::optional<Whole128> ScaledWhole(long double value, int k, Ties ties) {
+  // A wider significand (the 113 bits of a quadruple-precision long double) does not fit
+  // the 64 bits the scaling works with.
+  if (std::numeric_limits<long double>::digits > 64) return std::nullopt;
   if (!std::isfinite(value) || k < 0 || k > 18) return std::nullopt;
   if (value == 0) return Whole128{0};
   const auto [m, e] = Decompose(value);

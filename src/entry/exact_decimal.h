@@ -12,7 +12,8 @@ using Whole128 = unsigned __int128;
 enum class Ties { AwayFromZero, ToEven };
 
 // round(|value| * 10^k) for 0 <= k <= 18, exact halves going as ties says; nothing when
-// value is not finite or the result might not fit in 128 bits.
+// value is not finite, the result might not fit in 128 bits, or long double has more
+// than 64 significand bits.
 std::optional<Whole128> ScaledWhole(long double value, int k, Ties ties);
 
 // 10^k as a 128-bit whole number, 0 <= k <= 38.

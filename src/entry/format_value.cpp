@@ -29,6 +29,15 @@ std::string CompactExponentForm(long double value, int digits) {
   return std::string(buffer) + "E" + std::to_string(exponent);
 }
 
+// An exact tie at decimals: value * 10^decimals is an odd number of halves. Since
+// 10^decimals = 2^decimals 5^decimals, that holds exactly when value * 2^(decimals + 1) is
+// an odd whole number, and scaling by a power of two is exact.
+bool IsExactTie(long double value, int decimals) {
+  if (!std::isfinite(value)) return false;
+  const long double halves = std::ldexp(value, decimals + 1);
+  return halves == std::trunc(halves) && std::fmod(halves, 2.0L) != 0;
+}
+
 }  // namespace
 
 int DisplayExponent(long double value) {
@@ -87,8 +96,12 @@ std::string FixedPointText(long double value, int width, int decimals) {
   char buffer[128];
   const auto scaled = ScaledWhole(value, decimals, Ties::AwayFromZero);
   if (!scaled || width > 64) {
-    // Not finite, or too large for the exact form: every such value is a whole number.
-    std::snprintf(buffer, sizeof buffer, "%*.*Lf", width, decimals, value);
+    // Not finite, too large, or a long double too wide for the whole-number form: printf's
+    // digits, an exact half first moved one step away from zero.
+    const long double shown = IsExactTie(value, decimals)
+                                  ? std::nextafter(value, value > 0 ? HUGE_VALL : -HUGE_VALL)
+                                  : value;
+    std::snprintf(buffer, sizeof buffer, "%*.*Lf", width, decimals, shown);
     return buffer;
   }
   char digits[64];

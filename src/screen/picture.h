@@ -84,9 +84,12 @@ inline void MarkChanged(int x0, int y0, int x1, int y1) {
 inline constexpr std::array<std::uint64_t, 256> kByteMasks = [] {
   std::array<std::uint64_t, 256> masks{};
   for (int value = 0; value < 256; ++value) {
-    std::array<std::uint8_t, 8> bytes{};
-    for (int k = 0; k < 8; ++k) bytes[k] = (value & (0x80 >> k)) ? 0xFF : 0;
-    masks[value] = std::bit_cast<std::uint64_t>(bytes);
+    for (int k = 0; k < 8; ++k) {
+      if ((value & (0x80 >> k)) == 0) continue;
+      // Pixel k is byte k in memory.
+      const int shift = 8 * (std::endian::native == std::endian::little ? k : 7 - k);
+      masks[value] |= std::uint64_t{0xFF} << shift;
+    }
   }
   return masks;
 }();
