@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what tarvone needs on Debian 12 and skips what is already there.
-#   scripts/setup.sh          build and run
-#   scripts/setup.sh --tests  also what the tests need (Xvfb and friends)
+#   scripts/setup.sh            build and run
+#   scripts/setup.sh --web      also what the web page's build needs (emscripten)
+#   scripts/setup.sh --tests    also what the tests need (Xvfb and friends; the web page's
+#                               build, chromium and npm for its browser tests)
 #   scripts/setup.sh --package  also what building the Debian package needs
 set -euo pipefail
 
@@ -10,9 +12,17 @@ packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev console-
   nlohmann-json3-dev)
 package_tools=(dpkg-dev file)
 case "${1:-}" in
+  --web)
+    packages+=(emscripten nodejs)
+    ;;
   --tests)
     packages+=(xvfb xdotool x11-apps imagemagick clang-format clang
-      desktop-file-utils appstream man-db groff-base lintian poppler-utils strace "${package_tools[@]}")
+      desktop-file-utils appstream man-db groff-base lintian poppler-utils strace
+      "${package_tools[@]}" emscripten nodejs chromium)
+    # Debian's npm, unless the Node.js in use brought its own.
+    if ! command -v npm >/dev/null; then
+      packages+=(npm)
+    fi
     ;;
   --package)
     packages+=("${package_tools[@]}")

@@ -5,7 +5,9 @@
 #      package, built, checked, installed with apt-get, compared with this build and purged;
 #   2. Release with GCC and 3. clang++: the headless tests, for the warnings and faults
 #      that only full optimisation or the other compiler shows;
-#   4. the headless tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+#   4. the headless tests once more under AddressSanitizer and UndefinedBehaviorSanitizer;
+#   5. the web page, built with emscripten and driven in chromium through Playwright
+#      against the headless runs of build 1.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
@@ -41,3 +43,14 @@ build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTARVONE_SANITIZE=ON -DTARVONE_WI
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:handle_sigfpe=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_tests build-sanitize -L headless
+
+bash "$root/scripts/web.sh" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+if ! node -e 'process.exit(Number(process.versions.node.split(".")[0]) >= 20 ? 0 : 1)'; then
+  echo "test.sh: the browser tests need Node.js 20 or newer, found $(node --version)" >&2
+  exit 1
+fi
+npm ci --prefix "$root/tests/web" --no-audit --no-fund --loglevel=error
+mkdir -p "$root/build-web-tree/test-pictures"
+TARVONE_NATIVE="$root/build/tarvone" TARVONE_WEB_DIR="$root/build-web" \
+TARVONE_WEB_OUT="$root/build-web-tree/test-pictures" \
+  node --test "$root/tests/web/web_page_test.mjs"

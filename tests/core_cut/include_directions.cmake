@@ -23,7 +23,7 @@ set(allowed_template "platform;screen;entry;dish;horn;platform/posix")
 # The design subcommands stand beside the screens, on the core, the POSIX services and
 # the printable templates; only main.cpp uses them.
 set(allowed_design_cli "${core_rooms};platform/posix;template")
-set(hosts "sdl;headless;posix")
+set(hosts "sdl;headless;posix;web")
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE}/src" "${SOURCE}/src/*.cpp" "${SOURCE}/src/*.h")
 set(faults 0)

@@ -282,7 +282,7 @@ void SdlHost::Handle(const SDL_Event& event) {
       const SDL_Scancode scancode = event.key.keysym.scancode;
       const std::uint16_t mod = event.key.keysym.mod;
       mod_ = mod;
-      held_.KeyDown(scancode, mod);
+      held_.KeyDown(UsageOf(scancode), ModifiersOf(mod));
       if (IsUserBreak(scancode, mod)) {
         RequestUserBreak();
       } else if (IsFullscreenToggle(scancode, mod)) {
@@ -296,7 +296,7 @@ void SdlHost::Handle(const SDL_Event& event) {
     }
     case SDL_KEYUP:
       mod_ = event.key.keysym.mod;
-      held_.KeyUp(event.key.keysym.scancode, event.key.keysym.mod);
+      held_.KeyUp(UsageOf(event.key.keysym.scancode), ModifiersOf(event.key.keysym.mod));
       break;
     case SDL_TEXTINPUT:
       for (char c : TextInputBytes(event.text.text, mod_)) {
@@ -390,9 +390,7 @@ std::uint8_t SdlHost::ReadKeyByte() {
 
 HeldKeys SdlHost::HeldKeyState() {
   DrainEvents();
-  const HeldKeys state = held_.State();
-  held_.ForgetTaps();
-  return state;
+  return held_.Look();
 }
 
 void SdlHost::WaitMicroseconds(std::uint32_t microseconds) {

@@ -113,6 +113,7 @@ TEST(SdlKeysTest, HeldKeysAreTheRightHandModifiersLockKeysAndKeysWithoutCharacte
       {"right Shift", SDL_SCANCODE_RSHIFT, KMOD_RSHIFT, &HeldKeys::rightShift},
       {"right Ctrl", SDL_SCANCODE_RCTRL, KMOD_RCTRL, &HeldKeys::rightCtrl},
       {"right Alt", SDL_SCANCODE_RALT, KMOD_RALT, &HeldKeys::rightAlt},
+      {"AltGr as SDL's Mode key", SDL_SCANCODE_MODE, KMOD_MODE, &HeldKeys::rightAlt},
       {"Caps Lock", SDL_SCANCODE_CAPSLOCK, KMOD_NONE, &HeldKeys::capsLock},
       {"Num Lock", SDL_SCANCODE_NUMLOCKCLEAR, KMOD_NONE, &HeldKeys::numLock},
       {"Scroll Lock", SDL_SCANCODE_SCROLLLOCK, KMOD_NONE, &HeldKeys::scrollLock},
@@ -125,9 +126,9 @@ TEST(SdlKeysTest, HeldKeysAreTheRightHandModifiersLockKeysAndKeysWithoutCharacte
   for (const Case& c : held) {
     SCOPED_TRACE(c.name);
     HeldKeyTracker tracker;
-    tracker.KeyDown(c.scancode, c.mod);
+    tracker.KeyDown(UsageOf(c.scancode), ModifiersOf(c.mod));
     EXPECT_TRUE(tracker.State().*c.flag);
-    tracker.KeyUp(c.scancode, c.mod);
+    tracker.KeyUp(UsageOf(c.scancode), ModifiersOf(c.mod));
     EXPECT_TRUE(tracker.State().*c.flag) << "a tap between two looks still counts";
     tracker.ForgetTaps();
     EXPECT_FALSE(tracker.State().Any());
@@ -136,11 +137,11 @@ TEST(SdlKeysTest, HeldKeysAreTheRightHandModifiersLockKeysAndKeysWithoutCharacte
                             SDL_SCANCODE_PRINTSCREEN, SDL_SCANCODE_A}) {
     SCOPED_TRACE(SDL_GetScancodeName(left));
     HeldKeyTracker tracker;
-    tracker.KeyDown(left, KMOD_NONE);
+    tracker.KeyDown(UsageOf(left), ModifiersOf(KMOD_NONE));
     EXPECT_FALSE(tracker.State().Any());
   }
   HeldKeyTracker lostFocus;
-  lostFocus.KeyDown(SDL_SCANCODE_RSHIFT, KMOD_RSHIFT);
+  lostFocus.KeyDown(UsageOf(SDL_SCANCODE_RSHIFT), ModifiersOf(KMOD_RSHIFT));
   lostFocus.Clear();
   EXPECT_FALSE(lostFocus.State().Any());
 }
