@@ -311,7 +311,7 @@ test('Alt-X ends the program; the page says so and starts it again', async () =>
   const page = await openPage(context);
   await page.keyboard.press('Alt+x');
   await page.locator('#ended').waitFor({ state: 'visible' });
-  assert.match(await page.locator('#ended').innerText(), /ended/);
+  assert.match(await page.locator('#ended').innerText(), /tarvone has ended\./);
   await expectCanvas(page, nativeRun('<Alt-X>', work, 'ended.png'), 'ended');
   await page.screenshot({ path: path.join(out, 'page-ended.png') });
   await page.locator('#again').click();
@@ -332,6 +332,7 @@ test('Ctrl-Break ends through the exit screen, which waits for a key', async () 
   assert.ok(await page.locator('#ended').isHidden(), 'ended before the key');
   await page.keyboard.press('Space');
   await page.locator('#ended').waitFor({ state: 'visible' });
+  assert.match(await page.locator('#ended').innerText(), /ended with exit code 255/);
   await context.close();
 });
 

@@ -111,6 +111,9 @@ var TarvonePage = (function() {
   page.ended = function(exitCode) {
     page.running = false;
     page.exitCode = exitCode;
+    // As the desktop program's exit status would say it: 255 after a break.
+    document.getElementById('ended-text').textContent = exitCode === 0
+        ? 'tarvone has ended.' : 'tarvone has ended with exit code ' + exitCode + '.';
     endedLine.hidden = false;
     fit();
     again.focus();
