@@ -195,6 +195,26 @@ TEST(DishTextTest, VRFromTheHubsEdge) {
   }
 }
 
+TEST(DesignTextTest, HornAndMeshInTheScreensDigits) {
+  // The scaled horn at 1.296 GHz as the results file writes it (diameter B 1.3 x 231.32 mm
+  // = 300.7 mm), and the mesh screen's defaults: -11.1 dB, 0.35 dB, 22.6 K.
+  const RunResult horn = RunTarvone({"horn", "--band", "23cm", "--scaled"});
+  ASSERT_EQ(horn.status, 0) << horn.err;
+  for (const char* line :
+       {"\r\n   N.B. Designed for dish F/D 0.55\r\n", "\r\n                  Angle  30.0 deg\r\n",
+        "\r\n             Diameter B 300.7 mm\r\n", "\r\n         Probe position  81.0 mm\r\n"}) {
+    EXPECT_NE(horn.out.find(line), std::string::npos) << line;
+  }
+  const RunResult mesh =
+      RunTarvone({"mesh", "--band", "23cm", "--wire", "1.54", "--spacing", "23.1"});
+  ASSERT_EQ(mesh.status, 0) << mesh.err;
+  for (const char* line :
+       {"\r\n   Leakage through mesh  -11.1 dB\r\n", "\r\n   Resultant  gain loss   0.35 dB\r\n",
+        "\r\n   Ground noise leakage   22.6 K\r\n"}) {
+    EXPECT_NE(mesh.out.find(line), std::string::npos) << line;
+  }
+}
+
 class OutputFileTest : public ::testing::Test {
  protected:
   void SetUp() override { folder_ = MakeScratchFolder(); }
