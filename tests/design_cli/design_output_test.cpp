@@ -246,7 +246,7 @@ TEST_F(OutputFileTest, NeverReplacesAnExistingFile) {
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("--output horn.txt exists"), std::string::npos) << run.err;
   EXPECT_EQ(ReadWholeFile(folder_ + "/horn.txt"), "keep me\n");
-  EXPECT_EQ(FolderNames(folder_), std::vector<std::string>{"horn.txt"});
+  EXPECT_EQ(DirectoryEntries(folder_), std::vector<std::string>{"horn.txt"});
 }
 
 TEST_F(OutputFileTest, AWriteErrorLeavesNothing) {
@@ -255,7 +255,7 @@ TEST_F(OutputFileTest, AWriteErrorLeavesNothing) {
   const RunResult run = RunTarvone(horn_, options);
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("cannot write horn.txt"), std::string::npos) << run.err;
-  EXPECT_EQ(FolderNames(folder_), std::vector<std::string>{});
+  EXPECT_EQ(DirectoryEntries(folder_), std::vector<std::string>{});
 }
 
 TEST_F(OutputFileTest, ADirectoryThatIsMissingIsAFailure) {

@@ -41,7 +41,7 @@ TEST_P(RefusalTest, ExitsTwoNamingTheValueAndWritesNothing) {
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, std::string("tarvone: ") + refusal.message + "\n");
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(FolderNames(folder_), std::vector<std::string>{});
+  EXPECT_EQ(DirectoryEntries(folder_), std::vector<std::string>{});
 }
 
 std::vector<std::string> Dish(std::vector<std::string> more) {

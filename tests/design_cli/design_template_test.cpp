@@ -154,7 +154,7 @@ TEST_F(TemplateCommandTest, RefusalsWriteNothing) {
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find(c.names), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(FolderNames(folder_), std::vector<std::string>{});
+    EXPECT_EQ(DirectoryEntries(folder_), std::vector<std::string>{});
   }
 }
 
@@ -166,7 +166,7 @@ TEST_F(TemplateCommandTest, AnExistingFileIsKept) {
     const RunResult run = Run(args);
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("exists; it is never replaced"), std::string::npos) << run.err;
-    EXPECT_EQ(FolderNames(folder_), (std::vector<std::string>{"report.txt", "rib.pdf"}));
+    EXPECT_EQ(DirectoryEntries(folder_), (std::vector<std::string>{"report.txt", "rib.pdf"}));
   }
   EXPECT_EQ(ReadWholeFile(folder_ + "/rib.pdf"), "a builder's own file");
   EXPECT_EQ(ReadWholeFile(folder_ + "/report.txt"), "kept too");
@@ -177,7 +177,7 @@ TEST_F(TemplateCommandTest, AWriteErrorLeavesNoPartFile) {
   const RunResult run = Run(With(kMetre2, {"--template", "rib.pdf"}), 20000);
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("cannot write rib.pdf"), std::string::npos) << run.err;
-  EXPECT_EQ(FolderNames(folder_), std::vector<std::string>{});
+  EXPECT_EQ(DirectoryEntries(folder_), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 #include "design_cli/run_tarvone.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -20,22 +18,9 @@ std::string MakeScratchFolder() {
   return made == nullptr ? "" : made;
 }
 
-std::vector<std::string> FolderNames(const std::string& path) {
-  std::vector<std::string> names;
-  if (DIR* dir = opendir(path.c_str())) {
-    while (dirent* entry = readdir(dir)) {
-      const std::string name = entry->d_name;
-      if (name != "." && name != "..") names.push_back(name);
-    }
-    closedir(dir);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 void RemoveFolder(const std::string& path) {
   if (path.empty()) return;
-  for (const std::string& name : FolderNames(path)) unlink((path + "/" + name).c_str());
+  for (const std::string& name : DirectoryEntries(path)) unlink((path + "/" + name).c_str());
   rmdir(path.c_str());
 }
 

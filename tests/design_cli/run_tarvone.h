@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/directory_entries.h"
+
 namespace tarvone::testing {
 
 // 2026-01-01 00:00:00 UTC, a Thursday.
@@ -27,8 +29,6 @@ RunResult RunTarvone(const std::vector<std::string>& args, const RunOptions& opt
 // A new empty folder under /tmp, removed with everything in it by RemoveFolder.
 std::string MakeScratchFolder();
 void RemoveFolder(const std::string& path);
-// Every name in a folder but . and .., sorted.
-std::vector<std::string> FolderNames(const std::string& path);
 std::string ReadWholeFile(const std::string& path);
 
 }  // namespace tarvone::testing
