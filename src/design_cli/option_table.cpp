@@ -8,9 +8,9 @@ namespace tarvone {
 
 namespace {
 
-const OptionSpec* FindOption(const std::vector<OptionSpec>& table, const std::string& name) {
-  for (const OptionSpec& spec : table) {
-    if (spec.name == name) return &spec;
+const OptionRow* FindOption(const std::vector<OptionRow>& table, const std::string& name) {
+  for (const OptionRow& option : table) {
+    if (option.name == name) return &option;
   }
   return nullptr;
 }
@@ -46,7 +46,7 @@ std::string OptionValues::OneOf(const std::vector<std::string>& names, bool requ
   return chosen;
 }
 
-OptionValues ParseOptions(const std::vector<OptionSpec>& table,
+OptionValues ParseOptions(const std::vector<OptionRow>& table,
                           const std::vector<std::string>& args) {
   OptionValues values;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -61,10 +61,10 @@ OptionValues ParseOptions(const std::vector<OptionSpec>& table,
       values.given[name] = "";
       continue;
     }
-    const OptionSpec* spec = FindOption(table, name);
-    if (spec == nullptr) throw UsageError{"unknown option " + name};
+    const OptionRow* option = FindOption(table, name);
+    if (option == nullptr) throw UsageError{"unknown option " + name};
     if (values.Has(name)) throw UsageError{name + " is given twice"};
-    if (spec->valueName.empty()) {
+    if (option->valueName.empty()) {
       if (equals != std::string::npos) throw UsageError{name + " takes no value"};
       values.given[name] = "";
     } else if (equals != std::string::npos) {
@@ -72,7 +72,7 @@ OptionValues ParseOptions(const std::vector<OptionSpec>& table,
     } else {
       // The next option is never taken for a missing value ("--fd --output x").
       if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
-        throw UsageError{name + " needs a value (" + spec->valueName + ")"};
+        throw UsageError{name + " needs a value (" + option->valueName + ")"};
       }
       values.given[name] = args[++i];
     }
@@ -80,16 +80,16 @@ OptionValues ParseOptions(const std::vector<OptionSpec>& table,
   return values;
 }
 
-std::string OptionsHelpText(const std::vector<OptionSpec>& table) {
+std::string OptionsHelpText(const std::vector<OptionRow>& table) {
   std::size_t width = 0;
-  for (const OptionSpec& spec : table) {
-    width = std::max(width, spec.name.size() + 1 + spec.valueName.size());
+  for (const OptionRow& option : table) {
+    width = std::max(width, option.name.size() + 1 + option.valueName.size());
   }
   std::string text;
-  for (const OptionSpec& spec : table) {
-    std::string left = spec.name;
-    if (!spec.valueName.empty()) left += " " + spec.valueName;
-    text += "  " + left + std::string(width + 2 - left.size(), ' ') + spec.help + "\n";
+  for (const OptionRow& option : table) {
+    std::string left = option.name;
+    if (!option.valueName.empty()) left += " " + option.valueName;
+    text += "  " + left + std::string(width + 2 - left.size(), ' ') + option.help + "\n";
   }
   return text;
 }

@@ -9,7 +9,8 @@
 
 namespace tarvone {
 
-struct OptionSpec {
+// One row of a subcommand's option table: the option, the name of its value, its --help line.
+struct OptionRow {
   std::string name;       // "--diameter"
   std::string valueName;  // "M"; empty for an option that takes no value
   std::string help;
@@ -29,10 +30,10 @@ struct OptionValues {
 // Both "--name VALUE" and "--name=VALUE". An unknown option, a word that is not an
 // option, an option given twice and a missing value are usage errors. --help is always
 // known and takes no value.
-OptionValues ParseOptions(const std::vector<OptionSpec>& table,
+OptionValues ParseOptions(const std::vector<OptionRow>& table,
                           const std::vector<std::string>& args);
 
 // The options of a table as lines for --help, names and values aligned.
-std::string OptionsHelpText(const std::vector<OptionSpec>& table);
+std::string OptionsHelpText(const std::vector<OptionRow>& table);
 
 }  // namespace tarvone

@@ -21,20 +21,19 @@ namespace tarvone {
 
 namespace {
 
-const std::vector<OptionSpec> kFrequencyOptions = {
+const std::vector<OptionRow> kFrequencyOptions = {
     {"--frequency", "F", "frequency in GHz, or with MHz or GHz (1296MHz, 10.368GHz)"},
     {"--band", "NAME", "a band preset instead of --frequency (tarvone bands lists them)"},
 };
 
-const std::vector<OptionSpec> kOutputOptions = {
+const std::vector<OptionRow> kOutputOptions = {
     {"--format", "FORMAT", "text (default), json or csv"},
     {"--output", "FILE", "write to FILE, a new file (an existing one is never replaced)"},
     {"--units", "UNITS", "in: every length in inches too; metric (default)"},
 };
 
-std::vector<OptionSpec> Table(std::vector<OptionSpec> own,
-                              const std::vector<OptionSpec>& more = {}) {
-  std::vector<OptionSpec> table = kFrequencyOptions;
+std::vector<OptionRow> Table(std::vector<OptionRow> own, const std::vector<OptionRow>& more = {}) {
+  std::vector<OptionRow> table = kFrequencyOptions;
   table.insert(table.end(), own.begin(), own.end());
   table.insert(table.end(), more.begin(), more.end());
   table.insert(table.end(), kOutputOptions.begin(), kOutputOptions.end());
@@ -159,7 +158,7 @@ bool IsDesignSubcommand(const std::string& word) {
 }
 
 std::string SubcommandHelpText(const Subcommand& subcommand) {
-  std::vector<OptionSpec> options = subcommand.options;
+  std::vector<OptionRow> options = subcommand.options;
   options.push_back({"--help", "", "this text"});
   return "Usage: tarvone " + subcommand.synopsis + "\n" + subcommand.summary + "\n\nOptions:\n" +
          OptionsHelpText(options) +

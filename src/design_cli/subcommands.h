@@ -14,7 +14,7 @@ struct Subcommand {
   std::string name;
   std::string synopsis;  // the line after "Usage: tarvone "
   std::string summary;
-  std::vector<OptionSpec> options;
+  std::vector<OptionRow> options;
   // The output as the options ask for it; throws UsageError.
   std::string (*produce)(const OptionValues& values);
   // Further files the options ask for, from the design produce left in the core's tables;

@@ -12,9 +12,9 @@ namespace tarvone {
 
 namespace {
 
-const OptionSpec kTemplate{"--template", "FILE",
-                           "a template at 1:1 too: FILE.pdf in pages, FILE.svg one sheet"};
-const OptionSpec kPaper{"--paper", "PAPER", "a4 (default), letter or a3, for a PDF template"};
+const OptionRow kTemplate{"--template", "FILE",
+                          "a template at 1:1 too: FILE.pdf in pages, FILE.svg one sheet"};
+const OptionRow kPaper{"--paper", "PAPER", "a4 (default), letter or a3, for a PDF template"};
 
 // A seam allowance of up to 50 mm, a sheet of up to 10 mm: beyond that the flat pattern
 // of a horn no longer describes it.
@@ -42,13 +42,13 @@ std::vector<OutputFile> Files(const TemplateRequest& request, const templates::T
 
 }  // namespace
 
-const std::vector<OptionSpec>& DishTemplateOptions() {
-  static const std::vector<OptionSpec> options = {kTemplate, kPaper};
+const std::vector<OptionRow>& DishTemplateOptions() {
+  static const std::vector<OptionRow> options = {kTemplate, kPaper};
   return options;
 }
 
-const std::vector<OptionSpec>& HornTemplateOptions() {
-  static const std::vector<OptionSpec> options = {
+const std::vector<OptionRow>& HornTemplateOptions() {
+  static const std::vector<OptionRow> options = {
       kTemplate,
       kPaper,
       {"--seam", "MM", "seam allowance of the horn's patterns in mm, drawn dashed (default 5)"},

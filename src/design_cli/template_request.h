@@ -14,8 +14,8 @@
 namespace tarvone {
 
 // --template and --paper; the horn also --seam and --sheet.
-const std::vector<OptionSpec>& DishTemplateOptions();
-const std::vector<OptionSpec>& HornTemplateOptions();
+const std::vector<OptionRow>& DishTemplateOptions();
+const std::vector<OptionRow>& HornTemplateOptions();
 
 struct TemplateRequest {
   std::string path;
