@@ -35,6 +35,7 @@ OutputChoice ReadOutputChoice(const OptionValues& values) {
   if (values.Has("--output")) {
     choice.path = values.Text("--output");
     if (choice.path.empty()) throw UsageError{"--output needs a file name"};
+    if (choice.path == "-") choice.path.clear();  // standard output, as for most tools
   }
   if (values.Has("--units")) {
     const std::string& units = values.Text("--units");

@@ -14,6 +14,7 @@
 #include "design_cli/template_request.h"
 #include "design_cli/usage_error.h"
 #include "entry/field_readback.h"
+#include "platform/outside_text.h"
 #include "platform/posix/posix_services.h"
 #include "platform/program_end.h"
 
@@ -28,7 +29,8 @@ const std::vector<OptionRow> kFrequencyOptions = {
 
 const std::vector<OptionRow> kOutputOptions = {
     {"--format", "FORMAT", "text (default), json or csv"},
-    {"--output", "FILE", "write to FILE, a new file (an existing one is never replaced)"},
+    {"--output", "FILE",
+     "write to FILE, a new file (never one that exists), or - for standard output"},
     {"--units", "UNITS", "in: every length in inches too; metric (default)"},
 };
 
@@ -143,7 +145,8 @@ const std::vector<Subcommand>& Subcommands() {
        "bands [--format FORMAT] [--output FILE]",
        "The band presets that --band takes, with their frequencies.",
        {{"--format", "FORMAT", "text (default), json or csv"},
-        {"--output", "FILE", "write to FILE, a new file (an existing one is never replaced)"}},
+        {"--output", "FILE",
+         "write to FILE, a new file (never one that exists), or - for standard output"}},
        ProduceBands,
        nullptr},
   };
@@ -203,7 +206,8 @@ int RunDesignCommand(const std::vector<std::string>& args) {
       outcome.message = error.message;
     }
   }
-  std::fprintf(stderr, "tarvone: %s\n", outcome.message.c_str());
+  // The message may quote an argument: no raw control byte reaches the terminal.
+  std::fprintf(stderr, "tarvone: %s\n", PrintableText(outcome.message).c_str());
   return outcome.status;
 }
 
