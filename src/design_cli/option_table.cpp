@@ -8,6 +8,15 @@ namespace tarvone {
 
 namespace {
 
+// Blanks around a value are dropped, as a spreadsheet's cell or a quoted "0.45 " may
+// carry them; a file name is taken as given, since blanks may be part of it.
+std::string ValueOf(const OptionRow& option, const std::string& text) {
+  if (option.valueName == "FILE") return text;
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+}
+
 const OptionRow* FindOption(const std::vector<OptionRow>& table, const std::string& name) {
   for (const OptionRow& option : table) {
     if (option.name == name) return &option;
@@ -68,13 +77,13 @@ OptionValues ParseOptions(const std::vector<OptionRow>& table,
       if (equals != std::string::npos) throw UsageError{name + " takes no value"};
       values.given[name] = "";
     } else if (equals != std::string::npos) {
-      values.given[name] = arg.substr(equals + 1);
+      values.given[name] = ValueOf(*option, arg.substr(equals + 1));
     } else {
       // The next option is never taken for a missing value ("--fd --output x").
       if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
         throw UsageError{name + " needs a value (" + option->valueName + ")"};
       }
-      values.given[name] = args[++i];
+      values.given[name] = ValueOf(*option, args[++i]);
     }
   }
   return values;

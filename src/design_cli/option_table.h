@@ -27,7 +27,8 @@ struct OptionValues {
   std::string OneOf(const std::vector<std::string>& names, bool required) const;
 };
 
-// Both "--name VALUE" and "--name=VALUE". An unknown option, a word that is not an
+// Both "--name VALUE" and "--name=VALUE"; blanks around a value are dropped, except
+// around a FILE. An unknown option, a word that is not an
 // option, an option given twice and a missing value are usage errors. --help is always
 // known and takes no value.
 OptionValues ParseOptions(const std::vector<OptionRow>& table,

@@ -266,6 +266,39 @@ TEST_F(OutputFileTest, ADirectoryThatIsMissingIsAFailure) {
   EXPECT_NE(run.err.find("no/such.txt"), std::string::npos) << run.err;
 }
 
+TEST_F(OutputFileTest, AFileNameKeepsItsBlanks) {
+  const RunResult run =
+      RunTarvone({"horn", "--band", "23cm", "--scaled", "--output", " horn.txt "}, InFolder());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(DirectoryEntries(folder_), std::vector<std::string>{" horn.txt "});
+}
+
+// Blanks around a value are dropped for every option but a file name: each pair gives
+// the same output.
+TEST(GivenValueTest, BlanksAroundAValueAreDropped) {
+  const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> pairs = {
+      {{"dish", "--frequency", "1296 MHz ", "--diameter", " 1.2", "--fd", "\t0.45 "},
+       {"dish", "--frequency", "1296MHz", "--diameter", "1.2", "--fd", "0.45"}},
+      {{"dish", "--band", " 23cm ", "--diameter=1.2 m ", "--fd", "0.45", "--ribs", " 8"},
+       {"dish", "--band", "23cm", "--diameter=1.2m", "--fd", "0.45", "--ribs", "8"}},
+      {{"mesh", "--band", "3cm", "--wire", " 0.5 mm", "--spacing", "2 ", "--format", " json "},
+       {"mesh", "--band", "3cm", "--wire", "0.5", "--spacing", "2", "--format", "json"}},
+  };
+  for (const auto& [blanks, plain] : pairs) {
+    const RunResult given = RunTarvone(blanks);
+    ASSERT_EQ(given.status, 0) << given.err;
+    EXPECT_EQ(given.out, RunTarvone(plain).out) << blanks[0];
+  }
+}
+
+TEST(GivenValueTest, MinusZeroIsShownAsZero) {
+  const RunResult run = RunTarvone(
+      {"dish", "--band", "23cm", "--diameter", "1.2", "--fd", "0.45", "--surface-rms", "-0"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Surface RMS error   0.000 mm"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("-0.0"), std::string::npos) << run.out;
+}
+
 struct HelpCase {
   const char* subcommand;
   const char* option;  // one the usage must list

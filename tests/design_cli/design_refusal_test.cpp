@@ -175,6 +175,19 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"band_unknown",
                 {"dish", "--band", "70cm", "--diameter", "10", "--fd", "0.5"},
                 "--band \"70cm\" is not a band preset (tarvone bands lists them)"},
+        // Control bytes come back escaped, and a newline cannot split the one line.
+        Refusal{"band_with_control_bytes",
+                {"dish", "--band", "\x1b[2J\nx\a", "--diameter", "10", "--fd", "0.5"},
+                "--band \"\\x1b[2J\\x0ax\\x07\" is not a band preset (tarvone bands lists them)"},
+        Refusal{"option_with_control_bytes", Dish({"--fd", "0.5", "--\x1b]0;x\x07"}),
+                "unknown option --\\x1b]0;x\\x07"},
+        // The screens' field reads a lone point or sign as 0; typed here it is refused.
+        Refusal{"lone_point", Dish({"--fd", "."}), "--fd \".\" is not a number (a plain number)"},
+        Refusal{"lone_sign", Dish({"--fd", "0.5", "--step", "-"}),
+                "--step \"-\" is not a number (a length in millimetres, or a number with mm, cm, "
+                "m or in)"},
+        Refusal{"exponent_alone", Dish({"--fd", "e1"}),
+                "--fd \"e1\" is not a number (a plain number)"},
         Refusal{"source_date", Dish({"--fd", "0.5"}),
                 "SOURCE_DATE_EPOCH \"yesterday\" is not a whole number of seconds since 1970",
                 "yesterday"}),
