@@ -11,5 +11,9 @@ inline constexpr int kDiameterA = 4;
 inline constexpr int kLengthA = 5;
 inline constexpr int kProbeLength = 6;
 inline constexpr int kProbePosition = 7;
+// The scaled design's angle, diameter B and length B, kept while the formula method is on.
+inline constexpr int kScaledAngle = 8;
+inline constexpr int kScaledDiameterB = 9;
+inline constexpr int kScaledLengthB = 10;
 
 }  // namespace tarvone
