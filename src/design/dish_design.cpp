@@ -48,6 +48,19 @@ std::string ForThisDish() {
   return " for a " + LimitShown(DishValue[kDiameter]) + " m dish";
 }
 
+// The input that gives the dish its shape.
+DesignInput ShapeInput(DishShape shape) {
+  switch (shape) {
+    case DishShape::FdRatio:
+      return DesignInput::FdRatio;
+    case DishShape::FocalDistance:
+      return DesignInput::FocalDistance;
+    case DishShape::Depth:
+      return DesignInput::Depth;
+  }
+  return DesignInput::FdRatio;
+}
+
 std::optional<Refusal> EnterShape(const DishInputs& inputs) {
   switch (inputs.shape) {
     case DishShape::FdRatio:
@@ -174,6 +187,15 @@ DishDesign ComputedDish() {
 }  // namespace
 
 Designed<DishDesign> DesignDish(const DishInputs& inputs) {
+  if (auto refusal = CheckFinite({{DesignInput::Frequency, inputs.frequencyGhz},
+                                  {DesignInput::Diameter, inputs.diameterM},
+                                  {ShapeInput(inputs.shape), inputs.shapeValue},
+                                  {DesignInput::Step, inputs.stepMm},
+                                  {DesignInput::HubDiameter, inputs.hubDiameterM},
+                                  {DesignInput::SurfaceRms, inputs.surfaceRmsMm},
+                                  {DesignInput::HornFdRatio, inputs.hornFdRatio}})) {
+    return *refusal;
+  }
   ResetProgramState();
   if (auto refusal = EnterDishInputs(inputs)) return *refusal;
   if (auto refusal = CheckBeyondScreen(inputs)) return *refusal;

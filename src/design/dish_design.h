@@ -22,13 +22,15 @@ struct DishInputs {
   long double frequencyGhz = 1.296L;
   long double diameterM = 10.0L;
   DishShape shape = DishShape::FdRatio;
-  long double shapeValue = 0.5L;      // the F/D, or the focal distance or depth in m
-  std::optional<long double> stepMm;  // the curve table's V X step; none: the screen's
-  std::optional<long double> hubDiameterM;
-  std::optional<int> ribs;
-  std::optional<long double> surfaceRmsMm;
-  std::optional<long double> hornFdRatio;  // the horn by the formula method; none: scaled
-  CalendarDate date;                       // the day the results file carries
+  long double shapeValue = 0.5L;  // the F/D, or the focal distance or depth in m
+  std::optional<long double> stepMm =
+      std::nullopt;  // the curve table's V X step; none: the screen's
+  std::optional<long double> hubDiameterM = std::nullopt;
+  std::optional<int> ribs = std::nullopt;
+  std::optional<long double> surfaceRmsMm = std::nullopt;
+  std::optional<long double> hornFdRatio =
+      std::nullopt;     // the horn by the formula method; none: scaled
+  CalendarDate date{};  // the day the results file carries
 };
 
 // The dish screen's rows as it keeps their limits once the dish is computed.
@@ -55,9 +57,9 @@ struct RibDesign {
 };
 
 struct SurfaceDesign {
-  long double rmsForHalfDbMm = 0;    // the RMS error that costs 0.5 dB
-  long double rmsForOneDbMm = 0;     // and 1 dB
-  std::optional<long double> rmsMm;  // as given, and what it costs
+  long double rmsForHalfDbMm = 0;                   // the RMS error that costs 0.5 dB
+  long double rmsForOneDbMm = 0;                    // and 1 dB
+  std::optional<long double> rmsMm = std::nullopt;  // as given, and what it costs
   long double lossDb = 0;
   long double gainAfterLossDbi = 0;
 };
@@ -77,13 +79,13 @@ struct DishDesign {
   long double rimTaperDb = 0;
   long double meshHoleMm = 0;
   long double smallestDiameterM = 0;  // 4 wavelengths
-  DishLimits limits;
-  HornDesign horn;
+  DishLimits limits{};
+  HornDesign horn{};
   // The curve along the surface from the vertex to the rim, and with a hub from its edge.
   long double ribLengthMm = 0;
-  std::optional<HubDesign> hub;
-  std::optional<RibDesign> ribs;
-  SurfaceDesign surface;
+  std::optional<HubDesign> hub = std::nullopt;
+  std::optional<RibDesign> ribs = std::nullopt;
+  SurfaceDesign surface{};
   // The results file of the dish screen, line by line without line ends.
   std::vector<std::string> resultsFileLines;
   // Every point of the curve table to the rim; the file holds the first fileCurveRows.

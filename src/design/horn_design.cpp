@@ -46,6 +46,10 @@ HornDesign ComputedHornDesign() {
 }
 
 Designed<HornDesign> DesignHorn(const HornInputs& inputs) {
+  if (auto refusal = CheckFinite({{DesignInput::Frequency, inputs.frequencyGhz},
+                                  {DesignInput::HornFdRatio, inputs.formulaFdRatio}})) {
+    return *refusal;
+  }
   ResetProgramState();
   // The horn screen's frequency row: fixed limits of 0.1 to 50 GHz.
   if (auto refusal = CheckWithin(DesignInput::Frequency, inputs.frequencyGhz,

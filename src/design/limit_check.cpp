@@ -1,5 +1,7 @@
 #include "design/limit_check.h"
 
+#include <cmath>
+
 #include "entry/format_value.h"
 
 namespace tarvone {
@@ -7,6 +9,16 @@ namespace tarvone {
 std::string LimitShown(long double limit) {
   const std::string text = FormatValue(limit, 1);
   return text.substr(text.find_first_not_of(' '));
+}
+
+std::optional<Refusal> CheckFinite(
+    std::initializer_list<std::pair<DesignInput, std::optional<long double>>> inputs) {
+  for (const auto& [input, value] : inputs) {
+    if (value && !std::isfinite(*value)) {
+      return Refusal{input, "is not a finite number", std::nullopt, ""};
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<Refusal> CheckWithin(DesignInput input, long double value, const Limits& limits,

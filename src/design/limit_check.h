@@ -2,8 +2,10 @@
 // committed, and the words a refusal gives for each side.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "design/refusal.h"
 
@@ -22,6 +24,11 @@ struct LimitWords {
 
 inline const LimitWords kFrequencyWords = {"the lowest frequency", "the highest frequency", " GHz",
                                            "", ""};
+
+// An input that is not a number, or is infinite, is refused before any limit is looked at:
+// no comparison with a limit refuses NaN. Inputs not given are passed as none.
+std::optional<Refusal> CheckFinite(
+    std::initializer_list<std::pair<DesignInput, std::optional<long double>>> inputs);
 
 // Both limits inclusive, as on the screens: none within them, else
 // {input, "is below the smallest diameter 0.925 m", " at 1.296 GHz (4 wavelengths)"}.

@@ -26,6 +26,11 @@ Limits LimitsOf(int slot) {
 }  // namespace
 
 Designed<MeshDesign> DesignMesh(const MeshInputs& inputs) {
+  if (auto refusal = CheckFinite({{DesignInput::Frequency, inputs.frequencyGhz},
+                                  {DesignInput::WireDiameter, inputs.wireDiameterMm},
+                                  {DesignInput::WireSpacing, inputs.wireSpacingMm}})) {
+    return *refusal;
+  }
   ResetProgramState();
   if (auto refusal = CheckWithin(DesignInput::Frequency, inputs.frequencyGhz,
                                  LimitsOf(kMeshFrequencyLimits), kFrequencyWords)) {

@@ -37,6 +37,12 @@ std::optional<Refusal> CheckRim(const OffsetInputs& inputs) {
 }  // namespace
 
 Designed<OffsetDesign> DesignOffset(const OffsetInputs& inputs) {
+  if (auto refusal = CheckFinite({{DesignInput::Frequency, inputs.frequencyGhz},
+                                  {DesignInput::RimWidth, inputs.rimWidthM},
+                                  {DesignInput::RimHeight, inputs.rimHeightM},
+                                  {DesignInput::RimDepth, inputs.rimDepthM}})) {
+    return *refusal;
+  }
   ResetProgramState();
   // The dish's frequency and diameter rows, with the width as the diameter.
   if (auto refusal = CheckWithin(DesignInput::Frequency, inputs.frequencyGhz,

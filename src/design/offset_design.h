@@ -22,8 +22,8 @@ struct OffsetDesign {
   long double rimWidthM = 0;
   long double rimHeightM = 0;
   long double rimDepthM = 0;
-  OffsetGeometry geometry;  // in mm and degrees
-  long double gainDbi = 0;  // at 55 % efficiency
+  OffsetGeometry geometry{};  // in mm and degrees
+  long double gainDbi = 0;    // at 55 % efficiency
   long double beamwidthDeg = 0;
 };
 

@@ -33,7 +33,7 @@ struct Refusal {
   // "is below the smallest diameter 0.925 m", "is negative", "is less than".
   std::string limit;
   // When the limit is another input's value ("--height is less than --width"), that input.
-  std::optional<DesignInput> limitInput;
+  std::optional<DesignInput> limitInput = std::nullopt;
   // Why the limit is where it is, as it follows the limit: " at 1.296 GHz (4 wavelengths)".
   std::string reason;
 };
