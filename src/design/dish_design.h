@@ -23,13 +23,13 @@ struct DishInputs {
   long double diameterM = 10.0L;
   DishShape shape = DishShape::FdRatio;
   long double shapeValue = 0.5L;  // the F/D, or the focal distance or depth in m
-  std::optional<long double> stepMm =
-      std::nullopt;  // the curve table's V X step; none: the screen's
+  // The curve table's V X step; none: the screen's, diameter / 0.04.
+  std::optional<long double> stepMm = std::nullopt;
   std::optional<long double> hubDiameterM = std::nullopt;
   std::optional<int> ribs = std::nullopt;
   std::optional<long double> surfaceRmsMm = std::nullopt;
-  std::optional<long double> hornFdRatio =
-      std::nullopt;     // the horn by the formula method; none: scaled
+  // The horn by the formula method; none: scaled.
+  std::optional<long double> hornFdRatio = std::nullopt;
   CalendarDate date{};  // the day the results file carries
 };
 

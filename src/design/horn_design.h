@@ -11,8 +11,8 @@ namespace tarvone {
 
 struct HornInputs {
   long double frequencyGhz = 1.296L;
-  std::optional<long double> formulaFdRatio =
-      std::nullopt;  // the formula method for this F/D; none: scaled
+  // The formula method for this F/D; none: scaled.
+  std::optional<long double> formulaFdRatio = std::nullopt;
 };
 
 struct HornDesign {
