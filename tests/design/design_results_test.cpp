@@ -60,8 +60,9 @@ TEST(DesignIndependenceTest, ADesignDoesNotInheritThePreviousOne) {
 // a 10 m dish gives 51 points from the vertex to the rim, 10 mm gives 501.
 TEST(DesignCurveTest, EveryPointToTheRim) {
   for (const auto& [step, points] : {std::pair{100.0L, 51u}, std::pair{10.0L, 501u}}) {
-    const DishDesign dish =
-        std::get<DishDesign>(DesignDish(TenMetreDish([&](auto& in) { in.stepMm = step; })));
+    DishInputs inputs = TenMetreDish();
+    inputs.stepMm = step;
+    const DishDesign dish = std::get<DishDesign>(DesignDish(inputs));
     ASSERT_EQ(dish.curve.size(), points);
     EXPECT_EQ(dish.fileCurveRows, 51u);
     EXPECT_EQ(dish.curve.back().vx, 5000.0L);
