@@ -53,10 +53,11 @@ Designed<OffsetDesign> DesignOffset(const OffsetInputs& inputs) {
   EditRow = kFrequency;
   DishComputeValues();
   KeepLimitAsShown(MinLimit[kDiameter]);
-  if (auto refusal = CheckWithin(
-          DesignInput::RimWidth, inputs.rimWidthM, {MinLimit[kDiameter], MaxLimit[kDiameter]},
-          {"the smallest width", "the largest width", " m",
-           " at " + LimitShown(DishValue[kFrequency]) + " GHz (4 wavelengths)", ""})) {
+  const Limits widthLimits{MinLimit[kDiameter], MaxLimit[kDiameter]};
+  if (auto refusal =
+          CheckWithin(DesignInput::RimWidth, inputs.rimWidthM, widthLimits,
+                      {"the smallest width", "the largest width", " m",
+                       " at " + LimitShown(DishValue[kFrequency]) + " GHz (4 wavelengths)", ""})) {
     return *refusal;
   }
   if (auto refusal = CheckRim(inputs)) return *refusal;
@@ -74,6 +75,8 @@ Designed<OffsetDesign> DesignOffset(const OffsetInputs& inputs) {
                                           inputs.rimDepthM * 1000.0L);
   offset.gainDbi = DishValue[kGain];
   offset.beamwidthDeg = DishValue[kBeamwidth];
+  offset.frequencyLimitsGhz = {MinLimit[kFrequency], MaxLimit[kFrequency]};
+  offset.rimWidthLimitsM = widthLimits;
   return offset;
 }
 

@@ -25,6 +25,9 @@ struct OffsetDesign {
   OffsetGeometry geometry{};  // in mm and degrees
   long double gainDbi = 0;    // at 55 % efficiency
   long double beamwidthDeg = 0;
+  // The limits in force: the dish screen's frequency and diameter rows, for the width.
+  Limits frequencyLimitsGhz;
+  Limits rimWidthLimitsM;
 };
 
 // The frequency and the width as the dish screen checks them, then the rim's proportions.

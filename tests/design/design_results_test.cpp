@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "design/dish_design.h"
+#include "design/offset_design.h"
 
 namespace tarvone::testing {
 namespace {
@@ -32,6 +33,15 @@ TEST(DesignLimitsTest, TheDishCarriesTheLimitsAsShown) {
   EXPECT_NEAR(dish.limits.depthM.max, 2.490L, 1e-15L);
   EXPECT_EQ(dish.horn.fdRatioLimits.min, 0.52L);
   EXPECT_EQ(dish.horn.fdRatioLimits.max, 0.77L);
+}
+
+// An offset dish's width is checked as the dish screen checks a diameter: at 1.296 GHz
+// no less than 4 wavelengths, 0.925287 m, kept as shown, 0.925.
+TEST(DesignLimitsTest, TheOffsetDishCarriesTheWidthsLimits) {
+  const OffsetDesign offset = std::get<OffsetDesign>(DesignOffset({1.296L, 1.0L, 1.1L, 0.1L}));
+  EXPECT_NEAR(offset.rimWidthLimitsM.min, 0.925L, 1e-15L);
+  EXPECT_EQ(offset.rimWidthLimitsM.max, 100.0L);
+  EXPECT_EQ(offset.frequencyLimitsGhz.min, 0.1L);
 }
 
 // Each design starts from the program's start values: what one design entered on the
