@@ -138,7 +138,16 @@ UsageError RefusalError(const Refusal& refusal, const GivenInputs& given) {
   };
   std::string message = named(refusal.input) + " " + refusal.limit;
   if (refusal.limitInput) message += " " + named(*refusal.limitInput);
-  return UsageError{message + refusal.reason};
+  message += refusal.reason;
+  // 80 for an offset dish of 80 cm: say how the number was read.
+  const GivenValue& value = given.at(refusal.input);
+  const bool rim =
+      refusal.input == DesignInput::RimWidth || refusal.input == DesignInput::RimHeight;
+  if (rim && value.unitless && refusal.limit.rfind("is above", 0) == 0 && value.shown.size() > 2) {
+    const std::string number = value.shown.substr(0, value.shown.size() - 2);
+    message += "; a length without a unit is in metres (" + number + "cm for centimetres)";
+  }
+  return UsageError{message};
 }
 
 }  // namespace tarvone

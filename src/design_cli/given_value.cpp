@@ -103,7 +103,7 @@ GivenValue Convert(const std::string& option, const std::string& text, ValueKind
 
   const std::vector<UnitFactor>* units = UnitsOf(kind);
   if (unit.empty()) {
-    GivenValue given{option, text, number};
+    GivenValue given{option, text, number, true};
     if (units != nullptr) given.shown += std::string(" ") + units->front().name;
     return given;
   }

@@ -24,6 +24,7 @@ struct GivenValue {
   std::string option;     // "--diameter"
   std::string shown;      // "0.3 m": as given, with the option's unit when none was typed
   long double value = 0;  // in the option's unit
+  bool unitless = false;  // a number without a unit, taken in the option's unit
 };
 
 GivenValue ReadGivenValue(const OptionValues& values, const std::string& option, ValueKind kind);

@@ -266,6 +266,15 @@ TEST_F(OutputFileTest, ADirectoryThatIsMissingIsAFailure) {
   EXPECT_NE(run.err.find("no/such.txt"), std::string::npos) << run.err;
 }
 
+// An 8 m offset dish 8 cm deep: f = W^3 / (16 d H) = 512 / (16 x 0.08 x 8.6) m = 46511.63
+// mm, wider than the field of eight: the field widens, the blank after the label stays.
+TEST(DesignTextTest, AWideNumberKeepsTheBlankAfterItsLabel) {
+  const RunResult run =
+      RunTarvone({"offset", "--band", "3cm", "--width", "8", "--height", "8.6", "--depth", "0.08"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("          Focal distance 46511.63 mm\r\n"), std::string::npos) << run.out;
+}
+
 TEST_F(OutputFileTest, AFileNameKeepsItsBlanks) {
   const RunResult run =
       RunTarvone({"horn", "--band", "23cm", "--scaled", "--output", " horn.txt "}, InFolder());
