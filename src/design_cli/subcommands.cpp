@@ -13,6 +13,7 @@
 #include "design_cli/template_request.h"
 #include "design_cli/usage_error.h"
 #include "entry/field_readback.h"
+#include "entry/format_value.h"
 #include "platform/outside_text.h"
 #include "platform/posix/posix_services.h"
 #include "platform/program_end.h"
@@ -58,6 +59,14 @@ ReportDate ReadReportDate() {
   return {LocalDate(), std::nullopt};
 }
 
+// The screens keep the V X step a whole number of millimetres: a step given otherwise is
+// rounded, and the text says so.
+std::string StepNote(const DesignRequest<DishInputs>& request, const DishDesign& dish) {
+  if (!request.inputs.stepMm || *request.inputs.stepMm == dish.stepMm) return "";
+  return "--step " + request.given.at(DesignInput::Step).shown + " is rounded to " +
+         FixedPointText(dish.stepMm, 0, 0) + " mm: the curve table steps by whole millimetres.";
+}
+
 // Each design: the output options, the date, the design's own options; then the design,
 // its report as the output options ask, and a template when one is asked for.
 DesignOutput ProduceDish(const OptionValues& values) {
@@ -65,7 +74,7 @@ DesignOutput ProduceDish(const OptionValues& values) {
   const ReportDate date = ReadReportDate();
   const auto request = ReadDishRequest(values, date.day);
   const DishDesign dish = DesignOrRefusal(DesignDish(request.inputs), request.given);
-  DesignOutput produced{RenderReport(DishReport(dish), output), {}};
+  DesignOutput produced{RenderReport(DishReport(dish, StepNote(request, dish)), output), {}};
   if (const auto wanted = ReadTemplateRequest(values)) {
     produced.files = DishTemplateFiles(*wanted, dish, date.epochSeconds);
   }
@@ -144,7 +153,9 @@ const std::vector<Subcommand>& Subcommands() {
                {"--fd", "R", "F/D ratio, 0.251 to 1.0"},
                {"--focal", "M", "focal distance in m, instead of --fd"},
                {"--depth", "M", "depth in m, vertex to rim plane, instead of --fd"},
-               {"--step", "MM", "V X step of the curve table in mm (default diameter / 0.04)"},
+               {"--step", "MM",
+                "V X step of the curve table in mm, rounded to a whole mm (default diameter / "
+                "0.04)"},
                {"--hub", "M", "hub diameter in m: ribs and V R from the hub's edge"},
                {"--ribs", "N", "number of ribs: spacing of their tips at rim and hub"},
                {"--surface-rms", "MM",

@@ -275,6 +275,39 @@ TEST(DesignTextTest, AWideNumberKeepsTheBlankAfterItsLabel) {
   EXPECT_NE(run.out.find("          Focal distance 46511.63 mm\r\n"), std::string::npos) << run.out;
 }
 
+// The screens keep the V X step whole millimetres, rounding half to even; the text says
+// so when the step given was not whole, and never when it was.
+TEST(DishTextTest, SaysHowTheStepWasRounded) {
+  const std::vector<std::pair<std::string, std::string>> steps = {
+      {"12.7", "--step 12.7 mm is rounded to 13 mm: the curve table steps by whole millimetres."},
+      {"1in", "--step 1in is rounded to 25 mm: the curve table steps by whole millimetres."},
+      {"12.5mm", "--step 12.5mm is rounded to 12 mm: the curve table steps by whole millimetres."},
+      {"30", ""},
+  };
+  for (const auto& [step, note] : steps) {
+    const RunResult run =
+        RunTarvone({"dish", "--band", "23cm", "--diameter", "1.2", "--fd", "0.45", "--step", step});
+    ASSERT_EQ(run.status, 0) << run.err;
+    if (note.empty()) {
+      EXPECT_EQ(run.out.find("is rounded to"), std::string::npos) << step;
+    } else {
+      EXPECT_NE(run.out.find("\r\n" + note + "\r\n"), std::string::npos) << run.out;
+    }
+  }
+}
+
+// The screen's labels say "Diameter B" and "Probe position"; the text says what they are
+// taken from, in the template's words.
+TEST(DesignTextTest, TheHornSaysWhatEachMeasureIsTakenFrom) {
+  const RunResult run = RunTarvone({"horn", "--band", "3cm", "--scaled"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("             Diameter B  37.6 mm\r\n"), std::string::npos) << run.out;
+  for (const char* words : {"inside diameters", "the taper between them apart",
+                            "the probe position is from the end cap"}) {
+    EXPECT_NE(run.out.find(words), std::string::npos) << words;
+  }
+}
+
 TEST_F(OutputFileTest, AFileNameKeepsItsBlanks) {
   const RunResult run =
       RunTarvone({"horn", "--band", "23cm", "--scaled", "--output", " horn.txt "}, InFolder());
