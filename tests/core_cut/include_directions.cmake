@@ -22,7 +22,10 @@ set(core_rooms "platform;screen;help;entry;dish;horn;mesh;results;shell")
 set(allowed_template "platform;screen;entry;dish;horn;platform/posix")
 # The design subcommands stand beside the screens, on the core, the POSIX services and
 # the printable templates; only main.cpp uses them.
-set(allowed_design_cli "${core_rooms};platform/posix;template")
+set(allowed_design_cli "${core_rooms};platform/posix;template;feed;feed_plot")
+# The feed budget's numbers stand alone; its plot draws them through cairo.
+set(allowed_feed "")
+set(allowed_feed_plot "feed")
 set(hosts "sdl;headless;posix;web")
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE}/src" "${SOURCE}/src/*.cpp" "${SOURCE}/src/*.h")
