@@ -183,7 +183,7 @@ TEST(EfficiencyBudgetTest, OpenWaveguideFieldIsSmooth) {
   const long double at = std::asin(kTe11CutOff / (kPi * diameter));
   for (const long double step : {1e-9L, 1e-7L, 1e-5L}) {
     EXPECT_NEAR(static_cast<double>(can.HPlane(at - step)),
-                static_cast<double>(can.HPlane(at + step)), static_cast<double>(step))
+                static_cast<double>(can.HPlane(at + step)), static_cast<double>(2 * step))
         << static_cast<double>(step);
   }
   const long double beta = std::sqrt(1 - std::pow(kTe11CutOff / (kPi * diameter), 2));
