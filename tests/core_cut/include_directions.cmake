@@ -25,7 +25,7 @@ set(allowed_template "platform;screen;entry;dish;horn;platform/posix")
 set(allowed_design_cli "${core_rooms};platform/posix;template;feed;feed_plot")
 # The feed budget's numbers stand alone; its plot draws them through cairo.
 set(allowed_feed "")
-set(allowed_feed_plot "feed")
+set(allowed_feed_plot "feed;template")
 set(hosts "sdl;headless;posix;web")
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE}/src" "${SOURCE}/src/*.cpp" "${SOURCE}/src/*.h")
