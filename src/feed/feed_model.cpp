@@ -85,22 +85,25 @@ Feed MakeFeed(const FeedInputs& inputs, long double wavelength_m) {
   return {FeedPattern::Cosine(2), "", std::nullopt, {}};
 }
 
+FeedShadow ChooseShadow(const FeedInputs& inputs, long double horn_m, long double diameter_m) {
+  FeedShadow shadow;
+  if (inputs.shadowM) {
+    shadow = {*inputs.shadowM, "given"};
+  } else if (inputs.model == FeedModel::OpenWaveguide) {
+    shadow = {inputs.canDiameterM, "the can's diameter"};
+  } else if (inputs.model == FeedModel::W2imu) {
+    shadow = {horn_m, "the horn's diameter"};
+  }
+  if (!(diameter_m > 0) || !(shadow.diameter_m > 0)) shadow = {0, "none"};
+  return shadow;
+}
+
 FeedBudgetResult FeedBudgetOn(const Feed& feed, const FeedInputs& inputs, BudgetDish dish) {
   FeedBudgetResult result;
-  if (inputs.shadowM) {
-    dish.shadow_m = *inputs.shadowM;
-    result.shadow_source = "given";
-  } else if (inputs.model == FeedModel::OpenWaveguide) {
-    dish.shadow_m = inputs.canDiameterM;
-    result.shadow_source = "the can's diameter";
-  } else if (inputs.model == FeedModel::W2imu && dish.shadow_m > 0) {
-    result.shadow_source = "the horn's diameter";
-  } else {
-    dish.shadow_m = 0;
-  }
-  if (dish.diameter_m <= 0) dish.shadow_m = 0;
-  if (dish.shadow_m <= 0) result.shadow_source = "none";
-  result.shadow_m = dish.shadow_m;
+  const FeedShadow shadow = ChooseShadow(inputs, dish.shadow_m, dish.diameter_m);
+  dish.shadow_m = shadow.diameter_m;
+  result.shadow_m = shadow.diameter_m;
+  result.shadow_source = shadow.source;
   result.budget = ComputeBudget(feed.pattern, dish);
   result.best_fd = BestFd(feed.pattern);
   if (inputs.model == FeedModel::Cosine || inputs.model == FeedModel::Beamwidth) {

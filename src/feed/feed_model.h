@@ -57,6 +57,14 @@ struct FeedBudgetResult {
   long double best_exponent_beamwidth_deg = 0;
 };
 
+struct FeedShadow {
+  long double diameter_m = 0;  // 0 for none
+  std::string source;          // "given", "the can's diameter", "the horn's diameter", "none"
+};
+// The shadow --blockage gives, else the model's own: the can's diameter, or for w2imu
+// the horn's (horn_m, 0 when unknown). None on a dish of unknown diameter.
+FeedShadow ChooseShadow(const FeedInputs& inputs, long double horn_m, long double diameter_m);
+
 // The budget of the feed on a dish. dish.shadow_m is the shadow when the inputs give
 // none and the model has one of its own (the horn's outer diameter for w2imu).
 FeedBudgetResult FeedBudgetOn(const Feed& feed, const FeedInputs& inputs, BudgetDish dish);

@@ -293,7 +293,8 @@ void DrawPatternPanel(Drawing& drawing, const FeedPlotRequest& request, const Bo
 
 templates::Sheet FeedPlotSheet(const FeedPlotRequest& request) {
   auto drawing = std::make_shared<Drawing>();
-  drawing->Label({15, 15}, request.title, 5.0L, Align::Start, 0, true);
+  drawing->Label({15, 13}, request.title, 5.0L, Align::Start, 0, true);
+  drawing->Label({15, 19.5L}, request.subtitle, 3.2L);
   DrawBudgetPanel(*drawing, request, Box{32, 28, 142, 150});
   DrawPatternPanel(*drawing, request, Box{175, 28, 285, 150});
   drawing->Label({15, 203}, request.footer, 2.8L);

@@ -14,8 +14,9 @@
 namespace tarvone {
 
 struct FeedPlotRequest {
-  std::string title;   // "Feed cos:2: power pattern cos^2(theta)"
-  std::string footer;  // the program and version
+  std::string title;     // "Feed cos:2"
+  std::string subtitle;  // what the feed was taken to be
+  std::string footer;    // the program and version
   const FeedPattern* feed = nullptr;
   long double fd_from = 0.25L;
   long double fd_to = 1.0L;
