@@ -31,8 +31,8 @@ std::optional<Refusal> CheckFeed(const FeedInputs& inputs, std::optional<long do
     return Refusal{DesignInput::Feed,
                    "is not above the TE11 cut-off, " + Fixed(least, 3) + " wavelengths across",
                    std::nullopt,
-                   " (" + Fixed(least * *wavelength * 1000, 1) + " mm at " +
-                       Fixed(kSpeedOfLight / *wavelength / 1e9L, 4) +
+                   " (" + Fixed(least * *wavelength * 1000, 2) + " mm at " +
+                       Fixed(kSpeedOfLight / *wavelength / 1e9L, 3) +
                        " GHz): no wave travels in a smaller can"};
   }
   return std::nullopt;

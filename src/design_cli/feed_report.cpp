@@ -79,7 +79,7 @@ std::string FeedText(const FeedTableReport& report) {
   std::string out = "Feed " + report.model + ": " + t.feed.description + "\n";
   for (const std::string& note : t.feed.notes) out += "Note: " + note + "\n";
   if (t.shadowM > 0) {
-    out += "Shadow " + FormatValue(t.shadowM, 3).substr(0) + " m (" + t.shadowSource + ")\n";
+    out += "Shadow " + FixedPointText(t.shadowM, 0, 3) + " m (" + t.shadowSource + ")\n";
   } else {
     out += "No shadow (blockage with --diameter and --blockage, or the model's own)\n";
   }

@@ -20,7 +20,7 @@ set(allowed_entry/field_editor.cpp "platform;screen;help;entry;dish;horn;mesh;re
 set(core_rooms "platform;screen;help;entry;dish;horn;mesh;results;shell")
 # The designs as values, on the core: the one room beside the core that enters values on
 # its tables.
-set(allowed_design "${core_rooms}")
+set(allowed_design "${core_rooms};feed")
 # Printable templates draw what the designs compute; nothing in the core uses them.
 set(allowed_template "platform;screen;entry;dish;horn;design;platform/posix")
 # The design subcommands stand beside the screens, on the designs, the POSIX services and
