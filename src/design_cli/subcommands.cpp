@@ -149,7 +149,11 @@ const std::vector<Subcommand>& Subcommands() {
        "[options]",
        "A parabolic dish: the results file of the dish screen (focal distance, depth, gain,\n"
        "beamwidths, taper, mesh hole, the W2IMU horn and the curve table), then the ribs and\n"
-       "the surface accuracy. Text, JSON, or the whole curve table as CSV.",
+       "the surface accuracy. Text, JSON, or the whole curve table as CSV. --feed MODEL adds\n"
+       "that feed's efficiency on the dish in place of the fixed 55 %: for example\n"
+       "tarvone dish --frequency 10.368 --diameter 1 --fd 0.4 --surface-rms 0.5 --feed cos:2\n"
+       "--blockage 0.1 gives spillover 0.916, taper 0.903, blockage 0.967, surface 0.954,\n"
+       "in all 0.763 and 39.54 dBi.",
        Table(
            {
                {"--diameter", "M", "dish diameter in m (or with m, cm, mm, in)"},
@@ -199,7 +203,9 @@ const std::vector<Subcommand>& Subcommands() {
        "F/D for the feed, and its pattern in dB against the angle off its axis; --plot draws\n"
        "both. Models: cos:N (power pattern cos^N), bw10:DEG (N from the -10 dB beamwidth),\n"
        "w2imu (the published horn), can:DIAMETER (open round waveguide, TE11) and\n"
-       "pattern:FILE (CSV of angle in degrees, level in dB, optional H-plane level).",
+       "pattern:FILE (CSV of angle in degrees, level in dB, optional H-plane level).\n"
+       "Example: tarvone feed --feed cos:2 --fd 0.4 gives spillover 0.916, taper 0.903,\n"
+       "product 0.827, edge taper -7.17 dB (-10.03 dB with the space loss), best F/D 0.385.",
        FeedSubcommandOptions(), ProduceFeed},
       {"bands",
        "bands [--format FORMAT] [--output FILE]",
