@@ -114,9 +114,16 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
   return CAIRO_STATUS_SUCCESS;
 }
 
-void ReleaseFontCaches() {
+std::string FinishDrawing(cairo_surface_t* surface, cairo_status_t status, std::string bytes,
+                          std::string& error) {
+  cairo_surface_destroy(surface);
   cairo_debug_reset_static_data();
   FcFini();
+  if (status != CAIRO_STATUS_SUCCESS) {
+    error = cairo_status_to_string(status);
+    return {};
+  }
+  return bytes;
 }
 
 }  // namespace tarvone::templates

@@ -17,8 +17,10 @@ void DrawSheet(cairo_t* cr, const Sheet& sheet);
 // A cairo write function that appends to the std::string its closure points to.
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length);
 
-// cairo and fontconfig keep their font caches for the life of the process. A sheet is
-// drawn once, so they are handed back when it is done, and a leak checker sees none.
-void ReleaseFontCaches();
+// The end of a drawing: the surface destroyed and cairo's and fontconfig's font caches
+// handed back (they are kept for the life of the process otherwise, and a sheet is drawn
+// once, so a leak checker sees none); then the bytes, or none with `error` set from status.
+std::string FinishDrawing(cairo_surface_t* surface, cairo_status_t status, std::string bytes,
+                          std::string& error);
 
 }  // namespace tarvone::templates

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 #include "template/cairo_sheet.h"
 
@@ -51,13 +52,7 @@ std::string PdfDocument(const std::vector<Sheet>& pages, const PdfInfo& info, st
   cairo_destroy(cr);
   cairo_surface_finish(surface);
   const cairo_status_t status = cairo_surface_status(surface);
-  cairo_surface_destroy(surface);
-  ReleaseFontCaches();
-  if (status != CAIRO_STATUS_SUCCESS) {
-    error = cairo_status_to_string(status);
-    return {};
-  }
-  return bytes;
+  return FinishDrawing(surface, status, std::move(bytes), error);
 }
 
 }  // namespace tarvone::templates

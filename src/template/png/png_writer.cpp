@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <utility>
 
 #include "template/cairo_sheet.h"
 
@@ -28,13 +29,7 @@ std::string PngDocument(const Sheet& sheet, double pixels_per_mm, std::string& e
   if (status == CAIRO_STATUS_SUCCESS) {
     status = cairo_surface_write_to_png_stream(surface, AppendBytes, &bytes);
   }
-  cairo_surface_destroy(surface);
-  ReleaseFontCaches();
-  if (status != CAIRO_STATUS_SUCCESS) {
-    error = cairo_status_to_string(status);
-    return {};
-  }
-  return bytes;
+  return FinishDrawing(surface, status, std::move(bytes), error);
 }
 
 }  // namespace tarvone::templates
