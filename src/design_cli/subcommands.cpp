@@ -198,6 +198,13 @@ const std::vector<Subcommand>& Subcommands() {
            {"--spacing", "MM", "centre-to-centre wire spacing S in mm"},
        }),
        ProduceMesh},
+      {"bands",
+       "bands [--format FORMAT] [--output FILE]",
+       "The band presets that --band takes, with their frequencies.",
+       {{"--format", "FORMAT", "text (default), json or csv"},
+        {"--output", "FILE", "write to FILE, a new file (an existing one is never replaced)"}},
+       ProduceBands},
+      // Last, so that each subcommand before it keeps its place in the list.
       {"feed", "feed --feed MODEL [--fd R | --fd-range FROM:TO:STEP] [--frequency F] [options]",
        "A feed on its own: spillover, taper, blockage and their product against F/D, the best\n"
        "F/D for the feed, and its pattern in dB against the angle off its axis; --plot draws\n"
@@ -207,12 +214,6 @@ const std::vector<Subcommand>& Subcommands() {
        "Example: tarvone feed --feed cos:2 --fd 0.4 gives spillover 0.916, taper 0.903,\n"
        "product 0.827, edge taper -7.17 dB (-10.03 dB with the space loss), best F/D 0.385.",
        FeedSubcommandOptions(), ProduceFeed},
-      {"bands",
-       "bands [--format FORMAT] [--output FILE]",
-       "The band presets that --band takes, with their frequencies.",
-       {{"--format", "FORMAT", "text (default), json or csv"},
-        {"--output", "FILE", "write to FILE, a new file (an existing one is never replaced)"}},
-       ProduceBands},
   };
   return kSubcommands;
 }
