@@ -72,7 +72,8 @@ long double RimHalfAngle(long double fd) {
 }
 
 long double Spillover(const FeedPattern& feed, long double rim) {
-  return PowerWithin(feed, rim) / feed.TotalPower();
+  // The two integrals each carry their own 1e-12; a share is never above 1.
+  return std::min(1.0L, PowerWithin(feed, rim) / feed.TotalPower());
 }
 
 long double Taper(const FeedPattern& feed, long double rim) {
