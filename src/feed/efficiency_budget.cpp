@@ -12,6 +12,10 @@ namespace tarvone {
 namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
+// Steps of the scan before the search, over the logarithm: about 20 to a decade of the
+// rim angle (0.1 to 90 or 179 degrees) and 10 to a decade of N (0.01 to 10^4), finer
+// than any hump of spillover x taper.
+constexpr int kScanSteps = 60;
 
 // The integral of F(t) tan(t/2) from 0 to angle: the aperture's field summed over its
 // area, F(t) falling off as 1 / rho with rho = 2 f tan(t/2) the radius it lands at.
@@ -47,7 +51,9 @@ long double LargestOf(const std::function<long double(long double)>& f, long dou
   long double d = a + ratio * (b - a);
   long double fc = f(c);
   long double fd = f(d);
-  while (b - a > 1e-12L * std::max(1.0L, std::fabs(a))) {
+  // Near a maximum f changes with the square of the step, so with f good to 1e-12 the
+  // place is good to about 1e-6 at best; 1e-9 is closer than any figure needs.
+  while (b - a > 1e-9L * std::max(1.0L, std::fabs(a))) {
     if (fc > fd) {
       b = d;
       d = c;
@@ -127,7 +133,7 @@ BestFit BestFd(const FeedPattern& feed) {
   const auto efficiency = [&feed](long double log_rim) {
     return SpilloverTaper(feed, std::exp(log_rim));
   };
-  const long double rim = std::exp(LargestOf(efficiency, lo, hi, 160));
+  const long double rim = std::exp(LargestOf(efficiency, lo, hi, kScanSteps));
   return {1.0L / (4.0L * std::tan(rim / 2)), SpilloverTaper(feed, rim)};
 }
 
@@ -136,7 +142,8 @@ BestFit BestCosineExponent(long double fd) {
   const auto efficiency = [rim](long double log_n) {
     return SpilloverTaper(FeedPattern::Cosine(std::exp(log_n)), rim);
   };
-  const long double n = std::exp(LargestOf(efficiency, std::log(0.01L), std::log(1e4L), 160));
+  const long double n =
+      std::exp(LargestOf(efficiency, std::log(0.01L), std::log(1e4L), kScanSteps));
   return {n, SpilloverTaper(FeedPattern::Cosine(n), rim)};
 }
 
