@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "design_cli/inch_text.h"
+#include "entry/inch_text.h"
 #include "design_cli/report_output.h"
 
 namespace tarvone {

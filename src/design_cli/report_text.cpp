@@ -1,4 +1,4 @@
-#include "design_cli/inch_text.h"
+#include "entry/inch_text.h"
 #include "design_cli/report_output.h"
 #include "dish/curve_table.h"
 #include "entry/format_value.h"

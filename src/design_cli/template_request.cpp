@@ -92,14 +92,17 @@ std::vector<OutputFile> DishTemplateFiles(const OptionValues& values) {
   const DishDesign design = ReadDishDesign(values);
   const long double hub = design.hub ? design.hub->value : 0;
   const int ribs = design.ribs ? static_cast<int>(design.ribs->value) : 0;
-  return Files(*request, templates::DishTemplate(templates::ComputedDish(hub, ribs)));
+  templates::DishTemplateInput dish = templates::ComputedDish(hub, ribs);
+  dish.inches = ReadOutputChoice(values).inches;
+  return Files(*request, templates::DishTemplate(dish));
 }
 
 std::vector<OutputFile> HornTemplateFiles(const OptionValues& values) {
   const auto request = ReadTemplateRequest(values);
   if (!request) return {};
-  return Files(*request,
-               templates::HornTemplate(templates::ComputedHorn(request->sheetMm, request->seamMm)));
+  templates::HornTemplateInput horn = templates::ComputedHorn(request->sheetMm, request->seamMm);
+  horn.inches = ReadOutputChoice(values).inches;
+  return Files(*request, templates::HornTemplate(horn));
 }
 
 }  // namespace tarvone

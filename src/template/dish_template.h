@@ -1,6 +1,7 @@
 // The dish's rib template at 1:1: the half profile y = x^2 / 4f from the vertex (or the
 // hub's edge) to the rim over the base line V X, a tick and a label at every curve-table
-// point, the rim line, the focus; and with ribs and a hub the hub disc with its marks.
+// point, the rim line, the focus; and with ribs and a hub the hub disc with its marks, a
+// part of its own.
 #pragma once
 
 #include "template/sheet_layout.h"
@@ -15,6 +16,7 @@ struct DishTemplateInput {
   long double stepMm = 0;        // V X step of the curve table
   long double hubDiameterM = 0;  // 0: no hub
   int ribs = 0;                  // 0: not given
+  bool inches = false;           // labels and rulers in inches too
 };
 
 // The inputs of the dish the core last computed, with the hub and ribs given.

@@ -1,6 +1,6 @@
 // The feed horn's flat patterns for sheet metal at 1:1: the taper as an annular sector,
 // the two cylinders as rectangles, each with a dashed seam allowance, and the probe hole
-// on cylinder A at its distance from the end cap.
+// on cylinder A at its distance from the end cap; each a part of its own.
 #pragma once
 
 #include "template/sheet_layout.h"
@@ -20,6 +20,7 @@ struct HornTemplateInput {
   long double probePositionMm = 0;  // from the end cap
   long double sheetMm = 0;          // > 0: patterns at the mean diameter, inside + sheet
   long double seamMm = 5;
+  bool inches = false;  // labels and rulers in inches too
 };
 
 // The dimensions of the horn the core last computed, in mm.

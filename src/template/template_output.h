@@ -2,6 +2,7 @@
 // .svg one sheet at 1:1), the file is created new and written whole or not at all.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,7 +23,14 @@ inline constexpr int kMostPrintedPages = 500;
 // Why the template cannot be made as asked (too many pages), or empty.
 std::string TemplateRefusal(const Template& plan, TemplateFormat format, Paper paper);
 
-// The file's bytes in the format.
+// A PDF of more pages than this tells its progress on a terminal.
+inline constexpr int kPagesWorthProgress = 20;
+
+// "page N of M" on the file descriptor, each over the last, for a PDF of more than
+// kPagesWorthProgress pages when `fd` is a terminal; else nothing (none).
+std::function<void(int page, int pages)> ProgressOn(int fd, int pages);
+
+// The file's bytes in the format; a long PDF's progress on standard error (above).
 std::string TemplateBytes(const Template& plan, TemplateFormat format, Paper paper,
                           std::string& error);
 

@@ -62,7 +62,7 @@ TEST(DishTemplate, LabelsEveryPointWithItsRadiusAndHeight) {
   // Heights x^2 / 4f of the curve table's rows, to one decimal.
   for (const char* label :
        {"x 0  h 0.0", "x 250  h 3.1", "x 500  h 12.5", "x 4750  h 1128.1", "x 5000  h 1250.0"}) {
-    EXPECT_TRUE(HasText(plan.drawing, label)) << label;
+    EXPECT_TRUE(HasText(plan.parts.front().drawing, label)) << label;
   }
 }
 

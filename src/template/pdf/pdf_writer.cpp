@@ -124,7 +124,8 @@ void ReleaseFontCaches() {
 
 }  // namespace
 
-std::string PdfDocument(const std::vector<Sheet>& pages, const PdfInfo& info, std::string& error) {
+std::string PdfDocument(const std::vector<Sheet>& pages, const PdfInfo& info, std::string& error,
+                        const PageDone& done) {
   std::string bytes;
   if (pages.empty()) {
     error = "nothing to draw";
@@ -136,6 +137,7 @@ std::string PdfDocument(const std::vector<Sheet>& pages, const PdfInfo& info, st
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, info.creator.c_str());
   SetDates(surface);
   cairo_t* cr = cairo_create(surface);
+  int drawn = 0;
   for (const Sheet& page : pages) {
     cairo_pdf_surface_set_size(surface, static_cast<double>(page.width) * kPointsPerMm,
                                static_cast<double>(page.height) * kPointsPerMm);
@@ -159,6 +161,7 @@ std::string PdfDocument(const std::vector<Sheet>& pages, const PdfInfo& info, st
     }
     cairo_restore(cr);
     cairo_show_page(cr);
+    if (done) done(++drawn, static_cast<int>(pages.size()));
   }
   cairo_destroy(cr);
   cairo_surface_finish(surface);

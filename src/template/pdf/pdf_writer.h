@@ -2,6 +2,7 @@
 // size. The bytes are handed back so that the caller writes the file whole.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,11 @@ struct PdfInfo {
   std::string creator;  // program and version
 };
 
+// Told after each page is drawn: its number from 1, and how many there are.
+using PageDone = std::function<void(int page, int pages)>;
+
 // The PDF's bytes; empty, with `error` set, when cairo fails.
-std::string PdfDocument(const std::vector<Sheet>& pages, const PdfInfo& info, std::string& error);
+std::string PdfDocument(const std::vector<Sheet>& pages, const PdfInfo& info, std::string& error,
+                        const PageDone& done = {});
 
 }  // namespace tarvone::templates
