@@ -50,7 +50,8 @@ Drawing HubDisc(const DishTemplateInput& dish) {
   };
   d.Label({0, 3.5L}, "Hub disc, diameter " + Length(2 * r, in), 3.5L, Align::Start, 0, true);
   d.Label({0, 9},
-          std::to_string(dish.ribs) + " ribs, marks every " + Mm(360.0L / dish.ribs) + " deg", 3.0L);
+          std::to_string(dish.ribs) + " ribs, marks every " + Mm(360.0L / dish.ribs) + " deg",
+          3.0L);
   long double y = 9;
   for (const std::string& line : lines) d.Label({0, y += 4.5L}, line, 3.0L);
   const Point c{r + 5, y + 8 + r};
@@ -180,8 +181,7 @@ Template DishTemplate(const DishTemplateInput& dish) {
           Length(focal, in),
       "depth " + Length(dish.depthMm, in),
       "curve points every " + Radius(dish.stepMm) + " mm along V X,",
-      in ? "heights h above the base line V X, inches in ( )"
-         : "heights h above the base line V X",
+      in ? "heights h above the base line V X, inches in ( )" : "heights h above the base line V X",
       "rib length " + Length(ribLength, in) + " along the curve",
       hub > 0 ? std::string("from the hub's edge to the rim") : "from the vertex to the rim",
   };

@@ -14,8 +14,10 @@ namespace {
 constexpr long double kDegree = std::numbers::pi_v<long double> / 180.0L;
 
 // DejaVu Sans averages a little over half an em per character; 0.62 em keeps estimates
-// on the safe side for digits and capitals.
+// on the safe side for digits and capitals. Its bold is wider: "100 mm x 100 mm" takes
+// 0.67 em a character.
 constexpr long double kAdvancePerEm = 0.62L;
+constexpr long double kBoldAdvancePerEm = 0.72L;
 
 // Arcs are followed in steps of at most 2 degrees when bounds or crossings are needed.
 template <typename Visit>
@@ -49,7 +51,9 @@ Box QuadBounds(const Quad& quad) {
   return box;
 }
 
-Box TextBounds(const Text& text) { return QuadBounds(TextQuad(text)); }
+Box TextBounds(const Text& text) {
+  return QuadBounds(TextQuad(text));
+}
 
 // The extent of the corners along an axis.
 std::pair<long double, long double> Projected(const Point* points, int count, Point axis) {
@@ -91,7 +95,8 @@ Quad TextQuad(const Text& text) {
   // count characters, not UTF-8 bytes
   std::size_t characters = 0;
   for (unsigned char c : text.text) characters += (c & 0xC0) != 0x80;
-  const long double width = kAdvancePerEm * text.size * static_cast<long double>(characters);
+  const long double width = (text.bold ? kBoldAdvancePerEm : kAdvancePerEm) * text.size *
+                            static_cast<long double>(characters);
   long double start = 0;
   if (text.align == Align::Middle) start = -width / 2;
   if (text.align == Align::End) start = -width;
@@ -105,7 +110,9 @@ Quad TextQuad(const Text& text) {
            at(start, -ascent)}};
 }
 
-bool QuadsMeet(const Quad& a, const Quad& b) { return ConvexMeet(a.corner, 4, b.corner, 4); }
+bool QuadsMeet(const Quad& a, const Quad& b) {
+  return ConvexMeet(a.corner, 4, b.corner, 4);
+}
 
 bool SegmentMeetsQuad(Point a, Point b, const Quad& quad) {
   const Point segment[2] = {a, b};
@@ -152,8 +159,8 @@ Drawing ClippedTo(const Drawing& drawing, const Box& box) {
         b = BoundsOf(Path{at, {arc}, false, path->stroke, {}});
       }
       // Touching counts: a piece that ends on the box's edge is drawn up to it.
-      const bool meets =
-          b.left <= near.right && near.left <= b.right && b.top <= near.bottom && near.top <= b.bottom;
+      const bool meets = b.left <= near.right && near.left <= b.right && b.top <= near.bottom &&
+                         near.top <= b.bottom;
       if (meets && !inRun) {
         runFrom = i;
         runStart = at;

@@ -85,12 +85,12 @@ Drawing TaperPart(const HornTemplateInput& horn, const TaperPattern& taper) {
   d.Label(OnCircle(c, r1 + 1 + ascent, 90), "radius " + Length(r1, in), size, Align::Middle);
   d.Label(OnCircle(c, r2 + 1 + ascent, 90), "radius " + Length(r2, in), size, Align::Middle);
   const Box b = BoundsOf(d);
-  AddHeading(d, b.left, b.top - 3, "Taper: annular sector" + MeanNote(horn),
-             {"radii " + Length(r1, in) + " and " + Length(r2, in) + ", angle " +
-                  FixedPointText(taper.angleDeg, 0, 1) + " deg",
-              "axial length " + Length(taper.axialLength, in) + ", slant " + Length(r2 - r1, in),
-              "wall " + FixedPointText(horn.angleDeg, 0, 1) + " deg to the axis; " +
-                  SeamNote(horn)});
+  AddHeading(
+      d, b.left, b.top - 3, "Taper: annular sector" + MeanNote(horn),
+      {"radii " + Length(r1, in) + " and " + Length(r2, in) + ", angle " +
+           FixedPointText(taper.angleDeg, 0, 1) + " deg",
+       "axial length " + Length(taper.axialLength, in) + ", slant " + Length(r2 - r1, in),
+       "wall " + FixedPointText(horn.angleDeg, 0, 1) + " deg to the axis; " + SeamNote(horn)});
   return AtOrigin(d);
 }
 
@@ -122,8 +122,8 @@ Drawing CylinderPart(const HornTemplateInput& horn, const std::string& name, con
     const Point hole{around / 2, length - horn.probePositionMm};
     d.Add(Path{{hole.x + 1.5L, hole.y}, {ArcTo{hole, 1.5L, 0, 360}}, true, kThin, "probe-hole"});
     AddCross(d, hole, 4);
-    d.Label({0, length + 10}, "probe hole: the cross, " + Length(horn.probePositionMm, in) +
-                                  " from the end cap",
+    d.Label({0, length + 10},
+            "probe hole: the cross, " + Length(horn.probePositionMm, in) + " from the end cap",
             3.0L);
     d.Label({0, length + 14.5L}, "(probe " + Length(horn.probeLengthMm, in) + " long)", 3.0L);
   }
@@ -167,12 +167,13 @@ Template HornTemplate(const HornTemplateInput& horn) {
   const bool in = horn.inches;
   plan.parts = {
       {"taper", TaperPart(horn, TaperOf(horn)), {}},
-      {"cylinder B", CylinderPart(horn, "Cylinder B (wide section)", "cylinder-b", horn.diameterBMm,
-                                  horn.lengthBMm, "open end", "taper end", false),
+      {"cylinder B",
+       CylinderPart(horn, "Cylinder B (wide section)", "cylinder-b", horn.diameterBMm,
+                    horn.lengthBMm, "open end", "taper end", false),
        {}},
-      {"cylinder A", CylinderPart(horn, "Cylinder A (narrow section)", "cylinder-a",
-                                  horn.diameterAMm, horn.lengthAMm, "taper end", "end cap end",
-                                  true),
+      {"cylinder A",
+       CylinderPart(horn, "Cylinder A (narrow section)", "cylinder-a", horn.diameterAMm,
+                    horn.lengthAMm, "taper end", "end cap end", true),
        {}},
   };
   // On one sheet the parts one under another, the sector to the right.

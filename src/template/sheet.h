@@ -23,8 +23,8 @@ struct Sheet {
   long double width = 0;
   long double height = 0;
   std::vector<Layer> layers;
-  Box area;                // where the parts go
-  std::vector<Box> band;   // kept for the furniture: no part's ink enters these
+  Box area;               // where the parts go
+  std::vector<Box> band;  // kept for the furniture: no part's ink enters these
 };
 
 }  // namespace tarvone::templates

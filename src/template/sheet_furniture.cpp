@@ -11,8 +11,8 @@ namespace {
 // Line spacing of text blocks, as a multiple of the font size.
 constexpr long double kLineSpacing = 1.45L;
 
-long double EstimatedWidth(const std::string& text, long double size) {
-  return BoundsOf(Text{{0, 0}, text, size}).Width();
+long double EstimatedWidth(const std::string& text, long double size, bool bold = false) {
+  return BoundsOf(Text{{0, 0}, text, size, Align::Start, 0, bold}).Width();
 }
 
 }  // namespace
@@ -25,7 +25,11 @@ Block CalibrationBlock(bool inches) {
   // the inch rulers (with inches) 2 mm off its top and right sides.
   const long double left = 10, top = inches ? 11.5L : 1.5L, side = kCalibrationSide;
   const long double right = left + side, bottom = top + side;
-  d.Add(Rect{{left, top, right, bottom}, Stroke{0.3L}, true, Ink::CalibrationTint, true,
+  d.Add(Rect{{left, top, right, bottom},
+             Stroke{0.3L},
+             true,
+             Ink::CalibrationTint,
+             true,
              "calibration-square"});
   const long double middle = left + side / 2;
   d.Label({middle, top + 40}, "100 mm x 100 mm", 5.0L, Align::Middle, 0, true);
@@ -72,10 +76,10 @@ Block TextLines(const std::vector<std::string>& lines, long double width) {
   long double y = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     long double size = i == 0 ? 4.0L : 3.2L;
-    while (size > 2.5L && EstimatedWidth(lines[i], size) > width) size -= 0.1L;
+    while (size > 2.5L && EstimatedWidth(lines[i], size, i == 0) > width) size -= 0.1L;
     y += size * (i == 0 ? 1.0L : kLineSpacing);
     block.drawing.Label({0, y}, lines[i], size, Align::Start, 0, i == 0);
-    block.width = std::max(block.width, EstimatedWidth(lines[i], size));
+    block.width = std::max(block.width, EstimatedWidth(lines[i], size, i == 0));
   }
   block.height = y + 1;
   return block;
@@ -89,7 +93,7 @@ Block TitleBlock(const std::vector<std::string>& lines) {
     const long double size = i == 0 ? heading : body;
     y += size * (i == 0 ? 1.0L : kLineSpacing);
     block.drawing.Label({pad, y}, lines[i], size, Align::Start, 0, i == 0);
-    width = std::max(width, EstimatedWidth(lines[i], size));
+    width = std::max(width, EstimatedWidth(lines[i], size, i == 0));
     if (i == 0) y += 1.5L;
   }
   block.width = width + 2 * pad;
@@ -170,10 +174,10 @@ std::vector<MapGroup> MapGroups(const Template& plan, const PageLayout& layout) 
     const long double stepY = grid.tileHeight - kPageOverlap;
     for (int r = 0; r < grid.rows; ++r) {
       for (int c = 0; c < grid.columns; ++c) {
-        group.cells.push_back({{cellEdge(c, grid.columns, stepX), cellEdge(r, grid.rows, stepY),
-                                cellEdge(c + 1, grid.columns, stepX),
-                                cellEdge(r + 1, grid.rows, stepY)},
-                               firstPage[g] + r * grid.columns + c + 1});
+        group.cells.push_back(
+            {{cellEdge(c, grid.columns, stepX), cellEdge(r, grid.rows, stepY),
+              cellEdge(c + 1, grid.columns, stepX), cellEdge(r + 1, grid.rows, stepY)},
+             firstPage[g] + r * grid.columns + c + 1});
       }
     }
     groups.push_back(std::move(group));
@@ -187,7 +191,8 @@ Block AssemblyMap(const Template& plan, const PageLayout& layout, long double wi
                   long double height) {
   Block block;
   const char* heading = "How the pages go together";
-  const long double headingSize = std::min(3.5L, 3.5L * width / EstimatedWidth(heading, 3.5L));
+  const long double headingSize =
+      std::min(3.5L, 3.5L * width / EstimatedWidth(heading, 3.5L, true));
   block.drawing.Label({0, headingSize}, heading, headingSize, Align::Start, 0, true);
   const long double top = headingSize + 3, gap = 3;
   const std::vector<MapGroup> groups = MapGroups(plan, layout);
@@ -227,7 +232,7 @@ Block AssemblyMap(const Template& plan, const PageLayout& layout, long double wi
       y += g.height * scale + gap;
     }
   }
-  block.width = std::max(block.width, EstimatedWidth(heading, headingSize));
+  block.width = std::max(block.width, EstimatedWidth(heading, headingSize, true));
   return block;
 }
 

@@ -25,7 +25,9 @@ std::vector<std::string> TitleLines(const Template& plan, bool tiled) {
   return title;
 }
 
-Block CalibrationOf(const Template& plan) { return CalibrationBlock(plan.inches); }
+Block CalibrationOf(const Template& plan) {
+  return CalibrationBlock(plan.inches);
+}
 
 // The top left of the first place (top first, then left) in `area` where a `width` x
 // `height` box keeps the gap from every box on the page: at the area's corner, or beside
@@ -39,9 +41,8 @@ std::optional<Point> SpotFor(const std::vector<Box>& taken, const Box& area, lon
     candidates.push_back({area.left, b.bottom + kPartGap});
     candidates.push_back({b.right + kPartGap, area.top});
   }
-  std::sort(candidates.begin(), candidates.end(), [](Point a, Point b) {
-    return a.y != b.y ? a.y < b.y : a.x < b.x;
-  });
+  std::sort(candidates.begin(), candidates.end(),
+            [](Point a, Point b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
   for (const Point& p : candidates) {
     const Box place{p.x, p.y, p.x + width, p.y + height};
     if (place.right > area.right + 1e-9L || place.bottom > area.bottom + 1e-9L) continue;
@@ -71,7 +72,9 @@ Box SpareOf(const PageFrame& frame, const Block& calibration) {
 }
 
 // The page heading's height, two lines at their full sizes.
-long double HeadingHeight() { return TextLines({"page", "x"}, 1000).height; }
+long double HeadingHeight() {
+  return TextLines({"page", "x"}, 1000).height;
+}
 
 // The parts packed on one frame, the title block in the band or (`titleInArea`) at the top
 // left of the first page's area; no pages when the title block does not fit.
@@ -87,8 +90,8 @@ PageLayout PackOn(const Template& plan, const PageFrame& frame, bool titleInArea
     if (fits) {
       whole.push_back(static_cast<int>(i));
     } else {
-      layout.grids.push_back({static_cast<int>(i), TileOver(bounds[i], area.Width(),
-                                                            area.Height())});
+      layout.grids.push_back(
+          {static_cast<int>(i), TileOver(bounds[i], area.Width(), area.Height())});
     }
   }
   const Block title = TitleBlock(TitleLines(plan, !layout.grids.empty()));
@@ -138,8 +141,7 @@ PageLayout PackOn(const Template& plan, const PageFrame& frame, bool titleInArea
   if (!titleInArea && layout.pages.front().whole.empty() && !layout.grids.empty()) {
     layout.pages.clear();
   }
-  if (!titleInArea && severalPages &&
-      (layout.map.Width() < 40 || layout.map.Height() < 30)) {
+  if (!titleInArea && severalPages && (layout.map.Width() < 40 || layout.map.Height() < 30)) {
     return {};  // no room for the map
   }
   for (std::size_t g = 0; g < layout.grids.size(); ++g) {
@@ -180,7 +182,8 @@ std::vector<Point> CrossesOf(const Drawing& part, const TileGrid& grid) {
   const long double half = kPageOverlap / 2;
   const auto freeOf = [](const std::vector<Box>& boxes, Point p) {
     const Box cross = Box{p.x, p.y, p.x, p.y}.Grown(kCrossArm + 1);
-    return std::none_of(boxes.begin(), boxes.end(), [&](const Box& b) { return b.Overlaps(cross); });
+    return std::none_of(boxes.begin(), boxes.end(),
+                        [&](const Box& b) { return b.Overlaps(cross); });
   };
   // Along a strip from `from` towards `to`: the first free place.
   const auto firstFree = [&](const std::vector<Box>& ink, const std::vector<Box>& text, Point from,
@@ -218,8 +221,8 @@ std::vector<Point> CrossesOf(const Drawing& part, const TileGrid& grid) {
       const bool right = c + 1 < grid.columns, below = r + 1 < grid.rows;
       if (right) {
         const long double x = tile.right - half;
-        onStrip({tile.right - kPageOverlap, tile.top, tile.right, tile.bottom},
-                {x, tile.top + end}, {x, tile.bottom - end});
+        onStrip({tile.right - kPageOverlap, tile.top, tile.right, tile.bottom}, {x, tile.top + end},
+                {x, tile.bottom - end});
       }
       if (below) {
         const long double y = tile.bottom - half;
@@ -250,9 +253,8 @@ Drawing Assembled(const Template& plan) {
 
 PageLayout LayOut(const Template& plan, Paper paper) {
   std::optional<PageLayout> best;
-  for (const auto& [landscape, bandRight] :
-       {std::pair{false, false}, std::pair{true, true}, std::pair{false, true},
-        std::pair{true, false}}) {
+  for (const auto& [landscape, bandRight] : {std::pair{false, false}, std::pair{true, true},
+                                             std::pair{false, true}, std::pair{true, false}}) {
     for (bool titleInArea : {false, true}) {
       PageLayout layout = PackOn(plan, FrameFor(plan, paper, landscape, bandRight), titleInArea);
       if (layout.pages.empty()) continue;
@@ -273,7 +275,8 @@ std::vector<Sheet> PrintedPages(const Template& plan, Paper paper) {
   const Block calibration = CalibrationOf(plan);
   const Box spare = SpareOf(frame, calibration);
   std::vector<std::shared_ptr<const Drawing>> parts;
-  for (const Part& part : plan.parts) parts.push_back(std::make_shared<const Drawing>(part.drawing));
+  for (const Part& part : plan.parts)
+    parts.push_back(std::make_shared<const Drawing>(part.drawing));
   std::vector<std::vector<Point>> crosses;
   for (const TiledPart& tiled : layout.grids) {
     crosses.push_back(CrossesOf(plan.parts[tiled.part].drawing, tiled.grid));
@@ -285,9 +288,8 @@ std::vector<Sheet> PrintedPages(const Template& plan, Paper paper) {
     Sheet sheet{frame.width, frame.height, {}, frame.area, {frame.band}};
     auto furniture = std::make_shared<Drawing>();
     furniture->Append(calibration.drawing, frame.band.left, frame.band.top);
-    const Block heading =
-        TextLines({"page " + std::to_string(p + 1) + of, PageHeading(plan, layout, p)},
-                  spare.Width());
+    const Block heading = TextLines(
+        {"page " + std::to_string(p + 1) + of, PageHeading(plan, layout, p)}, spare.Width());
     furniture->Append(heading.drawing, spare.left, spare.top);
     if (p == 0) {
       const Block title = TitleBlock(TitleLines(plan, !layout.grids.empty()));
@@ -306,9 +308,9 @@ std::vector<Sheet> PrintedPages(const Template& plan, Paper paper) {
         if (!tile.Grown(-kCrossArm).Overlaps({cross.x, cross.y, cross.x, cross.y})) continue;
         AddCropCross(*furniture, {cross.x + dx, cross.y + dy});
       }
-      sheet.layers.push_back({std::make_shared<const Drawing>(
-                                  ClippedTo(plan.parts[tiled.part].drawing, tile)),
-                              dx, dy, frame.area, plan.parts[tiled.part].name});
+      sheet.layers.push_back(
+          {std::make_shared<const Drawing>(ClippedTo(plan.parts[tiled.part].drawing, tile)), dx, dy,
+           frame.area, plan.parts[tiled.part].name});
     }
     for (const PlacedPart& placed : page.whole) {
       const Box b = BoundsOf(*parts[placed.part]);
@@ -341,17 +343,16 @@ Sheet CutterSheet(const Template& plan) {
   sheet.width = std::max(drawn.Width(), bandWidth) + 2 * border;
   sheet.height = bandTop + std::max(title.height, calibration.height) + border;
   sheet.area = {border, border, border + drawn.Width(), border + drawn.Height()};
-  sheet.band = {{border, bandTop, border + bandWidth,
-                 bandTop + std::max(title.height, calibration.height)}};
+  sheet.band = {
+      {border, bandTop, border + bandWidth, bandTop + std::max(title.height, calibration.height)}};
   auto furniture = std::make_shared<Drawing>();
   furniture->Append(title.drawing, border, bandTop);
   furniture->Append(calibration.drawing, border + title.width + kPartGap, bandTop);
   sheet.layers.push_back({furniture, 0, 0, std::nullopt, {}});
   for (const Part& part : plan.parts) {
     const Box b = BoundsOf(part.drawing);
-    sheet.layers.push_back({std::make_shared<const Drawing>(part.drawing),
-                            part.at.x - b.left + dx, part.at.y - b.top + dy, std::nullopt,
-                            part.name});
+    sheet.layers.push_back({std::make_shared<const Drawing>(part.drawing), part.at.x - b.left + dx,
+                            part.at.y - b.top + dy, std::nullopt, part.name});
   }
   return sheet;
 }

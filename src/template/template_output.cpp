@@ -1,12 +1,12 @@
 #include "template/template_output.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
-
-#include <unistd.h>
 
 #include "platform/posix/atomic_file.h"
 #include "template/pdf/pdf_writer.h"
@@ -47,16 +47,15 @@ std::string TemplateBytes(const Template& plan, TemplateFormat format, Paper pap
   const PdfInfo info{plan.title.empty() ? std::string() : plan.title.front(),
                      std::string("tarvone ") + TARVONE_VERSION};
   const std::vector<Sheet> pages = PrintedPages(plan, paper);
-  return PdfDocument(pages, info, error,
-                     ProgressOn(STDERR_FILENO, static_cast<int>(pages.size())));
+  return PdfDocument(pages, info, error, ProgressOn(STDERR_FILENO, static_cast<int>(pages.size())));
 }
 
 std::function<void(int page, int pages)> ProgressOn(int fd, int pages) {
   if (pages <= kPagesWorthProgress || isatty(fd) != 1) return {};
   return [fd](int page, int count) {
     // Each line over the last; the end of the line after the last page.
-    std::string line = "\rtarvone: template page " + std::to_string(page) + " of " +
-                       std::to_string(count);
+    std::string line =
+        "\rtarvone: template page " + std::to_string(page) + " of " + std::to_string(count);
     if (page == count) line += "\n";
     std::string_view rest = line;
     while (!rest.empty()) {

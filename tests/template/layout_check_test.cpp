@@ -9,9 +9,9 @@
 #include <iostream>
 #include <map>
 #include <optional>
-#include <tuple>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "entry/parameter_tables.h"
 #include "horn/horn_compute.h"
@@ -89,8 +89,10 @@ SheetInk InkOf(const templates::Sheet& sheet) {
           const Box inside{std::max(b.left, c.left), std::max(b.top, c.top),
                            std::min(b.right, c.right), std::min(b.bottom, c.bottom)};
           if (inside.left >= inside.right || inside.top >= inside.bottom) continue;
-          q = {{{inside.left, inside.top}, {inside.right, inside.top},
-                {inside.right, inside.bottom}, {inside.left, inside.bottom}}};
+          q = {{{inside.left, inside.top},
+                {inside.right, inside.top},
+                {inside.right, inside.bottom},
+                {inside.left, inside.bottom}}};
         }
         ink.texts.push_back({q, text->text, l});
         continue;
@@ -142,7 +144,9 @@ std::vector<std::string> Faults(const templates::Template& plan, const templates
       }
     }
     for (const PlacedLine& line : ink.lines) {
-      const Quad b{{{band.left, band.top}, {band.right, band.top}, {band.right, band.bottom},
+      const Quad b{{{band.left, band.top},
+                    {band.right, band.top},
+                    {band.right, band.bottom},
                     {band.left, band.bottom}}};
       if (!furniture(line.layer) && templates::SegmentMeetsQuad(line.a, line.b, b)) {
         faults.push_back("a line of " + name(line.layer) + " is in the band");
@@ -156,8 +160,8 @@ std::vector<std::string> Faults(const templates::Template& plan, const templates
     const Box b = templates::BoundsOf(*layer.drawing);
     const Box on{b.left + layer.dx, b.top + layer.dy, b.right + layer.dx, b.bottom + layer.dy};
     const Box& area = layer.clip ? *layer.clip : sheet.area;
-    if (on.left < area.left - 1e-6L || on.right > area.right + 1e-6L ||
-        on.top < area.top - 1e-6L || on.bottom > area.bottom + 1e-6L) {
+    if (on.left < area.left - 1e-6L || on.right > area.right + 1e-6L || on.top < area.top - 1e-6L ||
+        on.bottom > area.bottom + 1e-6L) {
       if (!layer.clip) faults.push_back(layer.part + " runs out of the area");
     }
   }
@@ -245,9 +249,8 @@ TEST_F(LayoutCheck, DishesKeepLabelsAndBandClear) {
           templates::DishTemplateInput dish = Dish(diameter, fd, hub);
           dish.inches = inches;
           std::ostringstream name;
-          name << "dish " << static_cast<double>(diameter) << " m F/D "
-               << static_cast<double>(fd) << (hub ? " hub and 8 ribs" : "")
-               << (inches ? " in inches" : "");
+          name << "dish " << static_cast<double>(diameter) << " m F/D " << static_cast<double>(fd)
+               << (hub ? " hub and 8 ribs" : "") << (inches ? " in inches" : "");
           Check(name.str(), templates::DishTemplate(dish));
         }
       }
