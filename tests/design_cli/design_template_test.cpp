@@ -75,6 +75,7 @@ TEST_F(TemplateCommandTest, PdfPagesFollowTheLayoutRule) {
     const RunResult run = Run(With(c.args, {"--template", name}));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out, "");  // the design's report as ever
+    EXPECT_EQ(run.err, "");  // no progress, even for 34 pages: standard error is no terminal
     const std::string info = OutputOf("pdfinfo '" + folder_ + "/" + name + "'");
     EXPECT_NE(info.find("Pages:           " + std::to_string(c.pages) + "\n"), std::string::npos)
         << info;
@@ -111,6 +112,15 @@ TEST_F(TemplateCommandTest, HornPatternsCarryTheirMeasures) {
     EXPECT_NE(svg.find("id=\"calibration-square\""), std::string::npos);
     for (const char* word : c.words) EXPECT_NE(svg.find(word), std::string::npos) << word;
   }
+}
+
+// --units in reaches the template: 600 mm is 23 5/8 in, 166.7 mm 6 9/16 in.
+TEST_F(TemplateCommandTest, UnitsInchesReachTheTemplate) {
+  const RunResult run = Run(With(kMetre2, {"--units", "in", "--template", "rib.svg"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string svg = ReadWholeFile(folder_ + "/rib.svg");
+  EXPECT_NE(svg.find("x 600 (23 5/8)  h 166.7 (6 9/16)"), std::string::npos);
+  EXPECT_NE(svg.find(">3 in<"), std::string::npos);
 }
 
 TEST_F(TemplateCommandTest, DishSvgHasTheCurveAndTheHub) {

@@ -1,6 +1,7 @@
 // The printed pages as a printer gets them: pdfinfo for the page count and size, and
 // each page rendered by pdftoppm at 150 dpi to measure the calibration square in pixels.
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -305,6 +306,31 @@ TEST_F(PdfPagesTest, RefusalsWriteNothingAndKeepWhatIsThere) {
       templates::WriteTemplate((dir / "t.png").string(), templates::DishTemplate(small), Paper::A4)
           .find(".pdf or .svg"),
       std::string::npos);
+}
+
+// A long PDF tells its progress on a terminal, page by page over one line, and says
+// nothing into a pipe or a file, nor for a short one.
+TEST(TemplateProgress, OnlyOnATerminalAndOnlyForManyPages) {
+  int master = -1, terminal = -1;
+  ASSERT_EQ(openpty(&master, &terminal, nullptr, nullptr, nullptr), 0);
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  EXPECT_FALSE(templates::ProgressOn(pipeEnds[1], 500));
+  EXPECT_FALSE(templates::ProgressOn(terminal, 20));
+  const auto progress = templates::ProgressOn(terminal, 21);
+  ASSERT_TRUE(progress);
+  for (int page = 1; page <= 21; ++page) progress(page, 21);
+  close(terminal);
+  std::string said;
+  char buffer[256];
+  for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+  close(master);
+  close(pipeEnds[0]);
+  close(pipeEnds[1]);
+  EXPECT_NE(said.find("\rtarvone: template page 1 of 21"), std::string::npos) << said;
+  EXPECT_NE(said.find("\rtarvone: template page 21 of 21"), std::string::npos) << said;
+  // one line in all: the end of the line comes once, after the last page
+  EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
 }
 
 // With SOURCE_DATE_EPOCH the PDF carries that date and the same design gives the same
