@@ -213,8 +213,9 @@ std::vector<Point> CrossesOf(const Drawing& part, const TileGrid& grid) {
     if (a) crosses.push_back(*a);
     if (b && (!a || std::hypot(b->x - a->x, b->y - a->y) > 20)) crosses.push_back(*b);
   };
-  // Clear of the other overlaps along the strip, so that no cross lies on three pages.
-  const long double end = kPageOverlap + kCrossArm + 2;
+  // 25 mm in from the ends of the strip: clear of the other overlaps, so that no cross lies
+  // on three pages, and apart from the cross where four pages meet.
+  const long double end = 25;
   for (int r = 0; r < grid.rows; ++r) {
     for (int c = 0; c < grid.columns; ++c) {
       const Box tile = grid.TileInDrawing(r, c);
