@@ -5,10 +5,8 @@
 #include <numbers>
 
 #include "dish/curve_table.h"
-#include "dish/dish_compute.h"
 #include "entry/format_value.h"
 #include "entry/inch_text.h"
-#include "entry/parameter_tables.h"
 
 namespace tarvone::templates {
 
@@ -75,8 +73,14 @@ std::string PointLabel(const DishTemplateInput& dish, long double x, long double
 
 }  // namespace
 
-DishTemplateInput ComputedDish(long double hubDiameterM, int ribs) {
-  return {DishValue[1], DishValue[2], DishValue[3], DepthMm, DishValue[6], hubDiameterM, ribs};
+DishTemplateInput DishTemplateInputOf(const DishDesign& dish) {
+  return {dish.frequencyGhz,
+          dish.diameterM,
+          dish.focalDistanceM,
+          dish.depthMm,
+          dish.stepMm,
+          dish.hub ? dish.hub->diameterM : 0,
+          dish.ribs ? dish.ribs->count : 0};
 }
 
 std::vector<long double> CurvePointRadii(const DishTemplateInput& dish) {

@@ -4,6 +4,7 @@
 // part of its own.
 #pragma once
 
+#include "design/dish_design.h"
 #include "template/sheet_layout.h"
 
 namespace tarvone::templates {
@@ -19,8 +20,8 @@ struct DishTemplateInput {
   bool inches = false;           // labels and rulers in inches too
 };
 
-// The inputs of the dish the core last computed, with the hub and ribs given.
-DishTemplateInput ComputedDish(long double hubDiameterM, int ribs);
+// The drawing's inputs from a designed dish, with its hub and ribs when it has them.
+DishTemplateInput DishTemplateInputOf(const DishDesign& dish);
 
 // Radii along V X of the curve-table points, in mm: every step from the vertex, then the
 // rim; from the hub's edge on when there is a hub (the edge itself first).

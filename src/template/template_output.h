@@ -2,6 +2,7 @@
 // .svg one sheet at 1:1), the file is created new and written whole or not at all.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,13 +31,14 @@ inline constexpr int kPagesWorthProgress = 20;
 // kPagesWorthProgress pages when `fd` is a terminal; else nothing (none).
 std::function<void(int page, int pages)> ProgressOn(int fd, int pages);
 
-// The file's bytes in the format; a long PDF's progress on standard error (above).
+// The file's bytes in the format; a PDF dated createdSeconds (since 1970 UTC) when given,
+// a long one's progress on standard error (above).
 std::string TemplateBytes(const Template& plan, TemplateFormat format, Paper paper,
-                          std::string& error);
+                          std::optional<std::int64_t> createdSeconds, std::string& error);
 
 // Empty on success, else what went wrong, naming the file: the refusal above, or a
 // failed write. An existing name is never replaced; after a failed write nothing is left
-// under the name.
+// under the name. A PDF carries the time it was drawn.
 std::string WriteTemplate(const std::string& path, const Template& plan, Paper paper);
 
 }  // namespace tarvone::templates

@@ -13,8 +13,7 @@
 #include <sstream>
 #include <tuple>
 
-#include "entry/parameter_tables.h"
-#include "horn/horn_compute.h"
+#include "design/horn_design.h"
 #include "support/headless_fixture.h"
 #include "template/dish_template.h"
 #include "template/horn_template.h"
@@ -207,13 +206,11 @@ templates::DishTemplateInput Dish(long double diameterM, long double fd, bool hu
 class LayoutCheck : public HeadlessTest {
  protected:
   templates::HornTemplateInput Horn(long double ghz, bool scaled) {
-    HeadlessTest::SetUp();
-    DishScreenActive = true;
-    HornScaled = scaled;
-    HornValue[5] = 0.55L;
-    HornValue[6] = ghz;
-    HornCompute();
-    return templates::ComputedHorn(0, 5);
+    HornInputs inputs{ghz, std::nullopt};
+    if (!scaled) inputs.formulaFdRatio = 0.55L;
+    const auto designed = DesignHorn(inputs);
+    EXPECT_TRUE(std::holds_alternative<HornDesign>(designed));
+    return templates::HornTemplateInputOf(std::get<HornDesign>(designed), 0, 5);
   }
 
   // Checks the template on every paper and on the cutter's sheet; the line printed.
