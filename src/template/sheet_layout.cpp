@@ -76,6 +76,38 @@ long double HeadingHeight() {
   return TextLines({"page", "x"}, 1000).height;
 }
 
+// Whether the first tile of the first grid can hold the title block at the top left of the
+// area, clear of the part's ink: with the grid moved within its spare width and height,
+// centred first, then to either side. Moves the grid there when it can.
+bool RoomOnFirstTile(const Template& plan, PageLayout& layout) {
+  TiledPart& tiled = layout.grids.front();
+  const Drawing& part = plan.parts[tiled.part].drawing;
+  const Box bounds = BoundsOf(part);
+  const TileGrid centred = tiled.grid;
+  const Box whole{centred.TileInDrawing(0, 0).left, centred.TileInDrawing(0, 0).top,
+                  centred.TileInDrawing(centred.rows - 1, centred.columns - 1).right,
+                  centred.TileInDrawing(centred.rows - 1, centred.columns - 1).bottom};
+  const long double spareX = whole.Width() - bounds.Width();
+  const long double spareY = whole.Height() - bounds.Height();
+  const Box& area = layout.frame.area;
+  const Box title = layout.title.Grown(kPartGap);
+  for (long double fx : {0.5L, 1.0L, 0.0L}) {
+    for (long double fy : {0.5L, 1.0L, 0.0L}) {
+      TileGrid moved = centred;
+      moved.origin = {bounds.left - spareX * fx, bounds.top - spareY * fy};
+      const Box tile = moved.TileInDrawing(0, 0);
+      const long double dx = area.left - tile.left, dy = area.top - tile.top;
+      const Box near{title.left - dx, title.top - dy, title.right - dx, title.bottom - dy};
+      const std::vector<Box> ink = InkBoxes(ClippedTo(part, near));
+      if (std::none_of(ink.begin(), ink.end(), [&](const Box& b) { return b.Overlaps(near); })) {
+        tiled.grid = moved;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 // The parts packed on one frame, the title block in the band or (`titleInArea`) at the top
 // left of the first page's area; no pages when the title block does not fit.
 PageLayout PackOn(const Template& plan, const PageFrame& frame, bool titleInArea) {
@@ -136,11 +168,12 @@ PageLayout PackOn(const Template& plan, const PageFrame& frame, bool titleInArea
   } while (std::next_permutation(whole.begin(), whole.end()));
   layout.pages = std::move(best);
   const bool severalPages = layout.pages.size() > 1 || !layout.grids.empty();
-  // With the title block in the band, a first page with no whole part on it is the first
-  // tile's.
-  if (!titleInArea && layout.pages.front().whole.empty() && !layout.grids.empty()) {
-    layout.pages.clear();
-  }
+  // A first page with no whole part on it is the first tile's: with the title block in the
+  // band, or where the first tile has room for it in the area; the tiles then come first.
+  std::vector<PageContent> tiles;
+  const bool onTile = layout.pages.front().whole.empty() && !layout.grids.empty() &&
+                      (!titleInArea || RoomOnFirstTile(plan, layout));
+  if (onTile) layout.pages.erase(layout.pages.begin());
   if (!titleInArea && severalPages && (layout.map.Width() < 40 || layout.map.Height() < 30)) {
     return {};  // no room for the map
   }
@@ -152,10 +185,12 @@ PageLayout PackOn(const Template& plan, const PageFrame& frame, bool titleInArea
         tile.grid = static_cast<int>(g);
         tile.row = r;
         tile.column = c;
-        layout.pages.push_back(tile);
+        tiles.push_back(tile);
       }
     }
   }
+  layout.pages.insert(onTile ? layout.pages.begin() : layout.pages.end(), tiles.begin(),
+                      tiles.end());
   return layout;
 }
 

@@ -38,8 +38,9 @@ const std::vector<std::string> kHorn = {"horn", "--frequency", "1.296", "--scale
 
 // Page counts by the layout rule: 10 mm margins, the band of the calibration block (112.2
 // mm high, 113 mm wide) along the bottom or the right and 4 mm clear of the area, tiles
-// overlapping by 10 mm, the title block in the band where it fits and else on a first page
-// of its own; the frame with fewer pages. A dish's rib is about R + 24 by d + 45 mm (R the
+// overlapping by 10 mm, the title block in the band where it fits, else on the first tile
+// where the tile has room for it, else on a first page of its own; the frame with fewer
+// pages. A dish's rib is about R + 24 by d + 45 mm (R the
 // rim radius, d the depth); the step is the default, D / 0.04.
 TEST_F(TemplateCommandTest, PdfPagesFollowTheLayoutRule) {
   struct Case {
@@ -49,17 +50,18 @@ TEST_F(TemplateCommandTest, PdfPagesFollowTheLayoutRule) {
     const char* size;  // pdfinfo's first page size, points
   };
   const Case cases[] = {
-      // 624 x 211 mm on A4: portrait (190 x 160.8 mm) 4 x 2 and the title page beats
-      // landscape with the band on the right (160 x 190 mm) 5 x 2 and the title page
-      {"1.2 m F/D 0.45, A4 by default", kMetre2, 9, "595.276 x 841.89"},
+      // 624 x 211 mm on A4: portrait (190 x 160.8 mm) 4 x 2 beats landscape with the band
+      // on the right (160 x 190 mm) 5 x 2; the title block fits the first tile, above the
+      // base line and left of the axis
+      {"1.2 m F/D 0.45, A4 by default", kMetre2, 8, "595.276 x 841.89"},
       // A3 portrait, 277 x 283.8 mm: 3 x 1, the title block in the band beside the square
       {"1.2 m F/D 0.45, A3", With(kMetre2, {"--paper", "a3"}), 3, "841.89 x 1190.55"},
-      // letter portrait, 195.9 x 143.2 mm: 4 x 2 and the title page
-      {"1.2 m F/D 0.45, letter", With(kMetre2, {"--paper", "letter"}), 9, "612 x 792"},
-      // 1524 x 463 mm: portrait 9 x 4 + 1 loses to landscape 11 x 3 + 1
+      // letter portrait, 195.9 x 143.2 mm: 4 x 2, the title block on the first tile
+      {"1.2 m F/D 0.45, letter", With(kMetre2, {"--paper", "letter"}), 8, "612 x 792"},
+      // 1524 x 463 mm: portrait 9 x 4 loses to landscape 11 x 3, the title on the first tile
       {"3 m F/D 0.45, A4",
        {"dish", "--frequency", "1.296", "--diameter", "3", "--fd", "0.45"},
-       34,
+       33,
        "841.89 x 595.276"},
       // 324 x 126 mm fits A3's landscape area above the band (400 x 160.8 mm)
       {"0.6 m F/D 0.45, A3",
@@ -75,7 +77,7 @@ TEST_F(TemplateCommandTest, PdfPagesFollowTheLayoutRule) {
     const RunResult run = Run(With(c.args, {"--template", name}));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out, "");  // the design's report as ever
-    EXPECT_EQ(run.err, "");  // no progress, even for 34 pages: standard error is no terminal
+    EXPECT_EQ(run.err, "");  // no progress, even for 33 pages: standard error is no terminal
     const std::string info = OutputOf("pdfinfo '" + folder_ + "/" + name + "'");
     EXPECT_NE(info.find("Pages:           " + std::to_string(c.pages) + "\n"), std::string::npos)
         << info;

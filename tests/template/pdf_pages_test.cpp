@@ -121,13 +121,15 @@ TEST_F(PdfPagesTest, PagesHaveThePaperSizeAndEachATrueSquare) {
   horn.probeLengthMm = 53.20L;
   horn.probePositionMm = 80.96L;
   // The 1.2 m dish's rib is about 624 x 211 mm. On A4 the portrait area (190 mm wide,
-  // 277 - 112.2 - 4 = 160.8 mm high above the band) takes it in 4 x 2 tiles, after the
-  // first page with the title block; landscape, with the band on the right (160 x 190 mm),
-  // in 5 x 2. On letter (195.9 x 143.2 mm) 4 x 2 as well. The 0.6 m dish's 324 x 126 mm
-  // fits A3's landscape area above the band (400 x 160.8 mm), the title block in the band.
+  // 277 - 112.2 - 4 = 160.8 mm high above the band) takes it in 4 x 2 tiles; landscape,
+  // with the band on the right (160 x 190 mm), in 5 x 2. The title block goes on the first
+  // tile, left of the axis and above the base line, the grid moved within its spare 106 mm
+  // across and 100 mm down. On letter (195.9 x 143.2 mm) 4 x 2 as well. The 0.6 m dish's
+  // 324 x 126 mm fits A3's landscape area above the band (400 x 160.8 mm), the title block
+  // in the band.
   const Case cases[] = {
-      {"1.2 m dish on A4", templates::DishTemplate(metre2), Paper::A4, 9, "595.276 x 841.89"},
-      {"1.2 m dish on letter", templates::DishTemplate(metre2), Paper::Letter, 9, "612 x 792"},
+      {"1.2 m dish on A4", templates::DishTemplate(metre2), Paper::A4, 8, "595.276 x 841.89"},
+      {"1.2 m dish on letter", templates::DishTemplate(metre2), Paper::Letter, 8, "612 x 792"},
       {"0.6 m dish on A3", templates::DishTemplate(small), Paper::A3, 1, "1190.55 x 841.89"},
       // its patterns tiled over many pages, A4 either way round; as many squares as pages
       {"horn on A4", templates::HornTemplate(horn), Paper::A4, 0, nullptr},
@@ -179,7 +181,7 @@ TEST_F(PdfPagesTest, PagesAreLabelledWithTheirPlace) {
   ASSERT_EQ(templates::WriteTemplate(pdf.string(), templates::DishTemplate(metre2), Paper::A4), "");
   const std::string text = OutputOf("pdftotext -layout '" + pdf.string() + "' -");
   for (const char* label :
-       {"page 1 of 9", "page 2 of 9", "rib, row 1, column 1", "rib, row 2, column 4",
+       {"page 1 of 8", "page 2 of 8", "rib, row 1, column 1", "rib, row 2, column 4",
         "How the pages go together", "Before cutting, measure this square", "dish rib template"}) {
     EXPECT_NE(text.find(label), std::string::npos) << label;
   }
