@@ -56,8 +56,8 @@ TEST(Tiling, NeighboursOverlapAndThePartIsCentred) {
 }
 
 // Parts of known sizes (rectangles) under a one-line title: on A4 the portrait area is 190
-// mm wide, and 277 - 4 mm less the calibration block high; the title block (about 14 x 11
-// mm) sits at its top left.
+// mm wide, and 277 - 4 mm less the calibration block high; the title block (about 9 x 11
+// mm) goes in the band beside the square.
 TEST(Tiling, PartsThatFitArePlacedWholeAndOnlyLargerOnesTiled) {
   const auto rect = [](const char* name, long double w, long double h) {
     templates::Part part{name, {}, {}};
@@ -71,8 +71,8 @@ TEST(Tiling, PartsThatFitArePlacedWholeAndOnlyLargerOnesTiled) {
     std::vector<int> pageOf;  // each part's page from 1; 0 where it is tiled
   };
   const Case cases[] = {
-      {"one small part, beside the title", {rect("a", 100, 100)}, 1, {1}},
-      // 150 mm high each, one beside the title, the other no longer fits under it
+      {"one small part", {rect("a", 100, 100)}, 1, {1}},
+      // 150 mm high each: one to a page, in either frame
       {"two that need a page each", {rect("a", 150, 150), rect("b", 150, 150)}, 2, {1, 2}},
       // two side by side at the top, the wide one under them: 60 + 8 + 80 mm high
       {"a wide one and two small ones",
