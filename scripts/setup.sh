@@ -18,7 +18,8 @@ case "${1:-}" in
   --tests)
     packages+=(xvfb xdotool x11-apps imagemagick clang-format clang
       desktop-file-utils appstream man-db groff-base lintian poppler-utils strace
-      "${package_tools[@]}" emscripten nodejs chromium libbenchmark-dev libxtst-dev)
+      "${package_tools[@]}" emscripten nodejs chromium libbenchmark-dev libxtst-dev
+      ninja-build libclang-rt-dev)
     # Debian's npm, unless the Node.js in use brought its own.
     if ! command -v npm >/dev/null; then
       packages+=(npm)
