@@ -18,7 +18,8 @@
 #             CI=true or --apt (this machine's packages stay as they are)
 #   fuzz      every libFuzzer target for a few seconds (clang, -DTARVONE_FUZZ=ON)
 # The build trees go under TARVONE_BUILD_ROOT (default: a folder of this checkout's own
-# under ${TMPDIR:-/tmp}), kept for the next run, so the checkout stays small. Ninja and
+# under ${TMPDIR:-/tmp}, kept for the next run; under CI=true removed at the end), so the
+# checkout stays small. Ninja and
 # ccache are used where installed. At the end a summary gives each stage's time and its
 # passed, failed and skipped checks; a check that could not run counts as skipped.
 # Exit status: 0 all passed, 1 a stage failed, 2 a usage error.
@@ -32,37 +33,42 @@ usage() {
   echo "usage: bash scripts/test.sh [--stage STAGE[,STAGE...]]... [--jobs N] [--apt]"
   echo "stages: ${all_stages[*]}"
 }
+usage_error() {
+  echo "test.sh: $*" >&2
+  usage >&2
+  exit 2
+}
 stages=()
 jobs="$(nproc)"
+# --name=value is read as --name value.
+args=()
+for arg in "$@"; do
+  case "$arg" in
+    --stage=* | --jobs=*) args+=("${arg%%=*}" "${arg#*=}") ;;
+    *) args+=("$arg") ;;
+  esac
+done
+set -- "${args[@]}"
 while [[ $# -gt 0 ]]; do
   case "$1" in
-    --stage | --stage=*)
-      if [[ "$1" == --stage ]]; then
-        [[ $# -ge 2 ]] || { usage >&2; exit 2; }
-        list="$2"; shift
-      else
-        list="${1#--stage=}"
-      fi
-      IFS=, read -ra named <<<"$list"
+    --stage | --jobs) [[ $# -ge 2 ]] || usage_error "$1 wants a value" ;;&
+    --stage)
+      IFS=, read -ra named <<<"$2"
+      [[ ${#named[@]} -gt 0 ]] || usage_error "--stage wants a stage name"
       for stage in "${named[@]}"; do
-        if [[ " ${all_stages[*]} " != *" $stage "* ]]; then
-          echo "test.sh: no stage '$stage'" >&2; usage >&2; exit 2
-        fi
+        [[ " ${all_stages[*]} " == *" $stage "* ]] || usage_error "no stage '$stage'"
         [[ " ${stages[*]} " == *" $stage "* ]] || stages+=("$stage")
       done
+      shift
       ;;
-    --jobs | --jobs=*)
-      if [[ "$1" == --jobs ]]; then
-        [[ $# -ge 2 ]] || { usage >&2; exit 2; }
-        jobs="$2"; shift
-      else
-        jobs="${1#--jobs=}"
-      fi
-      [[ "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "test.sh: --jobs wants a whole number, not '$jobs'" >&2; exit 2; }
+    --jobs)
+      [[ "$2" =~ ^[1-9][0-9]*$ ]] || usage_error "--jobs wants a whole number, not '$2'"
+      jobs="$2"
+      shift
       ;;
     --apt) export TARVONE_TEST_APT=1 ;;
     -h | --help) usage; exit 0 ;;
-    *) echo "test.sh: unknown argument '$1'" >&2; usage >&2; exit 2 ;;
+    *) usage_error "unknown argument '$1'" ;;
   esac
   shift
 done
@@ -77,11 +83,16 @@ else
   done
 fi
 
-export TARVONE_BUILD_ROOT="${TARVONE_BUILD_ROOT:-${TMPDIR:-/tmp}/tarvone-test-$(printf %s "$root" | cksum | cut -d' ' -f1)}"
+results="$(mktemp -d)"
+cleanup=("$results")
+if [[ -z "${TARVONE_BUILD_ROOT:-}" ]]; then
+  export TARVONE_BUILD_ROOT="${TMPDIR:-/tmp}/tarvone-test-$(printf %s "$root" | cksum | cut -d' ' -f1)"
+  # CI checks out afresh every time, so its trees would only pile up.
+  [[ "${CI:-}" == true ]] && cleanup+=("$TARVONE_BUILD_ROOT")
+fi
+trap 'rm -rf "${cleanup[@]}"' EXIT
 export CMAKE_BUILD_PARALLEL_LEVEL="$jobs"
 mkdir -p "$TARVONE_BUILD_ROOT"
-results="$(mktemp -d)"
-trap 'rm -rf "$results"' EXIT
 
 # --- What every stage uses -------------------------------------------------------------
 
@@ -145,6 +156,8 @@ native_build() {
 }
 
 # --- The stages: stage_NAME, each run with set -e in a subshell of its own ---------------
+# A new stage is a function here and its name in all_stages; it counts its checks with
+# run_ctest, run_check or count.
 
 stage_lint() {
   # The checks read the sources and a configured tree's compile commands; nothing is built.
