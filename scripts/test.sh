@@ -129,8 +129,25 @@ run_ctest() {
     skipped="$(junit_attribute skipped "$junit")"
     disabled="$(junit_attribute disabled "$junit")"
     count $((tests - failures - skipped - disabled)) "$failures" $((skipped + disabled))
+    skip_reasons "$junit" >>"$results/$stage.skips"
   fi
   return $status
+}
+# skip_reasons JUNIT: "test: why" for every test that did not run, the why from its
+# SKIPPED line.
+skip_reasons() {
+  awk '
+    /<testcase / {
+      match($0, /name="[^"]*"/); name = substr($0, RSTART + 6, RLENGTH - 7)
+      skipped = $0 ~ /status="(notrun|disabled)"/; why = ""
+    }
+    skipped && /SKIPPED: / { why = $0; sub(/.*SKIPPED: /, "", why) }
+    skipped && /<\/testcase>/ {
+      line = name ": " (why == "" ? "skipped" : why)
+      gsub(/&apos;/, "\047", line); gsub(/&quot;/, "\"", line); gsub(/&lt;/, "<", line)
+      gsub(/&gt;/, ">", line); gsub(/&amp;/, "\\&", line)
+      print line; skipped = 0
+    }' "$1"
 }
 junit_attribute() {  # NAME FILE: an attribute of the first testsuite element
   sed -n "s/^[[:space:]]*$1=\"\([0-9]*\)\".*/\1/p" "$2" | head -n 1
@@ -138,13 +155,19 @@ junit_attribute() {  # NAME FILE: an attribute of the first testsuite element
 
 # run_check WHAT COMMAND...: one check that is a program: 0 passed, 77 skipped.
 run_check() {
-  local what="$1" status=0
+  local what="$1" status log
   shift
   echo "--- $what"
-  "$@" || status=$?
+  log="$results/check.log"
+  "$@" 2>&1 | tee "$log"
+  status=${PIPESTATUS[0]}
   case $status in
     0) count 1 0 0 ;;
-    77) count 0 0 1; return 0 ;;
+    77)
+      count 0 0 1
+      echo "$what: $(sed -n 's/^SKIPPED: //p' "$log" | head -n 1)" >>"$results/$stage.skips"
+      return 0
+      ;;
     *) count 0 1 0; echo "FAIL: $what (status $status)" ;;
   esac
   return $status
@@ -267,6 +290,12 @@ for stage in "${stages[@]}"; do
     "$failed" "$skipped" "$note"
 done
 printf '%-9s %6d s\n' total $((SECONDS - start_all))
+for stage in "${stages[@]}"; do
+  if [[ -s "$results/$stage.skips" ]]; then
+    echo "skipped in $stage:"
+    sed 's/^/  /' "$results/$stage.skips"
+  fi
+done
 if [[ ${#failed_stages[@]} -ne 0 ]]; then
   echo "failed: ${failed_stages[*]}"
   exit 1
