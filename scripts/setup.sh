@@ -3,7 +3,8 @@
 #   scripts/setup.sh            build and run
 #   scripts/setup.sh --web      also what the web page's build needs (emscripten)
 #   scripts/setup.sh --tests    also what the tests need (Xvfb and friends; the web page's
-#                               build, chromium and npm for its browser tests)
+#                               build, chromium and npm for its browser tests; Ninja;
+#                               clang's libFuzzer for the fuzz targets)
 #   scripts/setup.sh --package  also what building the Debian package needs
 set -euo pipefail
 
