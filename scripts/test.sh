@@ -155,12 +155,11 @@ junit_attribute() {  # NAME FILE: an attribute of the first testsuite element
 
 # run_check WHAT COMMAND...: one check that is a program: 0 passed, 77 skipped.
 run_check() {
-  local what="$1" status log
+  local what="$1" status=0 log="$results/check.log"
   shift
   echo "--- $what"
-  log="$results/check.log"
-  "$@" 2>&1 | tee "$log"
-  status=${PIPESTATUS[0]}
+  # In a list with || the check's failure does not end the stage before it is counted.
+  { "$@" 2>&1 | tee "$log"; status=${PIPESTATUS[0]}; } || true
   case $status in
     0) count 1 0 0 ;;
     77)
