@@ -90,6 +90,7 @@ if [[ -z "${TARVONE_BUILD_ROOT:-}" ]]; then
   # CI checks out afresh every time, so its trees would only pile up.
   [[ "${CI:-}" == true ]] && cleanup+=("$TARVONE_BUILD_ROOT")
 fi
+TARVONE_BUILD_ROOT="$(realpath -m "$TARVONE_BUILD_ROOT")"  # the scripts run from other folders
 trap 'rm -rf "${cleanup[@]}"' EXIT
 export CMAKE_BUILD_PARALLEL_LEVEL="$jobs"
 mkdir -p "$TARVONE_BUILD_ROOT"
