@@ -1,7 +1,7 @@
-#include "design_cli/inch_text.h"
 #include "design_cli/report_output.h"
 #include "dish/curve_table.h"
 #include "entry/format_value.h"
+#include "entry/inch_text.h"
 
 namespace tarvone {
 

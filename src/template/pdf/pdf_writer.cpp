@@ -28,7 +28,8 @@ void SetDates(cairo_surface_t* surface, const PdfInfo& info) {
 
 }  // namespace
 
-std::string PdfDocument(const std::vector<Sheet>& pages, const PdfInfo& info, std::string& error) {
+std::string PdfDocument(const std::vector<Sheet>& pages, const PdfInfo& info, std::string& error,
+                        const PageDone& done) {
   std::string bytes;
   if (pages.empty()) {
     error = "nothing to draw";
@@ -40,6 +41,7 @@ std::string PdfDocument(const std::vector<Sheet>& pages, const PdfInfo& info, st
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, info.creator.c_str());
   SetDates(surface, info);
   cairo_t* cr = cairo_create(surface);
+  int drawn = 0;
   for (const Sheet& page : pages) {
     cairo_pdf_surface_set_size(surface, static_cast<double>(page.width) * kPointsPerMm,
                                static_cast<double>(page.height) * kPointsPerMm);
@@ -48,6 +50,7 @@ std::string PdfDocument(const std::vector<Sheet>& pages, const PdfInfo& info, st
     DrawSheet(cr, page);
     cairo_restore(cr);
     cairo_show_page(cr);
+    if (done) done(++drawn, static_cast<int>(pages.size()));
   }
   cairo_destroy(cr);
   cairo_surface_finish(surface);
