@@ -1,5 +1,5 @@
-# Dependencies point down: every "room/..." include of a source under src/ must name a
-# room the table below lets it use. Hosts (src/platform/<host>/) may use the core and the
+# Dependencies point down: every "room/..." or <room/...> include of a source under src/
+# must name a room the table below lets it use. Hosts (src/platform/<host>/) may use the core and the
 # POSIX services; the core uses no host.
 #   cmake -DSOURCE=<project> -P include_directions.cmake
 cmake_policy(VERSION 3.25)
@@ -41,10 +41,15 @@ foreach(source IN LISTS sources)
       set(allowed "${room};${allowed_${room}/${inside}}")
     endif()
   endif()
-  file(STRINGS "${SOURCE}/src/${source}" includes REGEX "^#include \"")
+  # Quoted or in angle brackets: <dish/curve_table.h> reaches the same file.
+  file(STRINGS "${SOURCE}/src/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(line IN LISTS includes)
-    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1" header "${line}")
     string(REGEX MATCH "^[^/]+" target "${header}")
+    # A library's or the standard library's header, not one of the project's rooms.
+    if(target STREQUAL header OR NOT IS_DIRECTORY "${SOURCE}/src/${target}")
+      continue()
+    endif()
     # A host's own folder counts as a room of its own.
     if(header MATCHES "^platform/([^/]+)/" AND CMAKE_MATCH_1 IN_LIST hosts)
       set(target "platform/${CMAKE_MATCH_1}")
