@@ -2,7 +2,7 @@
 # and for the hosts' sources (read from compile_commands.json), so what this checks is
 # the include path the core really gets, whatever CMake passes on to it.
 #   cmake -DCOMMANDS=<compile_commands.json> -DSOURCE=<project> -DPROBES=<dir> -DWORK=<dir>
-#         -P core_headers.cmake
+#         -DWINDOW=<ON|OFF> -P core_headers.cmake
 
 file(READ "${COMMANDS}" database)
 string(JSON entries LENGTH "${database}")
@@ -52,6 +52,9 @@ foreach(row
   list(GET row 0 probe)
   list(GET row 1 folder)
   list(GET row 2 expected)
+  if(folder STREQUAL "src/platform/sdl" AND NOT WINDOW)
+    continue()  # a build without the window
+  endif()
   command_for("${folder}" args directory)
   execute_process(COMMAND ${args} -fsyntax-only "${PROBES}/${probe}"
                   WORKING_DIRECTORY "${directory}"

@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "template/ink_colour.h"
+#include "template/pdf/pdf_module.h"
 
 namespace tarvone::templates {
 
@@ -122,9 +123,8 @@ void ReleaseFontCaches() {
   FcFini();
 }
 
-}  // namespace
-
-std::string PdfDocument(const std::vector<Sheet>& pages, const PdfInfo& info, std::string& error) {
+std::string CairoPdfDocument(const std::vector<Sheet>& pages, const PdfInfo& info,
+                             std::string& error) {
   std::string bytes;
   if (pages.empty()) {
     error = "nothing to draw";
@@ -172,4 +172,9 @@ std::string PdfDocument(const std::vector<Sheet>& pages, const PdfInfo& info, st
   return bytes;
 }
 
+}  // namespace
+
 }  // namespace tarvone::templates
+
+const tarvone::templates::PdfDocumentFunction tarvone_pdf_document =
+    tarvone::templates::CairoPdfDocument;
