@@ -6,7 +6,7 @@
 #include <string>
 
 #include "design_cli/given_value.h"
-#include "design_cli/option_table.h"
+#include "options/option_table.h"
 
 namespace tarvone {
 

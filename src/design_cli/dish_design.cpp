@@ -6,7 +6,7 @@
 #include "design_cli/horn_design.h"
 #include "design_cli/limit_check.h"
 #include "design_cli/surface_accuracy.h"
-#include "design_cli/usage_error.h"
+#include "options/usage_error.h"
 #include "dish/curve_table.h"
 #include "dish/dish_compute.h"
 #include "entry/limit_text.h"

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "design_cli/usage_error.h"
+#include "options/usage_error.h"
 #include "entry/field_readback.h"
 
 namespace tarvone {

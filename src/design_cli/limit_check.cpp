@@ -1,6 +1,6 @@
 #include "design_cli/limit_check.h"
 
-#include "design_cli/usage_error.h"
+#include "options/usage_error.h"
 #include "entry/format_value.h"
 
 namespace tarvone {

@@ -2,7 +2,7 @@
 
 #include "design_cli/limit_check.h"
 #include "design_cli/offset_geometry.h"
-#include "design_cli/usage_error.h"
+#include "options/usage_error.h"
 #include "dish/dish_compute.h"
 #include "entry/limit_text.h"
 #include "entry/parameter_tables.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "design_cli/option_table.h"
+#include "options/option_table.h"
 #include "design_cli/output_writer.h"
 
 namespace tarvone {

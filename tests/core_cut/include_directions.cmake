@@ -13,11 +13,13 @@ set(allowed_dish "platform;screen;entry")
 set(allowed_horn "platform;screen;entry;dish")
 set(allowed_mesh "platform;screen;entry")
 set(allowed_results "platform;screen;entry;dish;horn;mesh")
-set(allowed_shell "platform;screen;help;entry;dish;horn;mesh;results")
+# The option tables and their reader, for the screens' command line and the subcommands'.
+set(allowed_options "")
+set(allowed_shell "platform;screen;help;entry;dish;horn;mesh;results;options")
 # The field editor commits an edit to whichever calculator is open and saves from its F3:
 # the one loop of the design, kept to that one file.
 set(allowed_entry/field_editor.cpp "platform;screen;help;entry;dish;horn;mesh;results")
-set(core_rooms "platform;screen;help;entry;dish;horn;mesh;results;shell")
+set(core_rooms "platform;screen;help;entry;dish;horn;mesh;results;options;shell")
 # Printable templates draw what the calculators compute; nothing in the core uses them.
 set(allowed_template "platform;screen;entry;dish;horn;platform/posix")
 # The design subcommands stand beside the screens, on the core, the POSIX services and
