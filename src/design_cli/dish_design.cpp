@@ -6,11 +6,11 @@
 #include "design_cli/horn_design.h"
 #include "design_cli/limit_check.h"
 #include "design_cli/surface_accuracy.h"
-#include "options/usage_error.h"
 #include "dish/curve_table.h"
 #include "dish/dish_compute.h"
 #include "entry/limit_text.h"
 #include "entry/parameter_tables.h"
+#include "options/usage_error.h"
 #include "results/results_lines.h"
 #include "shell/shell_state.h"
 

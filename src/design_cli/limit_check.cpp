@@ -1,7 +1,7 @@
 #include "design_cli/limit_check.h"
 
-#include "options/usage_error.h"
 #include "entry/format_value.h"
+#include "options/usage_error.h"
 
 namespace tarvone {
 

@@ -2,10 +2,10 @@
 
 #include "design_cli/limit_check.h"
 #include "design_cli/offset_geometry.h"
-#include "options/usage_error.h"
 #include "dish/dish_compute.h"
 #include "entry/limit_text.h"
 #include "entry/parameter_tables.h"
+#include "options/usage_error.h"
 #include "results/results_lines.h"
 #include "shell/shell_state.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "options/option_table.h"
 #include "design_cli/output_writer.h"
+#include "options/option_table.h"
 #include "template/tiling.h"
 
 namespace tarvone {
