@@ -1,4 +1,4 @@
-#include "design_cli/surface_accuracy.h"
+#include "design/surface_accuracy.h"
 
 #include <cmath>
 #include <numbers>

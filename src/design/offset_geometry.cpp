@@ -1,4 +1,4 @@
-#include "design_cli/offset_geometry.h"
+#include "design/offset_geometry.h"
 
 #include <cmath>
 #include <numbers>
