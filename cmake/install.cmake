@@ -54,7 +54,7 @@ add_custom_target(tarvone_data ALL DEPENDS ${icon_pngs} ${help_txt})
 
 install(TARGETS tarvone RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # What the program loads only when used, where it looks for them (TARVONE_PARTS_FROM_BIN).
-install(TARGETS tarvone_pdf LIBRARY DESTINATION ${TARVONE_PARTS_DIR})
+install(TARGETS tarvone_cairo LIBRARY DESTINATION ${TARVONE_PARTS_DIR})
 if(TARVONE_WINDOW)
   install(TARGETS tarvone-window RUNTIME DESTINATION ${TARVONE_PARTS_DIR})
 endif()
@@ -71,7 +71,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/LICENSE ${help_t
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
         FILES_MATCHING PATTERN "*.png")
 
-if(TARVONE_TESTS)
+if(TARVONE_TESTS AND NOT TARVONE_FUZZ)
   add_test(NAME install_staged
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/staged_install.sh ${CMAKE_BINARY_DIR})
   set_tests_properties(install_staged PROPERTIES LABELS install TIMEOUT 120)

@@ -136,7 +136,9 @@ UsageError RefusalError(const Refusal& refusal, const GivenInputs& given) {
     return value.option + " " + value.shown;
   };
   std::string message = named(refusal.input) + " " + refusal.limit;
-  if (refusal.limitInput) message += " " + named(*refusal.limitInput);
+  // Appended in two steps: GCC 12 at -O3 takes " " + a temporary string for an
+  // overlapping copy (-Wrestrict) and the Release build stops on it.
+  if (refusal.limitInput) message.append(" ").append(named(*refusal.limitInput));
   return UsageError{message + refusal.reason};
 }
 

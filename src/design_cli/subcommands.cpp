@@ -5,6 +5,9 @@
 
 #include "design_cli/design_inputs.h"
 #include "design_cli/dish_report.h"
+#include "design_cli/feed_report.h"
+#include "design_cli/feed_request.h"
+#include "design_cli/feed_subcommand.h"
 #include "design_cli/horn_report.h"
 #include "design_cli/mesh_report.h"
 #include "design_cli/offset_report.h"
@@ -39,6 +42,11 @@ std::vector<OptionRow> Table(std::vector<OptionRow> own, const std::vector<Optio
   return table;
 }
 
+std::vector<OptionRow> WithFeedOptions(std::vector<OptionRow> rows) {
+  rows.insert(rows.begin(), FeedOptions().begin(), FeedOptions().end());
+  return rows;
+}
+
 // The date a report carries, and a PDF's creation time: SOURCE_DATE_EPOCH's when it is
 // set, else today's and the time of drawing.
 struct ReportDate {
@@ -61,9 +69,15 @@ ReportDate ReadReportDate() {
 DesignOutput ProduceDish(const OptionValues& values) {
   const OutputChoice output = ReadOutputChoice(values);
   const ReportDate date = ReadReportDate();
-  const auto request = ReadDishRequest(values, date.day);
+  auto request = ReadDishRequest(values, date.day);
+  const std::optional<FeedInputs> feed = ReadFeedInputs(values, request.given);
   const DishDesign dish = DesignOrRefusal(DesignDish(request.inputs), request.given);
-  DesignOutput produced{RenderReport(DishReport(dish), output), {}};
+  DesignReport report = DishReport(dish);
+  if (feed) {
+    report.groups.push_back(EfficiencyGroup(DesignOrRefusal(FeedBudget(dish, *feed), request.given),
+                                            values.Text("--feed")));
+  }
+  DesignOutput produced{RenderReport(report, output), {}};
   if (const auto wanted = ReadTemplateRequest(values)) {
     produced.files = DishTemplateFiles(*wanted, dish, date.epochSeconds);
   }
@@ -135,7 +149,11 @@ const std::vector<Subcommand>& Subcommands() {
        "[options]",
        "A parabolic dish: the results file of the dish screen (focal distance, depth, gain,\n"
        "beamwidths, taper, mesh hole, the W2IMU horn and the curve table), then the ribs and\n"
-       "the surface accuracy. Text, JSON, or the whole curve table as CSV.",
+       "the surface accuracy. Text, JSON, or the whole curve table as CSV. --feed MODEL adds\n"
+       "that feed's efficiency on the dish in place of the fixed 55 %: for example\n"
+       "tarvone dish --frequency 10.368 --diameter 1 --fd 0.4 --surface-rms 0.5 --feed cos:2\n"
+       "--blockage 0.1 gives spillover 0.916, taper 0.903, blockage 0.967, surface 0.954,\n"
+       "in all 0.763 and 39.54 dBi.",
        Table(
            {
                {"--diameter", "M", "dish diameter in m (or with m, cm, mm, in)"},
@@ -150,7 +168,7 @@ const std::vector<Subcommand>& Subcommands() {
                {"--horn-fd", "R", "the horn by the formula method for F/D R (0.52 to 0.77)"},
                {"--horn-scaled", "", "the horn scaled from the F/D 0.55 design (default)"},
            },
-           DishTemplateOptions()),
+           WithFeedOptions(DishTemplateOptions())),
        ProduceDish},
       {"offset", "offset (--frequency F | --band NAME) --width M --height M --depth M [options]",
        "The focal point of an offset dish from its rim: width W (the shorter diameter),\n"
@@ -186,6 +204,16 @@ const std::vector<Subcommand>& Subcommands() {
        {{"--format", "FORMAT", "text (default), json or csv"},
         {"--output", "FILE", "write to FILE, a new file (an existing one is never replaced)"}},
        ProduceBands},
+      // Last, so that each subcommand before it keeps its place in the list.
+      {"feed", "feed --feed MODEL [--fd R | --fd-range FROM:TO:STEP] [--frequency F] [options]",
+       "A feed on its own: spillover, taper, blockage and their product against F/D, the best\n"
+       "F/D for the feed, and its pattern in dB against the angle off its axis; --plot draws\n"
+       "both. Models: cos:N (power pattern cos^N), bw10:DEG (N from the -10 dB beamwidth),\n"
+       "w2imu (the published horn), can:DIAMETER (open round waveguide, TE11) and\n"
+       "pattern:FILE (CSV of angle in degrees, level in dB, optional H-plane level).\n"
+       "Example: tarvone feed --feed cos:2 --fd 0.4 gives spillover 0.916, taper 0.903,\n"
+       "product 0.827, edge taper -7.17 dB (-10.03 dB with the space loss), best F/D 0.385.",
+       FeedSubcommandOptions(), ProduceFeed},
   };
   return kSubcommands;
 }

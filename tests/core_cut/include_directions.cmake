@@ -22,12 +22,12 @@ set(allowed_entry/field_editor.cpp "platform;screen;help;entry;dish;horn;mesh;re
 set(core_rooms "platform;screen;help;entry;dish;horn;mesh;results;options;shell")
 # The designs as values, on the core: the one room beside the core that enters values on
 # its tables.
-set(allowed_design "${core_rooms}")
+set(allowed_design "${core_rooms};feed")
 # Printable templates draw what the designs compute; nothing in the core uses them.
 set(allowed_template "platform;screen;entry;dish;horn;design;platform/posix")
 # The design subcommands stand beside the screens, on the designs, the POSIX services and
 # the printable templates; only main.cpp uses them.
-set(allowed_design_cli "platform;screen;entry;dish;horn;mesh;results;options;design;platform/posix;template")
+set(allowed_design_cli "platform;screen;entry;dish;horn;mesh;results;options;design;platform/posix;template;feed;feed_plot")
 # The tables and the computations that work on them: besides the screens' own program
 # (the core, its hosts and main.cpp) only the designs use them, so every other caller gets
 # its values from a design.
@@ -35,6 +35,9 @@ set(table_headers "entry/parameter_tables.h;entry/limit_text.h;shell/shell_state
     "dish/dish_compute.h;horn/horn_compute.h;mesh/mesh_compute.h")
 string(REPLACE ";;" ";" table_headers "${table_headers}")
 set(table_users "${core_rooms};design")
+# The feed budget's numbers stand alone; its plot draws them through cairo.
+set(allowed_feed "")
+set(allowed_feed_plot "feed;template")
 set(hosts "sdl;headless;posix;web")
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE}/src" "${SOURCE}/src/*.cpp" "${SOURCE}/src/*.h")

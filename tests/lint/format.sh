@@ -3,8 +3,8 @@
 set -u
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 if ! command -v clang-format >/dev/null; then
-  echo "clang-format not installed: skipped"
-  exit 0
+  echo "SKIPPED: clang-format is not installed"
+  exit 77
 fi
 bad=0
 while IFS= read -r file; do

@@ -1,4 +1,4 @@
-#include "design_cli/inch_text.h"
+#include "entry/inch_text.h"
 
 #include <cmath>
 
