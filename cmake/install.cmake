@@ -1,5 +1,5 @@
 # What `cmake --install` puts in place, and the Debian package made from the same rules:
-# the program, the desktop entry and its icons, the AppStream metainfo, the manual page
+# the program and the parts it loads when used, the desktop entry and its icons, the AppStream metainfo, the manual page
 # and the documents.
 if(EMSCRIPTEN)
   return()
@@ -53,6 +53,11 @@ add_custom_command(
 add_custom_target(tarvone_data ALL DEPENDS ${icon_pngs} ${help_txt})
 
 install(TARGETS tarvone RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# What the program loads only when used, where it looks for them (TARVONE_PARTS_FROM_BIN).
+install(TARGETS tarvone_cairo LIBRARY DESTINATION ${TARVONE_PARTS_DIR})
+if(TARVONE_WINDOW)
+  install(TARGETS tarvone-window RUNTIME DESTINATION ${TARVONE_PARTS_DIR})
+endif()
 install(FILES ${data_in}/${TARVONE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
@@ -66,7 +71,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/LICENSE ${help_t
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
         FILES_MATCHING PATTERN "*.png")
 
-if(TARVONE_TESTS)
+if(TARVONE_TESTS AND NOT TARVONE_FUZZ)
   add_test(NAME install_staged
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/staged_install.sh ${CMAKE_BINARY_DIR})
   set_tests_properties(install_staged PROPERTIES LABELS install TIMEOUT 120)

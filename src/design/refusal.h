@@ -27,6 +27,9 @@ enum class DesignInput {
   RimWidth,
   RimHeight,
   RimDepth,
+  Feed,         // the feed model and its value
+  Blockage,     // the central shadow's diameter
+  FeedFdRatio,  // an F/D the feed's budget is asked at
 };
 
 struct Refusal {

@@ -1,6 +1,6 @@
 #include "design_cli/design_inputs.h"
 
-#include "design_cli/usage_error.h"
+#include "options/usage_error.h"
 
 namespace tarvone {
 
@@ -137,7 +137,9 @@ UsageError RefusalError(const Refusal& refusal, const GivenInputs& given) {
     return value.option + " " + value.shown;
   };
   std::string message = named(refusal.input) + " " + refusal.limit;
-  if (refusal.limitInput) message += " " + named(*refusal.limitInput);
+  // Appended in two steps: GCC 12 at -O3 takes " " + a temporary string for an
+  // overlapping copy (-Wrestrict) and the Release build stops on it.
+  if (refusal.limitInput) message.append(" ").append(named(*refusal.limitInput));
   message += refusal.reason;
   // 80 for an offset dish of 80 cm: say how the number was read.
   const GivenValue& value = given.at(refusal.input);
@@ -145,7 +147,9 @@ UsageError RefusalError(const Refusal& refusal, const GivenInputs& given) {
       refusal.input == DesignInput::RimWidth || refusal.input == DesignInput::RimHeight;
   if (rim && value.unitless && refusal.limit.rfind("is above", 0) == 0 && value.shown.size() > 2) {
     const std::string number = value.shown.substr(0, value.shown.size() - 2);
-    message += "; a length without a unit is in metres (" + number + "cm for centimetres)";
+    message.append("; a length without a unit is in metres (")
+        .append(number)
+        .append("cm for centimetres)");
   }
   return UsageError{message};
 }

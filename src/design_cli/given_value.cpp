@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cmath>
 
-#include "design_cli/usage_error.h"
 #include "entry/field_readback.h"
+#include "options/usage_error.h"
 
 namespace tarvone {
 
@@ -123,6 +123,10 @@ GivenValue Convert(const std::string& option, const std::string& text, ValueKind
 
 GivenValue ReadGivenValue(const OptionValues& values, const std::string& option, ValueKind kind) {
   return Convert(option, values.Text(option), kind);
+}
+
+GivenValue ReadGivenText(const std::string& option, const std::string& text, ValueKind kind) {
+  return Convert(option, text, kind);
 }
 
 const std::vector<BandPreset>& BandPresets() {

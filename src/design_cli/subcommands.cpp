@@ -5,15 +5,18 @@
 
 #include "design_cli/design_inputs.h"
 #include "design_cli/dish_report.h"
+#include "design_cli/feed_report.h"
+#include "design_cli/feed_request.h"
+#include "design_cli/feed_subcommand.h"
 #include "design_cli/horn_report.h"
 #include "design_cli/mesh_report.h"
 #include "design_cli/offset_report.h"
 #include "design_cli/output_writer.h"
 #include "design_cli/report_output.h"
 #include "design_cli/template_request.h"
-#include "design_cli/usage_error.h"
 #include "entry/field_readback.h"
 #include "entry/format_value.h"
+#include "options/usage_error.h"
 #include "platform/outside_text.h"
 #include "platform/posix/posix_services.h"
 #include "platform/program_end.h"
@@ -40,6 +43,11 @@ std::vector<OptionRow> Table(std::vector<OptionRow> own, const std::vector<Optio
   table.insert(table.end(), more.begin(), more.end());
   table.insert(table.end(), kOutputOptions.begin(), kOutputOptions.end());
   return table;
+}
+
+std::vector<OptionRow> WithFeedOptions(std::vector<OptionRow> rows) {
+  rows.insert(rows.begin(), FeedOptions().begin(), FeedOptions().end());
+  return rows;
 }
 
 // The date a report carries, and a PDF's creation time: SOURCE_DATE_EPOCH's when it is
@@ -72,9 +80,15 @@ std::string StepNote(const DesignRequest<DishInputs>& request, const DishDesign&
 DesignOutput ProduceDish(const OptionValues& values) {
   const OutputChoice output = ReadOutputChoice(values);
   const ReportDate date = ReadReportDate();
-  const auto request = ReadDishRequest(values, date.day);
+  auto request = ReadDishRequest(values, date.day);
+  const std::optional<FeedInputs> feed = ReadFeedInputs(values, request.given);
   const DishDesign dish = DesignOrRefusal(DesignDish(request.inputs), request.given);
-  DesignOutput produced{RenderReport(DishReport(dish, StepNote(request, dish)), output), {}};
+  DesignReport report = DishReport(dish, StepNote(request, dish));
+  if (feed) {
+    report.groups.push_back(EfficiencyGroup(DesignOrRefusal(FeedBudget(dish, *feed), request.given),
+                                            values.Text("--feed")));
+  }
+  DesignOutput produced{RenderReport(report, output), {}};
   if (const auto wanted = ReadTemplateRequest(values)) {
     produced.files = DishTemplateFiles(*wanted, dish, date.epochSeconds);
   }
@@ -146,7 +160,11 @@ const std::vector<Subcommand>& Subcommands() {
        "[options]",
        "A parabolic dish: the results file of the dish screen (focal distance, depth, gain,\n"
        "beamwidths, taper, mesh hole, the W2IMU horn and the curve table), then the ribs and\n"
-       "the surface accuracy. Text, JSON, or the whole curve table as CSV.",
+       "the surface accuracy. Text, JSON, or the whole curve table as CSV. --feed MODEL adds\n"
+       "that feed's efficiency on the dish in place of the fixed 55 %: for example\n"
+       "tarvone dish --frequency 10.368 --diameter 1 --fd 0.4 --surface-rms 0.5 --feed cos:2\n"
+       "--blockage 0.1 gives spillover 0.916, taper 0.903, blockage 0.967, surface 0.954,\n"
+       "in all 0.763 and 39.54 dBi.",
        Table(
            {
                {"--diameter", "M", "dish diameter in m (or with m, cm, mm, in)"},
@@ -163,7 +181,7 @@ const std::vector<Subcommand>& Subcommands() {
                {"--horn-fd", "R", "the horn by the formula method for F/D R (0.52 to 0.77)"},
                {"--horn-scaled", "", "the horn scaled from the F/D 0.55 design (default)"},
            },
-           DishTemplateOptions()),
+           WithFeedOptions(DishTemplateOptions())),
        ProduceDish},
       {"offset", "offset (--frequency F | --band NAME) --width M --height M --depth M [options]",
        "The focal point of an offset dish from its rim: width W (the shorter diameter),\n"
@@ -200,6 +218,16 @@ const std::vector<Subcommand>& Subcommands() {
         {"--output", "FILE",
          "write to FILE, a new file (never one that exists), or - for standard output"}},
        ProduceBands},
+      // Last, so that each subcommand before it keeps its place in the list.
+      {"feed", "feed --feed MODEL [--fd R | --fd-range FROM:TO:STEP] [--frequency F] [options]",
+       "A feed on its own: spillover, taper, blockage and their product against F/D, the best\n"
+       "F/D for the feed, and its pattern in dB against the angle off its axis; --plot draws\n"
+       "both. Models: cos:N (power pattern cos^N), bw10:DEG (N from the -10 dB beamwidth),\n"
+       "w2imu (the published horn), can:DIAMETER (open round waveguide, TE11) and\n"
+       "pattern:FILE (CSV of angle in degrees, level in dB, optional H-plane level).\n"
+       "Example: tarvone feed --feed cos:2 --fd 0.4 gives spillover 0.916, taper 0.903,\n"
+       "product 0.827, edge taper -7.17 dB (-10.03 dB with the space loss), best F/D 0.385.",
+       FeedSubcommandOptions(), ProduceFeed},
   };
   return kSubcommands;
 }

@@ -1,8 +1,9 @@
 #include "design_cli/template_request.h"
 
+#include "design_cli/design_inputs.h"
 #include "design_cli/given_value.h"
-#include "design_cli/usage_error.h"
 #include "entry/format_value.h"
+#include "options/usage_error.h"
 #include "template/dish_template.h"
 #include "template/horn_template.h"
 #include "template/template_output.h"
@@ -83,21 +84,23 @@ std::optional<TemplateRequest> ReadTemplateRequest(const OptionValues& values) {
   }
   if (values.Has("--seam")) request.seamMm = ReadLength(values, "--seam", kMostSeamMm);
   if (values.Has("--sheet")) request.sheetMm = ReadLength(values, "--sheet", kMostSheetMm);
+  request.inches = ReadOutputChoice(values).inches;
   return request;
 }
 
 std::vector<OutputFile> DishTemplateFiles(const TemplateRequest& request, const DishDesign& dish,
                                           std::optional<std::int64_t> createdSeconds) {
-  return Files(request, templates::DishTemplate(templates::DishTemplateInputOf(dish)),
-               createdSeconds);
+  templates::DishTemplateInput input = templates::DishTemplateInputOf(dish);
+  input.inches = request.inches;
+  return Files(request, templates::DishTemplate(input), createdSeconds);
 }
 
 std::vector<OutputFile> HornTemplateFiles(const TemplateRequest& request, const HornDesign& horn,
                                           std::optional<std::int64_t> createdSeconds) {
-  return Files(request,
-               templates::HornTemplate(
-                   templates::HornTemplateInputOf(horn, request.sheetMm, request.seamMm)),
-               createdSeconds);
+  templates::HornTemplateInput input =
+      templates::HornTemplateInputOf(horn, request.sheetMm, request.seamMm);
+  input.inches = request.inches;
+  return Files(request, templates::HornTemplate(input), createdSeconds);
 }
 
 }  // namespace tarvone

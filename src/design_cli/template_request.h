@@ -10,8 +10,8 @@
 
 #include "design/dish_design.h"
 #include "design/horn_design.h"
-#include "design_cli/option_table.h"
 #include "design_cli/output_writer.h"
+#include "options/option_table.h"
 #include "template/tiling.h"
 
 namespace tarvone {
@@ -25,6 +25,7 @@ struct TemplateRequest {
   templates::Paper paper = templates::Paper::A4;
   long double seamMm = 5;   // the horn's seam allowance
   long double sheetMm = 0;  // the horn's sheet thickness: patterns at the mean diameter
+  bool inches = false;      // --units in: the labels and rulers in inches too
 };
 
 // None without --template. Throws UsageError for a name that is not .pdf or .svg, an

@@ -6,7 +6,7 @@
 #include "entry/accept_value.h"
 #include "entry/kept_constants.h"
 #include "entry/parameter_tables.h"
-#include "platform/fp_trap.h"
+#include "platform/host.h"
 
 namespace tarvone {
 

@@ -8,7 +8,7 @@
 #include "entry/kept_constants.h"
 #include "entry/limit_text.h"
 #include "entry/parameter_tables.h"
-#include "platform/fp_trap.h"
+#include "platform/host.h"
 #include "screen/picture.h"
 #include "screen/text_attributes.h"
 #include "screen/text_drawing.h"

@@ -1,6 +1,6 @@
 // The feed horn's flat patterns for sheet metal at 1:1: the taper as an annular sector,
 // the two cylinders as rectangles, each with a dashed seam allowance, and the probe hole
-// on cylinder A at its distance from the end cap.
+// on cylinder A at its distance from the end cap; each a part of its own.
 #pragma once
 
 #include "design/horn_design.h"
@@ -21,6 +21,7 @@ struct HornTemplateInput {
   long double probePositionMm = 0;  // from the end cap
   long double sheetMm = 0;          // > 0: patterns at the mean diameter, inside + sheet
   long double seamMm = 5;
+  bool inches = false;  // labels and rulers in inches too
 };
 
 // The drawing's inputs from a designed horn, for a sheet thickness and seam allowance.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,7 +24,15 @@ inline constexpr int kMostPrintedPages = 500;
 // Why the template cannot be made as asked (too many pages), or empty.
 std::string TemplateRefusal(const Template& plan, TemplateFormat format, Paper paper);
 
-// The file's bytes in the format; a PDF dated createdSeconds (since 1970 UTC) when given.
+// A PDF of more pages than this tells its progress on a terminal.
+inline constexpr int kPagesWorthProgress = 20;
+
+// "page N of M" on the file descriptor, each over the last, for a PDF of more than
+// kPagesWorthProgress pages when `fd` is a terminal; else nothing (none).
+std::function<void(int page, int pages)> ProgressOn(int fd, int pages);
+
+// The file's bytes in the format; a PDF dated createdSeconds (since 1970 UTC) when given,
+// a long one's progress on standard error (above).
 std::string TemplateBytes(const Template& plan, TemplateFormat format, Paper paper,
                           std::optional<std::int64_t> createdSeconds, std::string& error);
 

@@ -14,8 +14,10 @@ export SOURCE_DATE_EPOCH=1767225600
 # The examples as the documents write them (the manual's \- and \e unescaped, its
 # continued lines joined), one a line.
 examples() {
-  grep -o '`\(build/\)\?tarvone [^`]*`' "$source_dir/README.md" | tr -d '`' |
-    grep -v 'SUBCOMMAND'
+  # In README an example may run on to the next line inside its backquotes.
+  tr '\n' ' ' <"$source_dir/README.md" | sed -e 's/  */ /g' |
+    grep -o '`\(build/\)\?tarvone [^`]*`' | tr -d '`' |
+    grep -v -e 'SUBCOMMAND' -e '^tarvone [a-z]*$'  # a subcommand named in the text
   awk '/^\.EX/ { inside = 1; next } /^\.EE/ { inside = 0 } inside' \
     "$source_dir/data/tarvone.1.in" | sed -e 's/\\-/-/g' | sed -e ':a' -e '/\\e$/{N;s/ *\\e\n */ /;ba}' |
     grep -v '^tarvone: '  # a message, checked below
@@ -24,12 +26,19 @@ examples() {
 # Each example with what its text says it does: a check run in the folder afterwards,
 # with the output in $out and the messages in $err.
 has() { grep -qF -- "$1" "$2"; }
+has_all() {  # has_all FILE WORDS...
+  local file="$1" words
+  shift
+  for words in "$@"; do has "$words" "$file" || return 1; done
+}
 # example | check
 table=(
   'build/tarvone --headless --keys "<Enter>" --screenshot docs/dish.png|cmp -s docs/dish.png "$source_dir/docs/dish.png"'
   'tarvone --headless --keys "<Enter><Home>12.000<Enter>" --screen-text dish.txt|has "Antenna frequency 12.00 Ghz" dish.txt && ! has tone "$err"'
   'tarvone offset --band qo100-down --width 460mm --height 500mm --depth 43mm|has "Focal distance  282.95 mm" "$out" && has "Feed aim from axis   40.90 deg" "$out" && has "Angle the feed fills   77.31 deg" "$out" && has "Equivalent F/D   0.713" "$out"'
-  'tarvone dish --band 23cm --diameter 1.2 --fd 0.45 --hub 0.1 --ribs 8 --template rib.pdf|[[ "$(pdfinfo rib.pdf | grep -c "^Pages: *6$")" == 1 ]]'
+  'tarvone dish --band 23cm --diameter 1.2 --fd 0.45 --hub 0.1 --ribs 8 --template rib.pdf|pdfinfo rib.pdf | grep -q "^Page size: .* pts (A4)"'
+  'tarvone dish --frequency 10.368 --diameter 1 --fd 0.4 --surface-rms 0.5 --feed cos:2 --blockage 0.1|has_all "$out" "Spillover   0.916" "illumination)   0.903" "Blockage   0.967" "(Ruze)   0.954" "efficiency   0.763" "this feed   39.54 dB" "efficiency   38.12 dB" "this feed   0.385" "F/D    2.11" "beamwidth   140.8 deg"'
+  'tarvone feed --feed can:24mm --frequency 9.993 --plot can.png|has "0.800 wavelengths across" "$out" && has "Best F/D for this feed 0.359, spillover x taper there 0.690" "$out" && has "above the TM01 cut-off" "$out" && cmp -s -n 4 <(printf "\x89PNG") can.png'
   'tarvone 7 --scale 2|true'
   'tarvone --headless --keys "<Enter><Down>1.2<Enter>" --screenshot dish.png --screen-text dish.txt|has "Antenna diameter 1.200 m" dish.txt && [[ -s dish.png ]] && ! has tone "$err"'
   'tarvone --headless --keys "<Enter><Home>10.368<F3><Esc><Alt-X>"|[[ -s PDA10_36.1 ]] && ! has tone "$err"'

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +20,11 @@ struct PdfInfo {
   std::optional<std::int64_t> createdSeconds;
 };
 
+// Told after each page is drawn: its number from 1, and how many there are.
+using PageDone = std::function<void(int page, int pages)>;
+
 // The PDF's bytes; empty, with `error` set, when cairo fails.
-std::string PdfDocument(const std::vector<Sheet>& pages, const PdfInfo& info, std::string& error);
+std::string PdfDocument(const std::vector<Sheet>& pages, const PdfInfo& info, std::string& error,
+                        const PageDone& done = {});
 
 }  // namespace tarvone::templates
