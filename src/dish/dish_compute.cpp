@@ -6,6 +6,7 @@
 #include "entry/accept_value.h"
 #include "entry/kept_constants.h"
 #include "entry/parameter_tables.h"
+#include "numeric/extended_math.h"
 #include "platform/fp_trap.h"
 
 namespace tarvone {
@@ -41,23 +42,21 @@ void DishComputeSteps() {
   if (EditRow == 2) v[6] = v[2] / 0.04L;
   DishRadius = v[2] / 2.0L;
   v[3] = v[4] * v[2];
-  v[6] = std::nearbyint(v[6]);  // half to even in the default rounding mode
+  v[6] = NearbyInt(v[6]);  // half to even in the default rounding mode
   DepthMm = v[2] * v[2] / (kDepthDivisor * v[3]);
   v[5] = DepthMm / 1000.0L;
   CurveDecimals = v[5] <= 1.001L ? 1 : 0;
-  v[8] = 8.685889638065037L * std::log(v[1] * 1000.0L) +
-         (8.685889638065037L * std::log(v[2]) - 42.195L);
+  v[8] = 8.685889638065037L * Log(v[1] * 1000.0L) + (8.685889638065037L * Log(v[2]) - 42.195L);
   v[7] = Wavelength * 70.0L / v[2];
   // Full angle the rim subtends at the focus. At F/D 0.25 the focus lies in the rim
   // plane and below it behind the plane, so the half angle reaches and passes 90
   // degrees: take it from both legs instead of their quotient.
-  const long double run = v[3] - DishRadius * DishRadius / (v[3] * 4.0L);
-  const long double halfAngle =
-      run > 0.0L ? std::atan(DishRadius / run) : std::atan2(DishRadius, run);
+  const Extended run = v[3] - DishRadius * DishRadius / (v[3] * 4.0L);
+  const Extended halfAngle = run > 0.0L ? Atan(DishRadius / run) : Atan2(DishRadius, run);
   v[9] = kFullAngleDegreesPerRadian * halfAngle;
-  const long double c = std::cos(v[9] / 229.1831180523293L);
-  const long double p = std::exp(4.0L * std::log(c));
-  v[10] = 4.342944819032518L * std::log(p);
+  const Extended c = Cos(v[9] / 229.1831180523293L);
+  const Extended p = Exp(4.0L * Log(c));
+  v[10] = 4.342944819032518L * Log(p);
   v[11] = Wavelength * 100.0L;
 }
 
@@ -75,7 +74,7 @@ void DishComputeValues() {
 
 void ComputeDiameterLimits() {
   // D / 3.98407 is 0.2509996 D; D / 4.016 is D / (16 x 0.251).
-  const long double diameter = DishValue[2];
+  const Extended diameter = DishValue[2];
   MinLimit[3] = diameter / kFocalDivisorAtMinFd;
   MaxLimit[3] = diameter;
   MinLimit[5] = diameter / 16.0L;

@@ -5,21 +5,23 @@
 cmake_policy(VERSION 3.25)
 
 # room: the rooms it may include besides itself
-set(allowed_platform "")
-set(allowed_screen "platform")
-set(allowed_help "platform;screen")
-set(allowed_entry "platform;screen;help")
-set(allowed_dish "platform;screen;entry")
-set(allowed_horn "platform;screen;entry;dish")
-set(allowed_mesh "platform;screen;entry")
-set(allowed_results "platform;screen;entry;dish;horn;mesh")
-set(allowed_shell "platform;screen;help;entry;dish;horn;mesh;results")
+# numeric: the extended number type every calculation uses, below everything.
+set(allowed_numeric "")
+set(allowed_platform "numeric")
+set(allowed_screen "numeric;platform")
+set(allowed_help "numeric;platform;screen")
+set(allowed_entry "numeric;platform;screen;help")
+set(allowed_dish "numeric;platform;screen;entry")
+set(allowed_horn "numeric;platform;screen;entry;dish")
+set(allowed_mesh "numeric;platform;screen;entry")
+set(allowed_results "numeric;platform;screen;entry;dish;horn;mesh")
+set(allowed_shell "numeric;platform;screen;help;entry;dish;horn;mesh;results")
 # The field editor commits an edit to whichever calculator is open and saves from its F3:
 # the one loop of the design, kept to that one file.
-set(allowed_entry/field_editor.cpp "platform;screen;help;entry;dish;horn;mesh;results")
-set(core_rooms "platform;screen;help;entry;dish;horn;mesh;results;shell")
+set(allowed_entry/field_editor.cpp "numeric;platform;screen;help;entry;dish;horn;mesh;results")
+set(core_rooms "numeric;platform;screen;help;entry;dish;horn;mesh;results;shell")
 # Printable templates draw what the calculators compute; nothing in the core uses them.
-set(allowed_template "platform;screen;entry;dish;horn;platform/posix")
+set(allowed_template "numeric;platform;screen;entry;dish;horn;platform/posix")
 # The design subcommands stand beside the screens, on the core, the POSIX services and
 # the printable templates; only main.cpp uses them.
 set(allowed_design_cli "${core_rooms};platform/posix;template")
