@@ -55,6 +55,16 @@ constexpr bool IsFiniteWide(Wide x) {
   return (BitsOf(x) & kExponentMask) != kExponentMask;
 }
 
+template <class Wide>
+constexpr Wide QuietNan() {
+  return FromBits<Wide>(kExponentMask | (Bits128{1} << 111));
+}
+
+template <class Wide>
+constexpr Wide Infinity() {
+  return FromBits<Wide>(kExponentMask);
+}
+
 // x exactly half way between two neighbouring extended numbers.
 template <class Wide>
 constexpr bool IsExtendedMidpoint(Wide x) {
@@ -184,8 +194,8 @@ constexpr Wide NewtonRoot(Wide a) {
 template <class Wide>
 constexpr Wide ExtendedRoot(Wide a) {
   if (!(a > Wide{0}) || !IsFiniteWide(a)) {
-    if (a == Wide{0} || a > Wide{0}) return a;                   // +-0, infinity
-    return FromBits<Wide>(kExponentMask | (Bits128{1} << 111));  // NaN
+    if (a == Wide{0} || a > Wide{0}) return a;  // +-0, infinity
+    return QuietNan<Wide>();
   }
   int e = 0;
   Wide m = SplitBinary(a, e);

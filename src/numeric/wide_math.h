@@ -38,16 +38,6 @@ inline constexpr Wide kLn2Extended = FromBits<Wide>(0x3ffe62e42fefa39e, 0xf35800
 template <class Wide>
 inline constexpr Wide kLog10Of2Extended = FromBits<Wide>(0x3ffd34413509f79f, 0xef32000000000000);
 
-template <class Wide>
-constexpr Wide QuietNan() {
-  return FromBits<Wide>(kExponentMask | (Bits128{1} << 111));
-}
-
-template <class Wide>
-constexpr Wide Infinity() {
-  return FromBits<Wide>(kExponentMask);
-}
-
 // The nearest whole number, ties to even, for |x| < 2^111.
 template <class Wide>
 constexpr Wide NearestWhole(Wide x) {

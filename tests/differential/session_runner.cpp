@@ -1,0 +1,285 @@
+// Seeded random key sessions over the three calculators, run on the headless host. Built
+// natively and for WebAssembly (run under Node.js), both must print the same lines:
+//   session_runner SEED FIRST COUNT   one line "index digest" a session, the digest a hash
+//                                     of the screen text after every commit and at the
+//                                     end, and of every results file (name and bytes)
+//   session_runner --script SEED N    session N's keys, for tarvone --headless --keys
+//   session_runner --text SEED N      session N's screen texts and files in full
+//   session_runner --keys SCRIPT      the same for a key script of one's own
+// A session is made from SEED and its index alone, so any slice of a run can be replayed.
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_host.h"
+#include "platform/key_script.h"
+#include "platform/program_end.h"
+#include "screen/picture.h"
+#include "screen/screen_text.h"
+#include "shell/shell_state.h"
+#include "shell/startup.h"
+
+namespace {
+
+using namespace tarvone;
+
+// SplitMix64: the same numbers from the same seed on every host (the standard library's
+// distributions differ between libraries, so none is used).
+class SessionRandom {
+ public:
+  explicit SessionRandom(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t Next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
+  bool OneIn(int n) { return Below(n) == 0; }
+
+ private:
+  std::uint64_t state_;
+};
+
+// A number as typed: whole digits, a point and decimals, at most six characters.
+std::string Decimal(long whole, int decimals, long fraction) {
+  std::string text = std::to_string(whole);
+  if (decimals > 0) {
+    std::string digits = std::to_string(fraction);
+    digits.insert(
+        0, static_cast<std::size_t>(decimals) - std::min<std::size_t>(digits.size(), decimals),
+        '0');
+    text += "." + digits.substr(0, static_cast<std::size_t>(decimals));
+  }
+  return text.substr(0, 6);
+}
+
+// The value typed into a field: ties of the shown digits, the limits' neighbourhoods,
+// the band frequencies, and plain random numbers. Every draw is a statement of its own:
+// the order in which a call's arguments are evaluated differs between compilers.
+std::string TypedValue(SessionRandom& r) {
+  static const char* const kFixed[] = {
+      "1.296",  "2.305",  "10.368", "0.144", "0.432", "3.4",   "5.76",  "24.048", "0.6",
+      "1",      "1.00",   "10.02",  "0.037", "0.038", "0.149", "1.14",  "2.26",   "4.02",
+      "0.251",  "1.0",    "0.3",    "50",    "100",   "0.15",  "248.8", "392.8",  "10",
+      "0.52",   "0.1",    "0.55",   "23.1",  "1.54",  "0",     ".",     "",       "999999",
+      ".00001", "0.0625", "0.0005", "12.5",  "3.14",  "0.25",  "0.75",  "2.5",    "7.5"};
+  const int kind = r.Below(6);
+  if (kind == 0) return kFixed[r.Below(static_cast<int>(std::size(kFixed)))];
+  long whole = 0;
+  int decimals = 0;
+  long fraction = 0;
+  switch (kind) {
+    case 1:  // a diameter or length on a 0.02 step: D / 0.04 on a tie
+      whole = r.Below(11);
+      decimals = 2;
+      fraction = 2 * r.Below(50);
+      break;
+    case 2:
+      whole = r.Below(3);
+      decimals = 3;
+      fraction = r.Below(1000);
+      break;
+    case 3:
+      whole = r.Below(500);
+      decimals = r.Below(3);
+      fraction = r.Below(100);
+      break;
+    case 4:  // the exact halves of three decimals
+      whole = r.Below(2);
+      decimals = 4;
+      fraction = 5 + 10 * r.Below(1000);
+      break;
+    default:
+      whole = r.Below(100);
+      decimals = 1 + r.Below(4);
+      fraction = r.Below(10000);
+      break;
+  }
+  return Decimal(whole, decimals, fraction);
+}
+
+// A session: the menu to a calculator, edits and commits there, now and then the help, a
+// save, the horn's S key, a colour change, back to the menu and on to another screen.
+std::string Session(std::uint64_t seed, std::uint64_t index) {
+  SessionRandom r(seed ^ (index * 0xD1B54A32D192ED03ull));
+  r.Next();
+  std::string keys;
+  int menu = 1;  // the menu's highlighted item: 1 dish, 2 horn, 3 mesh, 4 exit
+  const int visits = 1 + r.Below(3);
+  for (int visit = 0; visit < visits; ++visit) {
+    const int screen = 1 + r.Below(3);
+    for (; menu != screen; menu = menu % 4 + 1) keys += "<Down>";
+    keys += "<Enter>";
+    const int steps = 3 + r.Below(14);
+    for (int step = 0; step < steps; ++step) {
+      const int what = r.Below(20);
+      if (what < 9) {
+        std::string value = TypedValue(r);
+        if (!r.OneIn(5)) value.resize(6, ' ');  // over the old value, or over its start only
+        keys += r.OneIn(8) ? "<End>" : "<Home>";
+        keys += value;
+        keys += r.OneIn(6) ? "<Down>" : "<Enter>";
+      } else if (what < 13) {
+        keys += r.OneIn(2) ? "<Down>" : "<Up>";
+      } else if (what == 13) {
+        keys += screen == 2 ? "S" : "<Enter>";
+      } else if (what == 14) {
+        keys += "<F3>";
+      } else if (what == 15) {
+        keys += "<F1>";
+        for (int k = r.Below(3); k > 0; --k) keys += r.OneIn(2) ? "<PgDn>" : "<Right>";
+        keys += "<Esc>";
+      } else if (what == 16) {
+        keys += r.OneIn(2) ? "<F7>" : "<F8>";
+      } else if (what == 17) {
+        const char* const edits[] = {"<Left>",      "<Right>", "<Del>", "<Ins>",
+                                     "<Backspace>", "5",       "."};
+        for (int k = 1 + r.Below(3); k > 0; --k) keys += edits[r.Below(7)];
+      } else if (what == 18) {
+        keys += "<Home><Enter>";
+      } else {
+        keys += "<End>" + std::to_string(r.Below(10)) + "<Enter>";
+      }
+    }
+    keys += "<Esc>";
+  }
+  return keys;
+}
+
+std::uint64_t Fnv(std::uint64_t hash, const std::string& bytes) {
+  for (unsigned char c : bytes) hash = (hash ^ c) * 0x100000001B3ull;
+  return hash;
+}
+
+// The headless host with its files in memory and a record of the screen after every
+// key that commits, saves or changes screens.
+class RecordingHost : public HeadlessHost {
+ public:
+  // The same system version and date on both builds (the date is the host's default).
+  explicit RecordingHost(KeyScript script) : HeadlessHost(std::move(script)) {
+    version.major = 6;
+    version.minor = 1;
+  }
+
+  std::vector<std::string> records;
+
+  void Snapshot(const char* why) {
+    records.push_back(std::string(why) + "\n" + ScreenTextOf(Video.picture));
+  }
+  void RecordFiles() {
+    for (const auto& [name, bytes] : files_) records.push_back("file " + name + "\n" + bytes);
+  }
+
+  std::uint8_t ReadKeyByte() override {
+    if (snapshotDue_) {
+      Snapshot("commit");
+      snapshotDue_ = false;
+    }
+    const std::uint8_t b = HeadlessHost::ReadKeyByte();
+    if (extendedNext_) {
+      // Up and Down commit an edited value; F3 saves; F1 and Esc change screens.
+      snapshotDue_ = b == 0x48 || b == 0x50 || b == 0x3D || b == 0x3B;
+      extendedNext_ = false;
+    } else if (b == 0) {
+      extendedNext_ = true;
+    } else {
+      snapshotDue_ = b == 13 || b == 27 || b == 'S';
+    }
+    return b;
+  }
+
+  int ListDirectory(std::vector<std::string>& names) override {
+    names.clear();
+    for (const auto& entry : files_) names.push_back(entry.first);
+    return 0;
+  }
+  int BeginNewFile(FileHandle& handle) override {
+    pending_.emplace_back();
+    handle = static_cast<FileHandle>(pending_.size() - 1);
+    return 0;
+  }
+  int WriteFile(FileHandle handle, const void* data, std::size_t size) override {
+    pending_[static_cast<std::size_t>(handle)].append(static_cast<const char*>(data), size);
+    return 0;
+  }
+  int LinkNewFile(FileHandle handle, const std::string& name) override {
+    if (files_.count(name) != 0) return EEXIST;
+    files_[name] = pending_[static_cast<std::size_t>(handle)];
+    return 0;
+  }
+  void DiscardNewFile(FileHandle handle) override {
+    pending_[static_cast<std::size_t>(handle)].clear();
+  }
+
+ private:
+  bool snapshotDue_ = false;
+  bool extendedNext_ = false;
+  std::map<std::string, std::string> files_;
+  std::vector<std::string> pending_;
+};
+
+std::vector<std::string> RunSession(const std::string& keys) {
+  KeyScriptResult parsed = ParseKeyScript(keys);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "session_runner: bad session script: %s\n", parsed.error.c_str());
+    std::exit(1);
+  }
+  RecordingHost host(std::move(parsed.items));
+  SetCurrentHost(&host);
+  ResetProgramState();
+  try {
+    RunProgram("");
+  } catch (const ScriptEnded&) {
+  } catch (const ProgramEnd&) {
+  }
+  host.Snapshot("end");
+  host.RecordFiles();
+  SetCurrentHost(nullptr);
+  return host.records;
+}
+
+std::uint64_t Number(const char* text) {
+  return std::strtoull(text, nullptr, 10);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && (std::string(argv[1]) == "--script" || std::string(argv[1]) == "--text")) {
+    const std::string keys = Session(Number(argv[2]), Number(argv[3]));
+    if (std::string(argv[1]) == "--script") {
+      std::printf("%s\n", keys.c_str());
+    } else {
+      for (const std::string& record : RunSession(keys)) std::printf("%s\n", record.c_str());
+    }
+    return 0;
+  }
+  if (argc == 3 && std::string(argv[1]) == "--keys") {
+    for (const std::string& record : RunSession(argv[2])) std::printf("%s\n", record.c_str());
+    return 0;
+  }
+  if (argc != 4) {
+    std::fputs(
+        "usage: session_runner SEED FIRST COUNT | --script SEED N | --text SEED N | --keys "
+        "SCRIPT\n",
+        stderr);
+    return 2;
+  }
+  const std::uint64_t seed = Number(argv[1]);
+  const std::uint64_t first = Number(argv[2]);
+  const std::uint64_t count = Number(argv[3]);
+  for (std::uint64_t i = first; i < first + count; ++i) {
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (const std::string& record : RunSession(Session(seed, i))) hash = Fnv(hash, record);
+    std::printf("%llu %016llx\n", static_cast<unsigned long long>(i),
+                static_cast<unsigned long long>(hash));
+  }
+  return 0;
+}
