@@ -22,12 +22,9 @@ std::string RightAligned(const std::string& text) {
 // Mantissa with digits - 1 decimals, then E and the exponent without plus sign or
 // leading zeros: 9.3E-4, 1.23E7.
 std::string CompactExponentForm(Extended value, int digits) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*Le", digits - 1, ToLongDouble(value));
-  char* e = std::strchr(buffer, 'e');
-  const int exponent = std::atoi(e + 1);
-  *e = '\0';
-  return std::string(buffer) + "E" + std::to_string(exponent);
+  const std::string text = ExponentFormText(value, digits - 1);
+  const std::size_t e = text.find('e');
+  return text.substr(0, e) + "E" + std::to_string(std::atoi(text.c_str() + e + 1));
 }
 
 // An exact tie at decimals: value * 10^decimals is an odd number of halves. Since
@@ -61,10 +58,9 @@ int DisplayExponent(Extended value) {
       if (e < -4 || e > 14) break;
     }
   }
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.14Le", ToLongDouble(value));
-  const char* e = std::strchr(buffer, 'e');
-  return e == nullptr ? 0 : std::atoi(e + 1);
+  const std::string text = ExponentFormText(value, 14);
+  const std::size_t e = text.find('e');
+  return e == std::string::npos ? 0 : std::atoi(text.c_str() + e + 1);
 }
 
 std::string FormatValue(Extended value, std::uint8_t trim) {
@@ -94,17 +90,15 @@ std::string FormatValue(Extended value, std::uint8_t trim) {
 // shows as 0.063), as a builder reading the table expects; printf alone would round it to
 // even. The scaling is exact, so only true halves count as ties.
 std::string FixedPointText(Extended value, int width, int decimals) {
-  char buffer[128];
   const auto scaled = ScaledWhole(value, decimals, Ties::AwayFromZero);
   if (!scaled || width > 64) {
-    // Not finite or too large for the whole-number form: printf's
-    // digits, an exact half first moved one step away from zero.
+    // Not finite or too large for the whole-number form: printf's digits, an exact half
+    // first moved one step away from zero.
     const Extended shown =
         IsExactTie(value, decimals)
             ? NextAfter(value, value > 0 ? InfinityExtended() : -InfinityExtended())
             : value;
-    std::snprintf(buffer, sizeof buffer, "%*.*Lf", width, decimals, ToLongDouble(shown));
-    return buffer;
+    return FixedFormText(shown, width, decimals);
   }
   char digits[64];
   char* out = digits;

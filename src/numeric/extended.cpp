@@ -1,5 +1,7 @@
 #include "numeric/extended.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -19,6 +21,18 @@ Extended ReadExtended(std::string_view text) {
   return std::strtold(copy.c_str(), nullptr);
 }
 
+std::string ExponentFormText(Extended x, int decimals) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*Le", decimals, x);
+  return buffer;
+}
+
+std::string FixedFormText(Extended x, int width, int decimals) {
+  char buffer[128];
+  std::snprintf(buffer, sizeof buffer, "%*.*Lf", width, decimals, x);
+  return buffer;
+}
+
 #else
 
 namespace {
@@ -30,6 +44,55 @@ Extended Rounded(Wide x) {
 
 Extended ReadExtended(std::string_view text) {
   return Rounded(numeric::DecimalToExtended<Wide>(text));
+}
+
+namespace {
+
+std::string NonFiniteText(Extended x) {
+  const bool negative = SignBit(x);
+  return std::string(negative ? "-" : "") + (x != x ? "nan" : "inf");
+}
+
+std::string Padded(std::string text, int width) {
+  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+}  // namespace
+
+std::string ExponentFormText(Extended x, int decimals) {
+  if (!IsFinite(x)) return NonFiniteText(x);
+  const auto [digits, exponent] = numeric::RoundToSignificant(x.Wider(), decimals + 1);
+  std::string text = SignBit(x) ? "-" : "";
+  std::string d = digits == 0 ? std::string(static_cast<std::size_t>(decimals) + 1, '0')
+                              : numeric::WholeDigits(digits);
+  text += d[0];
+  if (decimals > 0) text += "." + d.substr(1);
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  text += exponent < 0 ? "e-" : "e+";
+  if (magnitude < 10) text += '0';
+  return text + std::to_string(magnitude);
+}
+
+// Only what the number forms ask of it: values not finite, and whole numbers too large
+// for their exact scaling (2^63 and more, where every extended number is whole).
+std::string FixedFormText(Extended x, int width, int decimals) {
+  if (!IsFinite(x)) return Padded(NonFiniteText(x), width);
+  std::string text = SignBit(x) ? "-" : "";
+  if (Fabs(x) >= Extended(9223372036854775808.0L)) {
+    int e = 0;
+    const Extended fraction = Frexp(Fabs(x), &e);
+    numeric::WholeNumber whole(static_cast<std::uint64_t>(Ldexp(fraction, 64)));
+    whole.ShiftLeft(e - 64);
+    text += whole.DecimalText();
+    if (decimals > 0) text += "." + std::string(static_cast<std::size_t>(decimals), '0');
+    return Padded(text, width);
+  }
+  // Not reached from the number forms, which scale every other value exactly: printf's
+  // digits, of the value as a double.
+  char buffer[128];
+  std::snprintf(buffer, sizeof buffer, "%*.*Lf", width, decimals, x.Wider());
+  return buffer;
 }
 
 Extended NextAfter(Extended x, Extended toward) {

@@ -7,6 +7,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #if LDBL_MANT_DIG == 64
@@ -108,5 +109,11 @@ inline Extended InfinityExtended() {
 // The decimal text [+-]digits[.digits][(E|e)[+-]digits], correctly rounded as strtold
 // reads it on the desktop.
 Extended ReadExtended(std::string_view text);
+
+// The texts of the desktop's printf("%.*Le", decimals, x) and printf("%*.*Lf", width,
+// decimals, x): exact decimal digits, exact halves rounded to even. (The WebAssembly C
+// library prints a long double as a double, so it is not asked.)
+std::string ExponentFormText(Extended x, int decimals);
+std::string FixedFormText(Extended x, int width, int decimals);
 
 }  // namespace tarvone

@@ -111,6 +111,13 @@ constexpr Wide ScaleByTwo(Wide x, int n) {
   return x * PowerOfTwo<Wide>(n);
 }
 
+// The nearest whole number, ties to even, for |x| < 2^111.
+template <class Wide>
+constexpr Wide NearestWhole(Wide x) {
+  const Wide shift = PowerOfTwo<Wide>(112);
+  return x >= Wide{0} ? (x + shift) - shift : -((-x + shift) - shift);
+}
+
 // |x| = m * 2^e with m in [1, 2), for finite x other than 0.
 template <class Wide>
 constexpr Wide SplitBinary(Wide x, int& e) {

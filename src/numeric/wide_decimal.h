@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +64,25 @@ class WholeNumber {
     limbs_.insert(limbs_.begin(), static_cast<std::size_t>(whole), 0u);
   }
 
+  std::string DecimalText() const {
+    std::vector<std::uint32_t> rest = limbs_;
+    std::string text;
+    while (!rest.empty()) {
+      std::uint64_t remainder = 0;
+      for (std::size_t i = rest.size(); i-- > 0;) {
+        const std::uint64_t t = (remainder << 32) | rest[i];
+        rest[i] = static_cast<std::uint32_t>(t / 1000000000u);
+        remainder = t % 1000000000u;
+      }
+      while (!rest.empty() && rest.back() == 0) rest.pop_back();
+      for (int k = 0; k < 9 && (!rest.empty() || remainder != 0); ++k) {
+        text.insert(text.begin(), static_cast<char>('0' + remainder % 10));
+        remainder /= 10;
+      }
+    }
+    return text.empty() ? "0" : text;
+  }
+
   friend int Compare(const WholeNumber& a, const WholeNumber& b) {
     if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() < b.limbs_.size() ? -1 : 1;
     for (std::size_t i = a.limbs_.size(); i-- > 0;) {
@@ -105,6 +125,25 @@ int CompareDecimal(const DecimalParts& d, Wide value) {
     left.ShiftLeft(-twos);
   }
   return Compare(left, right);
+}
+
+// x * 10^power to within a few units of the quadruple format, in steps that keep it in
+// range.
+template <class Wide>
+Wide ScaleByTen(Wide x, long power) {
+  Wide ten48{1};
+  for (int k = 0; k < 48; ++k) ten48 *= Wide{10};  // exact: 5^48 < 2^113
+  while (power >= 48) {
+    x *= ten48;
+    power -= 48;
+  }
+  while (power <= -48) {
+    x /= ten48;
+    power += 48;
+  }
+  Wide factor{1};
+  for (long p = power < 0 ? -power : power; p > 0; --p) factor *= Wide{10};
+  return power < 0 ? x / factor : x * factor;
 }
 
 // Text of the form [+-]digits[.digits][(E|e)[+-]digits] (at least one digit), as the value
@@ -170,26 +209,7 @@ Wide DecimalToExtended(std::string_view text) {
   if (leading < -4952) return zero;
   d.exponent = static_cast<int>(wholeExponent);
 
-  // The estimate times 10^(exponent + scale), in steps that keep it in range.
-  long power = exponent + scale;
-  Wide value = estimate;
-  const Wide ten48 = [] {
-    Wide p{1};
-    for (int k = 0; k < 48; ++k) p *= Wide{10};
-    return p;
-  }();
-  while (power >= 48) {
-    value *= ten48;
-    power -= 48;
-  }
-  while (power <= -48) {
-    value /= ten48;
-    power += 48;
-  }
-  for (; power > 0; --power) value *= Wide{10};
-  Wide divisor{1};
-  for (; power < 0; ++power) divisor *= Wide{10};
-  value /= divisor;
+  const Wide value = ScaleByTen(estimate, static_cast<long>(exponent) + scale);
 
   // The nearest extended number to the estimate, then the exact test of the two midpoints
   // beside it; the estimate is within a few quadruple units, so at most a step is needed.
@@ -213,6 +233,68 @@ Wide DecimalToExtended(std::string_view text) {
   }
   const Wide result = FromBits<Wide>(bits);
   return d.negative ? -result : result;
+}
+
+// The decimal digits of n.
+inline std::string WholeDigits(Bits128 n) {
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(n % 10)));
+    n /= 10;
+  } while (n != 0);
+  return digits;
+}
+
+// |a| to count significant digits (1 <= count <= 18), correctly rounded with ties to even
+// as printf rounds: digits * 10^(exponent - count + 1), 10^(count-1) <= digits < 10^count.
+struct SignificantDigits {
+  std::uint64_t digits = 0;
+  int exponent = 0;
+};
+
+template <class Wide>
+SignificantDigits RoundToSignificant(Wide a, int count) {
+  if (a < Wide{0}) a = -a;
+  if (a == Wide{0}) return {};
+  int e2 = 0;
+  const Wide m = SplitBinary(a, e2);
+  int e10 = static_cast<int>(
+      __builtin_floor(__builtin_log10(static_cast<double>(m)) + e2 * 0.30102999566398119521));
+  std::uint64_t lowest = 1;
+  for (int i = 1; i < count; ++i) lowest *= 10;
+  const std::uint64_t highest = lowest * 10;
+  // Whether a lies above (+1), on (0) or below (-1) the midpoint (2n + 1) / 2 * 10^-k.
+  auto side = [&](std::uint64_t n, int k) {
+    const std::string text = WholeDigits((Bits128{n} * 2 + 1) * 5);
+    const DecimalParts midpoint{false, text, -k - 1};
+    return -CompareDecimal(midpoint, a);
+  };
+  for (int tries = 0; tries < 8; ++tries) {
+    const int k = count - 1 - e10;
+    const Wide scaled = ScaleByTen(a, k);
+    std::uint64_t n = static_cast<std::uint64_t>(NearestWhole(scaled));
+    for (;;) {
+      const int up = side(n, k);
+      if (up > 0 || (up == 0 && n % 2 == 1)) {
+        ++n;
+        continue;
+      }
+      const int down = n == 0 ? 1 : side(n - 1, k);
+      if (down < 0 || (down == 0 && n % 2 == 1)) {
+        --n;
+        continue;
+      }
+      break;
+    }
+    if (n >= highest) {
+      ++e10;
+    } else if (n < lowest) {
+      --e10;
+    } else {
+      return {n, e10};
+    }
+  }
+  return {};
 }
 
 }  // namespace tarvone::numeric

@@ -38,13 +38,6 @@ inline constexpr Wide kLn2Extended = FromBits<Wide>(0x3ffe62e42fefa39e, 0xf35800
 template <class Wide>
 inline constexpr Wide kLog10Of2Extended = FromBits<Wide>(0x3ffd34413509f79f, 0xef32000000000000);
 
-// The nearest whole number, ties to even, for |x| < 2^111.
-template <class Wide>
-constexpr Wide NearestWhole(Wide x) {
-  const Wide shift = PowerOfTwo<Wide>(112);
-  return x >= Wide{0} ? (x + shift) - shift : -((-x + shift) - shift);
-}
-
 // Natural logarithm of a finite x > 0.
 template <class Wide>
 constexpr Wide WideLog(Wide x) {
