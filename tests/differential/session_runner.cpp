@@ -1,8 +1,8 @@
 // Seeded random key sessions over the three calculators, run on the headless host. Built
 // natively and for WebAssembly (run under Node.js), both must print the same lines:
 //   session_runner SEED FIRST COUNT   one line "index digest" a session, the digest a hash
-//                                     of the screen text after every commit and at the
-//                                     end, and of every results file (name and bytes)
+//                                     of the picture after every commit, of the screen
+//                                     text at the end and of every results file written
 //   session_runner --script SEED N    session N's keys, for tarvone --headless --keys
 //   session_runner --text SEED N      session N's screen texts and files in full
 //   session_runner --keys SCRIPT      the same for a key script of one's own
@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <string>
@@ -153,8 +154,17 @@ std::string Session(std::uint64_t seed, std::uint64_t index) {
   return keys;
 }
 
-std::uint64_t Fnv(std::uint64_t hash, const std::string& bytes) {
-  for (unsigned char c : bytes) hash = (hash ^ c) * 0x100000001B3ull;
+// FNV-1a over 8-byte words (and the last bytes one by one): fast enough for a picture a
+// commit.
+std::uint64_t Fnv(std::uint64_t hash, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + i, 8);
+    hash = (hash ^ word) * 0x100000001B3ull;
+  }
+  for (; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3ull;
   return hash;
 }
 
@@ -168,13 +178,36 @@ class RecordingHost : public HeadlessHost {
     version.minor = 1;
   }
 
+  // The run as a digest, or in text mode as readable records.
+  bool asText = false;
+  std::uint64_t digest = 0xCBF29CE484222325ull;
   std::vector<std::string> records;
 
+  void Add(const std::string& what, const void* data, std::size_t size) {
+    if (asText) {
+      records.push_back(what + "\n" + std::string(static_cast<const char*>(data), size));
+    } else {
+      digest = Fnv(Fnv(digest, what.data(), what.size()), data, size);
+    }
+  }
+  // After a commit the whole picture counts (its text and its drawings), as its bytes;
+  // text mode shows the screen text instead.
   void Snapshot(const char* why) {
-    records.push_back(std::string(why) + "\n" + ScreenTextOf(Video.picture));
+    if (asText) {
+      const std::string text = ScreenTextOf(Video.picture);
+      Add(why, text.data(), text.size());
+      return;
+    }
+    const Picture& p = Video.picture;
+    Add(why, p.pixels.data(), p.pixels.size());
+    Add("palette", p.paletteRegs.data(), p.paletteRegs.size());
+  }
+  void EndText() {
+    const std::string text = ScreenTextOf(Video.picture);
+    Add("end text", text.data(), text.size());
   }
   void RecordFiles() {
-    for (const auto& [name, bytes] : files_) records.push_back("file " + name + "\n" + bytes);
+    for (const auto& [name, bytes] : files_) Add("file " + name, bytes.data(), bytes.size());
   }
 
   std::uint8_t ReadKeyByte() override {
@@ -225,13 +258,15 @@ class RecordingHost : public HeadlessHost {
   std::vector<std::string> pending_;
 };
 
-std::vector<std::string> RunSession(const std::string& keys) {
+// The session's digest, or with asText its records.
+std::uint64_t RunSession(const std::string& keys, bool asText = false) {
   KeyScriptResult parsed = ParseKeyScript(keys);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "session_runner: bad session script: %s\n", parsed.error.c_str());
     std::exit(1);
   }
   RecordingHost host(std::move(parsed.items));
+  host.asText = asText;
   SetCurrentHost(&host);
   ResetProgramState();
   try {
@@ -240,9 +275,11 @@ std::vector<std::string> RunSession(const std::string& keys) {
   } catch (const ProgramEnd&) {
   }
   host.Snapshot("end");
+  if (!asText) host.EndText();
   host.RecordFiles();
   SetCurrentHost(nullptr);
-  return host.records;
+  for (const std::string& record : host.records) std::printf("%s\n", record.c_str());
+  return host.digest;
 }
 
 std::uint64_t Number(const char* text) {
@@ -257,12 +294,12 @@ int main(int argc, char** argv) {
     if (std::string(argv[1]) == "--script") {
       std::printf("%s\n", keys.c_str());
     } else {
-      for (const std::string& record : RunSession(keys)) std::printf("%s\n", record.c_str());
+      RunSession(keys, true);
     }
     return 0;
   }
   if (argc == 3 && std::string(argv[1]) == "--keys") {
-    for (const std::string& record : RunSession(argv[2])) std::printf("%s\n", record.c_str());
+    RunSession(argv[2], true);
     return 0;
   }
   if (argc != 4) {
@@ -276,8 +313,7 @@ int main(int argc, char** argv) {
   const std::uint64_t first = Number(argv[2]);
   const std::uint64_t count = Number(argv[3]);
   for (std::uint64_t i = first; i < first + count; ++i) {
-    std::uint64_t hash = 0xCBF29CE484222325ull;
-    for (const std::string& record : RunSession(Session(seed, i))) hash = Fnv(hash, record);
+    const std::uint64_t hash = RunSession(Session(seed, i));
     std::printf("%llu %016llx\n", static_cast<unsigned long long>(i),
                 static_cast<unsigned long long>(hash));
   }
