@@ -54,3 +54,16 @@ mkdir -p "$root/build-web-tree/test-pictures"
 TARVONE_NATIVE="$root/build/tarvone" TARVONE_WEB_DIR="$root/build-web" \
 TARVONE_WEB_OUT="$root/build-web-tree/test-pictures" \
   node --test "$root/tests/web/web_page_test.mjs"
+
+# The desktop's digits on the page: the core and the headless host built for Node.js in
+# the web tree against the native build's, on seeded random key sessions (seed and count
+# printed; a difference prints the session's keys), then the dish screens of ties and
+# limits in chromium.
+export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"  # for emscripten's tools
+cmake --build "$root/build-web-tree" -j"$jobs" --target session_runner >/dev/null
+JOBS=8 bash "$root/tests/differential/compare_builds.sh" \
+  "$root/build/tests/differential/session_runner" \
+  "$root/build-web-tree/tests/differential/session_runner.js" 20000
+TARVONE_NATIVE="$root/build/tarvone" TARVONE_WEB_DIR="$root/build-web" \
+TARVONE_WEB_OUT="$root/build-web-tree/test-pictures" \
+  node --test "$root/tests/web/digits_test.mjs"

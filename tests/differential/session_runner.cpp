@@ -123,9 +123,11 @@ std::string Session(std::uint64_t seed, std::uint64_t index) {
       const int what = r.Below(20);
       if (what < 9) {
         std::string value = TypedValue(r);
-        if (!r.OneIn(5)) value.resize(6, ' ');  // over the old value, or over its start only
+        // Over the whole old value, or over its start only.
+        const bool whole = !r.OneIn(5);
         keys += r.OneIn(8) ? "<End>" : "<Home>";
         keys += value;
+        for (std::size_t n = value.size(); whole && n < 6; ++n) keys += "<Space>";
         keys += r.OneIn(6) ? "<Down>" : "<Enter>";
       } else if (what < 13) {
         keys += r.OneIn(2) ? "<Down>" : "<Up>";

@@ -53,9 +53,11 @@ void SyncDirectory(const std::string& directory) {
   ::close(fd);
 }
 
+#ifdef RENAME_NOREPLACE
 bool NoHardLinksHere(int error) {
   return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK;
 }
+#endif
 
 }  // namespace
 
