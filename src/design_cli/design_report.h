@@ -65,4 +65,8 @@ long double InchesOf(const Quantity& quantity);
 // A right-aligned label of at least width characters.
 std::string RightAligned(const std::string& text, std::size_t width);
 
+// A quantity for the text lines: label right-aligned to 24, value with decimals in 8.
+Quantity FixedQuantity(const std::string& key, QuantityUnit unit, long double value,
+                       const std::string& label, int decimals);
+
 }  // namespace tarvone

@@ -1,14 +1,13 @@
 #include "design_cli/subcommands.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "design_cli/design_inputs.h"
-#include "design_cli/dish_design.h"
-#include "design_cli/horn_design.h"
-#include "design_cli/mesh_design.h"
-#include "design_cli/offset_design.h"
+#include "design_cli/dish_report.h"
+#include "design_cli/horn_report.h"
+#include "design_cli/mesh_report.h"
+#include "design_cli/offset_report.h"
 #include "design_cli/output_writer.h"
 #include "design_cli/report_output.h"
 #include "design_cli/template_request.h"
@@ -40,24 +39,66 @@ std::vector<OptionRow> Table(std::vector<OptionRow> own, const std::vector<Optio
   return table;
 }
 
-// The date a text output carries: SOURCE_DATE_EPOCH's when it is set, else today's.
-CalendarDate ReportDate() {
-  CalendarDate date;
-  if (SourceDateEpoch(date) == SourceDate::Malformed) {
-    throw UsageError{"SOURCE_DATE_EPOCH \"" + std::string(std::getenv("SOURCE_DATE_EPOCH")) +
+// The date a report carries, and a PDF's creation time: SOURCE_DATE_EPOCH's when it is
+// set, else today's and the time of drawing.
+struct ReportDate {
+  CalendarDate day;
+  std::optional<std::int64_t> epochSeconds;
+};
+
+ReportDate ReadReportDate() {
+  const SourceDateEpochValue epoch = ReadSourceDateEpoch();
+  if (epoch.state == SourceDate::Malformed) {
+    throw UsageError{"SOURCE_DATE_EPOCH \"" + epoch.text +
                      "\" is not a whole number of seconds since 1970"};
   }
-  return LocalDate();
+  if (epoch.state == SourceDate::Valid) return {epoch.date, epoch.seconds};
+  return {LocalDate(), std::nullopt};
 }
 
-// Read the design, compute it, render it as the output options ask.
-template <auto ReadDesign, auto ComputeDesign>
-std::string ProduceDesign(const OptionValues& values) {
+// Each design: the output options, the date, the design's own options; then the design,
+// its report as the output options ask, and a template when one is asked for.
+DesignOutput ProduceDish(const OptionValues& values) {
   const OutputChoice output = ReadOutputChoice(values);
-  return RenderReport(ComputeDesign(ReadDesign(values), ReportDate()), output);
+  const ReportDate date = ReadReportDate();
+  const auto request = ReadDishRequest(values, date.day);
+  const DishDesign dish = DesignOrRefusal(DesignDish(request.inputs), request.given);
+  DesignOutput produced{RenderReport(DishReport(dish), output), {}};
+  if (const auto wanted = ReadTemplateRequest(values)) {
+    produced.files = DishTemplateFiles(*wanted, dish, date.epochSeconds);
+  }
+  return produced;
 }
 
-std::string ProduceBands(const OptionValues& values) {
+DesignOutput ProduceHorn(const OptionValues& values) {
+  const OutputChoice output = ReadOutputChoice(values);
+  const ReportDate date = ReadReportDate();
+  const auto request = ReadHornRequest(values);
+  const HornDesign horn = DesignOrRefusal(DesignHorn(request.inputs), request.given);
+  DesignOutput produced{RenderReport(HornReport(horn, date.day), output), {}};
+  if (const auto wanted = ReadTemplateRequest(values)) {
+    produced.files = HornTemplateFiles(*wanted, horn, date.epochSeconds);
+  }
+  return produced;
+}
+
+DesignOutput ProduceMesh(const OptionValues& values) {
+  const OutputChoice output = ReadOutputChoice(values);
+  const ReportDate date = ReadReportDate();
+  const auto request = ReadMeshRequest(values);
+  const MeshDesign mesh = DesignOrRefusal(DesignMesh(request.inputs), request.given);
+  return {RenderReport(MeshReport(mesh, date.day), output), {}};
+}
+
+DesignOutput ProduceOffset(const OptionValues& values) {
+  const OutputChoice output = ReadOutputChoice(values);
+  const ReportDate date = ReadReportDate();
+  const auto request = ReadOffsetRequest(values);
+  const OffsetDesign offset = DesignOrRefusal(DesignOffset(request.inputs), request.given);
+  return {RenderReport(OffsetReport(offset, date.day), output), {}};
+}
+
+DesignOutput ProduceBands(const OptionValues& values) {
   const OutputChoice output = ReadOutputChoice(values);
   std::string text;
   switch (output.format) {
@@ -82,7 +123,7 @@ std::string ProduceBands(const OptionValues& values) {
       for (const BandPreset& band : BandPresets()) text += band.name + "," + band.ghz + "\r\n";
       break;
   }
-  return text;
+  return {text, {}};
 }
 
 }  // namespace
@@ -110,7 +151,7 @@ const std::vector<Subcommand>& Subcommands() {
                {"--horn-scaled", "", "the horn scaled from the F/D 0.55 design (default)"},
            },
            DishTemplateOptions()),
-       ProduceDesign<ReadDishDesign, DesignDish>, DishTemplateFiles},
+       ProduceDish},
       {"offset", "offset (--frequency F | --band NAME) --width M --height M --depth M [options]",
        "The focal point of an offset dish from its rim: width W (the shorter diameter),\n"
        "height H (the longer, in the plane of the offset) and the greatest depth d measured\n"
@@ -120,7 +161,7 @@ const std::vector<Subcommand>& Subcommands() {
            {"--height", "M", "rim height in m, the longer diameter"},
            {"--depth", "M", "greatest depth in m, square to the rim plane"},
        }),
-       ProduceDesign<ReadOffsetDesign, DesignOffset>, nullptr},
+       ProduceOffset},
       {"horn", "horn (--frequency F | --band NAME) (--fd R | --scaled) [options]",
        "A W2IMU dual-mode feed horn: scaled from the F/D 0.55 design, or by the formula\n"
        "method for the F/D of the dish it is to feed.",
@@ -130,7 +171,7 @@ const std::vector<Subcommand>& Subcommands() {
                {"--scaled", "", "the design scaled from F/D 0.55"},
            },
            HornTemplateOptions()),
-       ProduceDesign<ReadHornDesign, DesignHorn>, HornTemplateFiles},
+       ProduceHorn},
       {"mesh", "mesh (--frequency F | --band NAME) --wire MM --spacing MM [options]",
        "Leakage through a wire-mesh dish surface, the gain it costs and the ground noise\n"
        "that leaks through. Spacing 0.02 to 0.2 wavelengths, wire S/25 to S/3.",
@@ -138,14 +179,13 @@ const std::vector<Subcommand>& Subcommands() {
            {"--wire", "MM", "wire diameter in mm"},
            {"--spacing", "MM", "centre-to-centre wire spacing S in mm"},
        }),
-       ProduceDesign<ReadMeshDesign, DesignMesh>, nullptr},
+       ProduceMesh},
       {"bands",
        "bands [--format FORMAT] [--output FILE]",
        "The band presets that --band takes, with their frequencies.",
        {{"--format", "FORMAT", "text (default), json or csv"},
         {"--output", "FILE", "write to FILE, a new file (an existing one is never replaced)"}},
-       ProduceBands,
-       nullptr},
+       ProduceBands},
   };
   return kSubcommands;
 }
@@ -176,9 +216,10 @@ DesignOutcome ProduceDesignOutput(const std::vector<std::string>& args) {
         outcome.text = SubcommandHelpText(subcommand);
         return outcome;
       }
-      outcome.text = subcommand.produce(values);
+      DesignOutput produced = subcommand.produce(values);
+      outcome.text = std::move(produced.text);
       outcome.outputPath = ReadOutputChoice(values).path;
-      if (subcommand.files != nullptr) outcome.files = subcommand.files(values);
+      outcome.files = std::move(produced.files);
     } catch (const UsageError& error) {
       outcome.status = 2;
       outcome.message = error.message;

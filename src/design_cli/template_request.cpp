@@ -1,6 +1,5 @@
 #include "design_cli/template_request.h"
 
-#include "design_cli/design_inputs.h"
 #include "design_cli/given_value.h"
 #include "design_cli/usage_error.h"
 #include "entry/format_value.h"
@@ -30,12 +29,13 @@ long double ReadLength(const OptionValues& values, const std::string& option, lo
   return given.value;
 }
 
-std::vector<OutputFile> Files(const TemplateRequest& request, const templates::Template& plan) {
+std::vector<OutputFile> Files(const TemplateRequest& request, const templates::Template& plan,
+                              std::optional<std::int64_t> createdSeconds) {
   const auto format = templates::TemplateFormatOf(request.path);
   const std::string refusal = templates::TemplateRefusal(plan, *format, request.paper);
   if (!refusal.empty()) throw UsageError{"--template " + request.path + ": " + refusal};
   std::string error;
-  std::string bytes = templates::TemplateBytes(plan, *format, request.paper, error);
+  std::string bytes = templates::TemplateBytes(plan, *format, request.paper, createdSeconds, error);
   if (bytes.empty()) throw UsageError{"--template " + request.path + ": cannot draw: " + error};
   return {{"--template", request.path, std::move(bytes)}};
 }
@@ -86,20 +86,18 @@ std::optional<TemplateRequest> ReadTemplateRequest(const OptionValues& values) {
   return request;
 }
 
-std::vector<OutputFile> DishTemplateFiles(const OptionValues& values) {
-  const auto request = ReadTemplateRequest(values);
-  if (!request) return {};
-  const DishDesign design = ReadDishDesign(values);
-  const long double hub = design.hub ? design.hub->value : 0;
-  const int ribs = design.ribs ? static_cast<int>(design.ribs->value) : 0;
-  return Files(*request, templates::DishTemplate(templates::ComputedDish(hub, ribs)));
+std::vector<OutputFile> DishTemplateFiles(const TemplateRequest& request, const DishDesign& dish,
+                                          std::optional<std::int64_t> createdSeconds) {
+  return Files(request, templates::DishTemplate(templates::DishTemplateInputOf(dish)),
+               createdSeconds);
 }
 
-std::vector<OutputFile> HornTemplateFiles(const OptionValues& values) {
-  const auto request = ReadTemplateRequest(values);
-  if (!request) return {};
-  return Files(*request,
-               templates::HornTemplate(templates::ComputedHorn(request->sheetMm, request->seamMm)));
+std::vector<OutputFile> HornTemplateFiles(const TemplateRequest& request, const HornDesign& horn,
+                                          std::optional<std::int64_t> createdSeconds) {
+  return Files(request,
+               templates::HornTemplate(
+                   templates::HornTemplateInputOf(horn, request.sheetMm, request.seamMm)),
+               createdSeconds);
 }
 
 }  // namespace tarvone

@@ -3,10 +3,13 @@
 // memory and written as a new file after the report.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "design/dish_design.h"
+#include "design/horn_design.h"
 #include "design_cli/option_table.h"
 #include "design_cli/output_writer.h"
 #include "template/tiling.h"
@@ -29,9 +32,11 @@ struct TemplateRequest {
 // --template.
 std::optional<TemplateRequest> ReadTemplateRequest(const OptionValues& values);
 
-// The template of the dish or horn the core computed last. Throws UsageError when the
-// template is refused (a PDF of too many pages).
-std::vector<OutputFile> DishTemplateFiles(const OptionValues& values);
-std::vector<OutputFile> HornTemplateFiles(const OptionValues& values);
+// The template of a designed dish or horn, a PDF dated createdSeconds when given. Throws
+// UsageError when the template is refused (a PDF of too many pages).
+std::vector<OutputFile> DishTemplateFiles(const TemplateRequest& request, const DishDesign& dish,
+                                          std::optional<std::int64_t> createdSeconds);
+std::vector<OutputFile> HornTemplateFiles(const TemplateRequest& request, const HornDesign& horn,
+                                          std::optional<std::int64_t> createdSeconds);
 
 }  // namespace tarvone

@@ -4,7 +4,11 @@
 
 #include <string>
 
+<<<<<<< HEAD
 #include "numeric/extended.h"
+=======
+#include "horn/horn_dimensions.h"
+>>>>>>> main
 
 namespace tarvone {
 

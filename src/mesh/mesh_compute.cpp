@@ -27,6 +27,7 @@ namespace {
 // Runs with the floating-point traps on; owns nothing that needs destroying.
 void MeshComputeSteps() {
   auto& v = MeshValue;
+<<<<<<< HEAD
   DishValue[1] = v[4];
   HornValue[6] = v[4];
   const Extended lambda = kLightSpeedMmGhz / v[4];
@@ -41,6 +42,26 @@ void MeshComputeSteps() {
   if (v[5] > MaxLimit[9]) v[5] = MaxLimit[9];
   const Extended s = v[6];
   const Extended d = v[5];
+=======
+  DishValue[kFrequency] = v[kMeshFrequency];
+  HornValue[kHornFrequency] = v[kMeshFrequency];
+  const long double lambda = kLightSpeedMmGhz / v[kMeshFrequency];
+  // Spacing from 0.02 to 0.2 wavelengths, wire from S/25 to S/3; both pulled in silently.
+  MinLimit[kWireSpacingLimits] = 0.02L * lambda;
+  MaxLimit[kWireSpacingLimits] = 0.2L * lambda;
+  if (v[kWireSpacing] < MinLimit[kWireSpacingLimits])
+    v[kWireSpacing] = MinLimit[kWireSpacingLimits];
+  if (v[kWireSpacing] > MaxLimit[kWireSpacingLimits])
+    v[kWireSpacing] = MaxLimit[kWireSpacingLimits];
+  MinLimit[kWireDiameterLimits] = v[kWireSpacing] / 25.0L;
+  MaxLimit[kWireDiameterLimits] = v[kWireSpacing] / 3.0L;
+  if (v[kWireDiameter] < MinLimit[kWireDiameterLimits])
+    v[kWireDiameter] = MinLimit[kWireDiameterLimits];
+  if (v[kWireDiameter] > MaxLimit[kWireDiameterLimits])
+    v[kWireDiameter] = MaxLimit[kWireDiameterLimits];
+  const long double s = v[kWireSpacing];
+  const long double d = v[kWireDiameter];
+>>>>>>> main
   // 2S/d taken as degrees (6 to 50 within the limits), so the cotangent stays finite.
   const Extended a = (2.0L * s / d) / kDegreesPerRadian;
   const Extended loss = kDbPerNeperAmplitude * Log(0.245L * lambda / s) + 1.9L * Cos(a) / Sin(a);
@@ -54,7 +75,7 @@ void MeshComputeSteps() {
 void DrawLimits() {
   ClearWindow(2, 64, 24, 75, 25);
   TextAttr = kPanelAttr;
-  for (int slot = 9; slot <= 10; ++slot) {
+  for (int slot : {kWireDiameterLimits, kWireSpacingLimits}) {
     DrawLimitAsShown(MaxLimit[slot], kMaxLimitColumn, slot + 15);
     DrawLimitAsShown(MinLimit[slot], kMinLimitColumn, slot + 15);
   }

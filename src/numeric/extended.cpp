@@ -139,6 +139,9 @@ Extended Atan(Extended x) {
 Extended Atan2(Extended y, Extended x) {
   return Rounded(numeric::ExtendedAtan2(y.Wider(), x.Wider()));
 }
+Extended Acos(Extended x) {
+  return Rounded(numeric::ExtendedAcos(x.Wider()));
+}
 
 #endif
 

@@ -51,6 +51,7 @@ Extended Cos(Extended x);
 Extended Tan(Extended x);
 Extended Atan(Extended x);
 Extended Atan2(Extended y, Extended x);
+Extended Acos(Extended x);
 
 #endif
 

@@ -254,4 +254,15 @@ constexpr Wide ExtendedAtan2(Wide y, Wide x) {
   return RoundToExtended(yNegative ? -angle : angle);
 }
 
+// acos x = atan2(sqrt((1 - x)(1 + x)), x), both factors exact for |x| <= 1.
+template <class Wide>
+constexpr Wide ExtendedAcos(Wide x) {
+  if (x != x || x > Wide{1} || x < Wide{-1}) return QuietNan<Wide>();
+  if (x == Wide{1}) return Wide{0};
+  const Wide side = WideRoot((Wide{1} - x) * (Wide{1} + x));
+  if (x == Wide{0}) return RoundToExtended(kPiHigh<Wide> * Wide{0.5});
+  const Wide base = WideAtan(side / (x < Wide{0} ? -x : x));
+  return RoundToExtended(x < Wide{0} ? (kPiHigh<Wide> - base) + kPiLow<Wide> : base);
+}
+
 }  // namespace tarvone::numeric

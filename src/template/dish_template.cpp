@@ -5,9 +5,7 @@
 #include <numbers>
 
 #include "dish/curve_table.h"
-#include "dish/dish_compute.h"
 #include "entry/format_value.h"
-#include "entry/parameter_tables.h"
 
 namespace tarvone::templates {
 
@@ -59,8 +57,14 @@ void AddHubDisc(Drawing& d, const DishTemplateInput& dish, long double top) {
 
 }  // namespace
 
-DishTemplateInput ComputedDish(long double hubDiameterM, int ribs) {
-  return {DishValue[1], DishValue[2], DishValue[3], DepthMm, DishValue[6], hubDiameterM, ribs};
+DishTemplateInput DishTemplateInputOf(const DishDesign& dish) {
+  return {dish.frequencyGhz,
+          dish.diameterM,
+          dish.focalDistanceM,
+          dish.depthMm,
+          dish.stepMm,
+          dish.hub ? dish.hub->diameterM : 0,
+          dish.ribs ? dish.ribs->count : 0};
 }
 
 std::vector<long double> CurvePointRadii(const DishTemplateInput& dish) {

@@ -3,6 +3,7 @@
 // point, the rim line, the focus; and with ribs and a hub the hub disc with its marks.
 #pragma once
 
+#include "design/dish_design.h"
 #include "template/sheet_layout.h"
 
 namespace tarvone::templates {
@@ -17,8 +18,8 @@ struct DishTemplateInput {
   int ribs = 0;                  // 0: not given
 };
 
-// The inputs of the dish the core last computed, with the hub and ribs given.
-DishTemplateInput ComputedDish(long double hubDiameterM, int ribs);
+// The drawing's inputs from a designed dish, with its hub and ribs when it has them.
+DishTemplateInput DishTemplateInputOf(const DishDesign& dish);
 
 // Radii along V X of the curve-table points, in mm: every step from the vertex, then the
 // rim; from the hub's edge on when there is a hub (the edge itself first).

@@ -4,10 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "dish/dish_compute.h"
 #include "entry/format_value.h"
-#include "entry/parameter_tables.h"
-#include "horn/horn_compute.h"
 
 namespace tarvone::templates {
 
@@ -128,19 +125,19 @@ Drawing CylinderPart(const HornTemplateInput& horn, const std::string& name, con
 
 }  // namespace
 
-HornTemplateInput ComputedHorn(long double sheetMm, long double seamMm) {
-  const long double mm = Wavelength * 1000;
+HornTemplateInput HornTemplateInputOf(const HornDesign& design, long double sheetMm,
+                                      long double seamMm) {
   HornTemplateInput horn;
-  horn.frequencyGhz = HornValue[6];
-  horn.scaled = HornScaled;
-  horn.fd = HornValue[5];
-  horn.angleDeg = HornDimension[1];
-  horn.diameterBMm = HornDimension[2] * mm;
-  horn.lengthBMm = HornDimension[3] * mm;
-  horn.diameterAMm = HornDimension[4] * mm;
-  horn.lengthAMm = HornDimension[5] * mm;
-  horn.probeLengthMm = HornDimension[6] * mm;
-  horn.probePositionMm = HornDimension[7] * mm;
+  horn.frequencyGhz = design.frequencyGhz;
+  horn.scaled = design.scaled;
+  horn.fd = design.fdRatio;
+  horn.angleDeg = design.angleDeg;
+  horn.diameterBMm = design.diameterBMm;
+  horn.lengthBMm = design.lengthBMm;
+  horn.diameterAMm = design.diameterAMm;
+  horn.lengthAMm = design.lengthAMm;
+  horn.probeLengthMm = design.probeLengthMm;
+  horn.probePositionMm = design.probePositionMm;
   horn.sheetMm = sheetMm;
   horn.seamMm = seamMm;
   return horn;

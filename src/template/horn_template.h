@@ -3,6 +3,7 @@
 // on cylinder A at its distance from the end cap.
 #pragma once
 
+#include "design/horn_design.h"
 #include "template/sheet_layout.h"
 
 namespace tarvone::templates {
@@ -22,8 +23,9 @@ struct HornTemplateInput {
   long double seamMm = 5;
 };
 
-// The dimensions of the horn the core last computed, in mm.
-HornTemplateInput ComputedHorn(long double sheetMm, long double seamMm);
+// The drawing's inputs from a designed horn, for a sheet thickness and seam allowance.
+HornTemplateInput HornTemplateInputOf(const HornDesign& horn, long double sheetMm,
+                                      long double seamMm);
 
 // A cone frustum whose wall makes the angle a with the axis unrolls into an annular
 // sector of radii (d/2) / sin a at each end and angle 360 sin a degrees.

@@ -39,10 +39,10 @@ std::string TemplateRefusal(const Template& plan, TemplateFormat format, Paper p
 }
 
 std::string TemplateBytes(const Template& plan, TemplateFormat format, Paper paper,
-                          std::string& error) {
+                          std::optional<std::int64_t> createdSeconds, std::string& error) {
   if (format == TemplateFormat::Svg) return SvgDocument(CutterSheet(plan));
   const PdfInfo info{plan.title.empty() ? std::string() : plan.title.front(),
-                     std::string("tarvone ") + TARVONE_VERSION};
+                     std::string("tarvone ") + TARVONE_VERSION, createdSeconds};
   return PdfDocument(PrintedPages(plan, paper), info, error);
 }
 
@@ -53,7 +53,7 @@ std::string WriteTemplate(const std::string& path, const Template& plan, Paper p
     return path + ": " + refusal;
   }
   std::string error;
-  const std::string bytes = TemplateBytes(plan, *format, paper, error);
+  const std::string bytes = TemplateBytes(plan, *format, paper, std::nullopt, error);
   if (bytes.empty()) return "cannot draw " + path + ": " + error;
   if (const int e = WriteWholeFile(path, bytes, Placement::NewName); e != 0) {
     if (e == EEXIST) return "cannot write " + path + ": the file exists (it is never replaced)";

@@ -2,6 +2,7 @@
 // .svg one sheet at 1:1), the file is created new and written whole or not at all.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -22,13 +23,13 @@ inline constexpr int kMostPrintedPages = 500;
 // Why the template cannot be made as asked (too many pages), or empty.
 std::string TemplateRefusal(const Template& plan, TemplateFormat format, Paper paper);
 
-// The file's bytes in the format.
+// The file's bytes in the format; a PDF dated createdSeconds (since 1970 UTC) when given.
 std::string TemplateBytes(const Template& plan, TemplateFormat format, Paper paper,
-                          std::string& error);
+                          std::optional<std::int64_t> createdSeconds, std::string& error);
 
 // Empty on success, else what went wrong, naming the file: the refusal above, or a
 // failed write. An existing name is never replaced; after a failed write nothing is left
-// under the name.
+// under the name. A PDF carries the time it was drawn.
 std::string WriteTemplate(const std::string& path, const Template& plan, Paper paper);
 
 }  // namespace tarvone::templates

@@ -234,7 +234,7 @@ TEST(RoundedExtendedTest, SignificantDigitsArePrintfs) {
 }
 
 // The elementary functions, against this machine's C library.
-enum class Function { Log, Log10, Exp, Sin, Cos, Tan, Atan, Atan2, Pow, Sqrt };
+enum class Function { Log, Log10, Exp, Sin, Cos, Tan, Atan, Atan2, Acos, Pow, Sqrt };
 
 long double Glibc(Function f, long double x, long double y) {
   switch (f) {
@@ -254,6 +254,8 @@ long double Glibc(Function f, long double x, long double y) {
       return atanl(x);
     case Function::Atan2:
       return atan2l(x, y);
+    case Function::Acos:
+      return acosl(x);
     case Function::Pow:
       return powl(x, y);
     case Function::Sqrt:
@@ -290,6 +292,9 @@ long double Model(Function f, long double x, long double y) {
       break;
     case Function::Atan2:
       r = ExtendedAtan2(qx, qy);
+      break;
+    case Function::Acos:
+      r = ExtendedAcos(qx);
       break;
     case Function::Pow:
       r = ExtendedPow(qx, qy);
@@ -416,6 +421,7 @@ const FunctionRange kRanges[] = {
     {"tan", Function::Tan, -1.5L, 1.5L, false, 2},
     {"atan", Function::Atan, 1e-6L, 1e6L, true, 1},
     {"atan2", Function::Atan2, -10.0L, 10.0L, false, 1},
+    {"acos", Function::Acos, -1.0L, 1.0L, false, 1},
     {"pow", Function::Pow, 1e-3L, 1e3L, true, 1},
     {"sqrt", Function::Sqrt, 1e-30L, 1e30L, true, 0},
 };

@@ -201,19 +201,18 @@ TEST_F(PdfPagesTest, RefusalsWriteNothingAndKeepWhatIsThere) {
       std::string::npos);
 }
 
-// With SOURCE_DATE_EPOCH the PDF carries that date and the same design gives the same
-// bytes, run after run.
-TEST_F(PdfPagesTest, SourceDateEpochMakesTheBytesReproducible) {
+// Given a creation time (SOURCE_DATE_EPOCH's, on the command line) the PDF carries that
+// date and the same design gives the same bytes, run after run.
+TEST_F(PdfPagesTest, CreationTimeMakesTheBytesReproducible) {
   const templates::DishTemplateInput small{
       .frequencyGhz = 10.368L, .diameterM = 0.6L, .focalM = 0.27L, .depthMm = 83.3L, .stepMm = 15};
-  setenv("SOURCE_DATE_EPOCH", "1700000000", 1);  // 2023-11-14 22:13:20 UTC
+  const std::int64_t created = 1700000000;  // 2023-11-14 22:13:20 UTC
   std::string error;
   const auto plan = templates::DishTemplate(small);
   const std::string first =
-      templates::TemplateBytes(plan, templates::TemplateFormat::Pdf, Paper::A4, error);
+      templates::TemplateBytes(plan, templates::TemplateFormat::Pdf, Paper::A4, created, error);
   const std::string second =
-      templates::TemplateBytes(plan, templates::TemplateFormat::Pdf, Paper::A4, error);
-  unsetenv("SOURCE_DATE_EPOCH");
+      templates::TemplateBytes(plan, templates::TemplateFormat::Pdf, Paper::A4, created, error);
   EXPECT_EQ(first, second);
   const fs::path pdf = dir / "dated.pdf";
   std::ofstream(pdf, std::ios::binary) << first;

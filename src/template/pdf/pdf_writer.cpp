@@ -98,15 +98,9 @@ void Draw(cairo_t* cr, const Text& text) {
   cairo_restore(cr);
 }
 
-// The creation date from SOURCE_DATE_EPOCH when it is set, so that a build gives the same
-// bytes every time.
-void SetDates(cairo_surface_t* surface) {
-  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-  if (epoch == nullptr || *epoch == '\0') return;
-  char* end = nullptr;
-  const long long seconds = std::strtoll(epoch, &end, 10);
-  if (*end != '\0' || seconds < 0) return;
-  const std::time_t t = static_cast<std::time_t>(seconds);
+void SetDates(cairo_surface_t* surface, const PdfInfo& info) {
+  if (!info.createdSeconds) return;
+  const std::time_t t = static_cast<std::time_t>(*info.createdSeconds);
   std::tm utc{};
   gmtime_r(&t, &utc);
   char text[32];
@@ -134,7 +128,7 @@ std::string PdfDocument(const std::vector<Sheet>& pages, const PdfInfo& info, st
       AppendBytes, &bytes, pages[0].width * kPointsPerMm, pages[0].height * kPointsPerMm);
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, info.title.c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, info.creator.c_str());
-  SetDates(surface);
+  SetDates(surface, info);
   cairo_t* cr = cairo_create(surface);
   for (const Sheet& page : pages) {
     cairo_pdf_surface_set_size(surface, static_cast<double>(page.width) * kPointsPerMm,

@@ -2,6 +2,8 @@
 // size. The bytes are handed back so that the caller writes the file whole.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,9 @@ namespace tarvone::templates {
 struct PdfInfo {
   std::string title;
   std::string creator;  // program and version
+  // Seconds since 1970 UTC as the creation date, so that a build gives the same bytes every
+  // time; none: cairo's own, the time of drawing.
+  std::optional<std::int64_t> createdSeconds;
 };
 
 // The PDF's bytes; empty, with `error` set, when cairo fails.
