@@ -32,15 +32,9 @@ CurvePoint CurvePointAt(Extended x, Extended focalM, Extended depthMm) {
 
 CurvePoint NextCurvePoint() {
   // Never at 0, since CurveX starts at 0.001.
-<<<<<<< HEAD
-  const CurvePoint point = CurvePointAt(CurveX, DishValue[3], DepthMm);
-  CurveX = point.vx + DishValue[6];
-  const Extended rim = DishValue[2] * 500.0L;
-=======
   const CurvePoint point = CurvePointAt(CurveX, DishValue[kFocalDistance], DepthMm);
   CurveX = point.vx + DishValue[kStep];
-  const long double rim = DishValue[kDiameter] * 500.0L;
->>>>>>> main
+  const Extended rim = DishValue[kDiameter] * 500.0L;
   if (CurveX > rim) {
     CurveX = rim;
     ++CurveStopCount;

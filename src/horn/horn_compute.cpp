@@ -32,31 +32,17 @@ void HornComputeSteps() {
     dim[kLengthB] = dim[kScaledLengthB];
     return;
   }
-<<<<<<< HEAD
-  const Extended f = HornValue[5];
+  const Extended f = HornValue[kHornFdRatio];
   const Extended lambda = Wavelength;
-  dim[2] = 2.35L * f;
-  dim[1] = 44.6L / (2.35L * f);
-  // Cut-off wavelengths of TE11 and TM11 in a guide of diameter B, then the guide
-  // wavelengths; length B is where the two modes part by three quarters of a cycle.
-  const Extended cutTe = kCutOffTe11 * dim[2] * lambda;
-  const Extended cutTm = kCutOffTm11 * dim[2] * lambda;
-  const Extended guideTe = lambda / Sqrt(1.0L - (lambda / cutTe) * (lambda / cutTe));
-  const Extended guideTm = lambda / Sqrt(1.0L - (lambda / cutTm) * (lambda / cutTm));
-  dim[3] = (0.75L / (1.0L / guideTe - 1.0L / guideTm)) / lambda;
-=======
-  const long double f = HornValue[kHornFdRatio];
-  const long double lambda = Wavelength;
   dim[kDiameterB] = 2.35L * f;
   dim[kHornAngle] = 44.6L / (2.35L * f);
   // Cut-off wavelengths of TE11 and TM11 in a guide of diameter B, then the guide
   // wavelengths; length B is where the two modes part by three quarters of a cycle.
-  const long double cutTe = kCutOffTe11 * dim[kDiameterB] * lambda;
-  const long double cutTm = kCutOffTm11 * dim[kDiameterB] * lambda;
-  const long double guideTe = lambda / std::sqrt(1.0L - (lambda / cutTe) * (lambda / cutTe));
-  const long double guideTm = lambda / std::sqrt(1.0L - (lambda / cutTm) * (lambda / cutTm));
+  const Extended cutTe = kCutOffTe11 * dim[kDiameterB] * lambda;
+  const Extended cutTm = kCutOffTm11 * dim[kDiameterB] * lambda;
+  const Extended guideTe = lambda / Sqrt(1.0L - (lambda / cutTe) * (lambda / cutTe));
+  const Extended guideTm = lambda / Sqrt(1.0L - (lambda / cutTm) * (lambda / cutTm));
   dim[kLengthB] = (0.75L / (1.0L / guideTe - 1.0L / guideTm)) / lambda;
->>>>>>> main
 }
 
 }  // namespace

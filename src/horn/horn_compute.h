@@ -4,11 +4,8 @@
 
 #include <string>
 
-<<<<<<< HEAD
-#include "numeric/extended.h"
-=======
 #include "horn/horn_dimensions.h"
->>>>>>> main
+#include "numeric/extended.h"
 
 namespace tarvone {
 

@@ -27,25 +27,9 @@ namespace {
 // Runs with the floating-point traps on; owns nothing that needs destroying.
 void MeshComputeSteps() {
   auto& v = MeshValue;
-<<<<<<< HEAD
-  DishValue[1] = v[4];
-  HornValue[6] = v[4];
-  const Extended lambda = kLightSpeedMmGhz / v[4];
-  // Spacing from 0.02 to 0.2 wavelengths, wire from S/25 to S/3; both pulled in silently.
-  MinLimit[10] = 0.02L * lambda;
-  MaxLimit[10] = 0.2L * lambda;
-  if (v[6] < MinLimit[10]) v[6] = MinLimit[10];
-  if (v[6] > MaxLimit[10]) v[6] = MaxLimit[10];
-  MinLimit[9] = v[6] / 25.0L;
-  MaxLimit[9] = v[6] / 3.0L;
-  if (v[5] < MinLimit[9]) v[5] = MinLimit[9];
-  if (v[5] > MaxLimit[9]) v[5] = MaxLimit[9];
-  const Extended s = v[6];
-  const Extended d = v[5];
-=======
   DishValue[kFrequency] = v[kMeshFrequency];
   HornValue[kHornFrequency] = v[kMeshFrequency];
-  const long double lambda = kLightSpeedMmGhz / v[kMeshFrequency];
+  const Extended lambda = kLightSpeedMmGhz / v[kMeshFrequency];
   // Spacing from 0.02 to 0.2 wavelengths, wire from S/25 to S/3; both pulled in silently.
   MinLimit[kWireSpacingLimits] = 0.02L * lambda;
   MaxLimit[kWireSpacingLimits] = 0.2L * lambda;
@@ -59,9 +43,8 @@ void MeshComputeSteps() {
     v[kWireDiameter] = MinLimit[kWireDiameterLimits];
   if (v[kWireDiameter] > MaxLimit[kWireDiameterLimits])
     v[kWireDiameter] = MaxLimit[kWireDiameterLimits];
-  const long double s = v[kWireSpacing];
-  const long double d = v[kWireDiameter];
->>>>>>> main
+  const Extended s = v[kWireSpacing];
+  const Extended d = v[kWireDiameter];
   // 2S/d taken as degrees (6 to 50 within the limits), so the cotangent stays finite.
   const Extended a = (2.0L * s / d) / kDegreesPerRadian;
   const Extended loss = kDbPerNeperAmplitude * Log(0.245L * lambda / s) + 1.9L * Cos(a) / Sin(a);

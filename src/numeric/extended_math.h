@@ -38,6 +38,9 @@ inline Extended Atan(Extended x) {
 inline Extended Atan2(Extended y, Extended x) {
   return std::atan2(y, x);
 }
+inline Extended Acos(Extended x) {
+  return std::acos(x);
+}
 
 #else
 

@@ -58,11 +58,7 @@ void SaveResults() {
   } else {
     DishCompute();
   }
-<<<<<<< HEAD
-  const Extended dishFrequency = DishValue[1];
-=======
-  const long double dishFrequency = DishValue[kFrequency];
->>>>>>> main
+  const Extended dishFrequency = DishValue[kFrequency];
   HornCompute();
   // A frequency typed on the horn screen and saved without Enter reaches the dish only
   // now: compute the dish again, so its results in the file are for the frequency the
