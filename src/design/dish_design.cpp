@@ -138,7 +138,7 @@ std::optional<Refusal> CheckBeyondScreen(const DishInputs& inputs) {
 void AddRibs(const DishInputs& inputs, DishDesign& dish) {
   const Extended rimRadius = DishValue[kDiameter] * 500.0L;
   const Extended rimVr = CurvePointAt(rimRadius, DishValue[kFocalDistance], DepthMm).vr;
-  const Extended twoPi = 2.0L * std::numbers::pi_v<Extended>;
+  const Extended twoPi = 2.0L * Extended(std::numbers::pi_v<long double>);
   dish.ribLengthMm = rimVr;
   if (inputs.hubDiameterM) {
     HubDesign hub;

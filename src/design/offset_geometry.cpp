@@ -9,7 +9,7 @@ namespace tarvone {
 
 namespace {
 
-constexpr Extended kDegreesPerRadian = 180.0L / std::numbers::pi_v<Extended>;
+constexpr Extended kDegreesPerRadian = 180.0L / Extended(std::numbers::pi_v<long double>);
 
 }  // namespace
 
