@@ -6,6 +6,8 @@
 //   session_runner --script SEED N    session N's keys, for tarvone --headless --keys
 //   session_runner --text SEED N      session N's screen texts and files in full
 //   session_runner --keys SCRIPT      the same for a key script of one's own
+// Every fourth session calls the design library instead, on random dish, offset dish,
+// horn and mesh inputs, and is its results as the screens and results files show them.
 // A session is made from SEED and its index alone, so any slice of a run can be replayed.
 #include <algorithm>
 #include <cerrno>
@@ -18,6 +20,12 @@
 #include <string>
 #include <vector>
 
+#include "design/dish_design.h"
+#include "design/horn_design.h"
+#include "design/mesh_design.h"
+#include "design/offset_design.h"
+#include "entry/format_value.h"
+#include "numeric/extended.h"
 #include "platform/headless/headless_host.h"
 #include "platform/key_script.h"
 #include "platform/program_end.h"
@@ -284,6 +292,130 @@ std::uint64_t RunSession(const std::string& keys, bool asText = false) {
   return host.digest;
 }
 
+// A value as typed into a field, read as the field reads it.
+Extended TypedExtended(SessionRandom& r) {
+  const std::string text = TypedValue(r);
+  return ReadExtended(text.find_first_of("0123456789") == std::string::npos ? "1" : text);
+}
+
+// The design library's results as shown: every number in the display form, the results
+// file's lines, the curve's rows, or the refusal's words.
+std::string DesignSession(std::uint64_t seed, std::uint64_t index) {
+  SessionRandom r(seed ^ (index * 0xD1B54A32D192ED03ull));
+  r.Next();
+  std::string text;
+  auto shown = [&text](const char* name, Extended value) {
+    text += std::string(name) + " " + FormatValue(value, 1) + "\n";
+  };
+  auto refused = [&text](const Refusal& refusal) {
+    text += "refused " + std::to_string(static_cast<int>(refusal.input)) + " " + refusal.limit +
+            refusal.reason + "\n";
+  };
+  // Mostly values the dish takes: a band, a diameter of 1 to 20 m, an F/D of 0.3 to 0.8.
+  const bool usual = !r.OneIn(4);
+  static const char* const kBands[] = {"1.296", "2.305", "2.32", "3.4", "5.76", "10.368", "24.048"};
+  DishInputs dish;
+  dish.frequencyGhz = usual ? ReadExtended(kBands[r.Below(7)]) : TypedExtended(r);
+  if (usual) {
+    const long metres = 1 + r.Below(20);
+    const int centimetres = r.Below(50);
+    dish.diameterM = ReadExtended(Decimal(metres, 2, 2 * centimetres));
+  } else {
+    dish.diameterM = TypedExtended(r);
+  }
+  dish.shape = usual ? DishShape::FdRatio : static_cast<DishShape>(r.Below(3));
+  if (usual) {
+    const int thousandths = 300 + r.Below(500);
+    dish.shapeValue = ReadExtended(Decimal(0, 3, thousandths));
+  } else {
+    dish.shapeValue = TypedExtended(r);
+  }
+  // The optional parts: a hub of 0.1 to 0.5 m, ribs, a surface error of up to 5 mm, the
+  // horn's F/D of 0.52 to 0.91.
+  auto inRange = [&r, usual](long whole, int decimals, long fraction) {
+    return usual ? ReadExtended(Decimal(whole, decimals, fraction)) : TypedExtended(r);
+  };
+  if (r.OneIn(3)) {
+    const int hundredths = 10 + r.Below(40);
+    dish.hubDiameterM = inRange(0, 2, hundredths);
+  }
+  if (r.OneIn(3)) dish.ribs = 3 + r.Below(20);
+  if (r.OneIn(3)) {
+    const long millimetres = r.Below(5);
+    const int tenths = r.Below(10);
+    dish.surfaceRmsMm = inRange(millimetres, 1, tenths);
+  }
+  if (r.OneIn(2)) {
+    const int hundredths = 52 + r.Below(40);
+    dish.hornFdRatio = inRange(0, 2, hundredths);
+  }
+  const auto designed = DesignDish(dish);
+  if (const auto* d = std::get_if<DishDesign>(&designed)) {
+    shown("focal", d->focalDistanceM);
+    shown("fd", d->fdRatio);
+    shown("depth", d->depthM);
+    shown("step", d->stepMm);
+    shown("beamwidth", d->beamwidthDeg);
+    shown("gain", d->gainDbi);
+    shown("feed", d->feedBeamwidthDeg);
+    shown("taper", d->rimTaperDb);
+    shown("rib", d->ribLengthMm);
+    shown("surface", d->surface.lossDb);
+    for (const std::string& line : d->resultsFileLines) text += line + "\n";
+    for (const CurvePoint& p : d->curve) {
+      text += FixedPointText(p.vx, 8, 0) + FixedPointText(p.vr, 8, 0) +
+              FixedPointText(p.height, 8, 1) + FixedPointText(p.depth, 8, 1) + "\n";
+    }
+  } else {
+    refused(std::get<Refusal>(designed));
+  }
+  OffsetInputs offset;
+  offset.frequencyGhz = TypedExtended(r);
+  offset.rimWidthM = TypedExtended(r);
+  offset.rimHeightM = TypedExtended(r);
+  offset.rimDepthM = TypedExtended(r);
+  const auto offsetDesigned = DesignOffset(offset);
+  if (const auto* o = std::get_if<OffsetDesign>(&offsetDesigned)) {
+    const OffsetGeometry& g = o->geometry;
+    for (const Extended value :
+         {g.focalMm, g.offsetAngleDeg, g.rimCentreMm, g.parentDiameterMm, g.focusToNearMm,
+          g.focusToFarMm, g.subtendedDeg, g.aimDeg, g.equivalentFd, o->gainDbi, o->beamwidthDeg}) {
+      shown("offset", value);
+    }
+  } else {
+    refused(std::get<Refusal>(offsetDesigned));
+  }
+  HornInputs horn;
+  horn.frequencyGhz = TypedExtended(r);
+  if (r.OneIn(2)) horn.formulaFdRatio = TypedExtended(r);
+  const auto hornDesigned = DesignHorn(horn);
+  if (const auto* h = std::get_if<HornDesign>(&hornDesigned)) {
+    for (const Extended value : {h->angleDeg, h->diameterBMm, h->lengthBMm, h->diameterAMm,
+                                 h->lengthAMm, h->probeLengthMm, h->probePositionMm}) {
+      shown("horn", value);
+    }
+  } else {
+    refused(std::get<Refusal>(hornDesigned));
+  }
+  MeshInputs mesh;
+  mesh.frequencyGhz = TypedExtended(r);
+  mesh.wireDiameterMm = TypedExtended(r);
+  mesh.wireSpacingMm = TypedExtended(r);
+  const auto meshDesigned = DesignMesh(mesh);
+  if (const auto* m = std::get_if<MeshDesign>(&meshDesigned)) {
+    shown("leakage", m->leakageDb);
+    shown("loss", m->gainLossDb);
+    shown("noise", m->groundNoiseK);
+  } else {
+    refused(std::get<Refusal>(meshDesigned));
+  }
+  return text;
+}
+
+bool IsDesignSession(std::uint64_t index) {
+  return index % 4 == 3;
+}
+
 std::uint64_t Number(const char* text) {
   return std::strtoull(text, nullptr, 10);
 }
@@ -292,6 +424,10 @@ std::uint64_t Number(const char* text) {
 
 int main(int argc, char** argv) {
   if (argc == 4 && (std::string(argv[1]) == "--script" || std::string(argv[1]) == "--text")) {
+    if (IsDesignSession(Number(argv[3]))) {
+      std::printf("%s", DesignSession(Number(argv[2]), Number(argv[3])).c_str());
+      return 0;
+    }
     const std::string keys = Session(Number(argv[2]), Number(argv[3]));
     if (std::string(argv[1]) == "--script") {
       std::printf("%s\n", keys.c_str());
@@ -315,7 +451,13 @@ int main(int argc, char** argv) {
   const std::uint64_t first = Number(argv[2]);
   const std::uint64_t count = Number(argv[3]);
   for (std::uint64_t i = first; i < first + count; ++i) {
-    const std::uint64_t hash = RunSession(Session(seed, i));
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    if (IsDesignSession(i)) {
+      const std::string text = DesignSession(seed, i);
+      hash = Fnv(hash, text.data(), text.size());
+    } else {
+      hash = RunSession(Session(seed, i));
+    }
     std::printf("%llu %016llx\n", static_cast<unsigned long long>(i),
                 static_cast<unsigned long long>(hash));
   }
