@@ -18,6 +18,8 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "design/dish_design.h"
@@ -307,9 +309,16 @@ std::string DesignSession(std::uint64_t seed, std::uint64_t index) {
   auto shown = [&text](const char* name, Extended value) {
     text += std::string(name) + " " + FormatValue(value, 1) + "\n";
   };
-  auto refused = [&text](const Refusal& refusal) {
-    text += "refused " + std::to_string(static_cast<int>(refusal.input)) + " " + refusal.limit +
-            refusal.reason + "\n";
+  // The design's numbers, or the refusal's words.
+  auto report = [&text](const auto& designed, auto&& show) {
+    using Design = std::variant_alternative_t<0, std::decay_t<decltype(designed)>>;
+    if (const auto* design = std::get_if<Design>(&designed)) {
+      show(*design);
+    } else {
+      const Refusal& refusal = std::get<Refusal>(designed);
+      text += "refused " + std::to_string(static_cast<int>(refusal.input)) + " " + refusal.limit +
+              refusal.reason + "\n";
+    }
   };
   // Mostly values the dish takes: a band, a diameter of 1 to 20 m, an F/D of 0.3 to 0.8.
   const bool usual = !r.OneIn(4);
@@ -349,66 +358,47 @@ std::string DesignSession(std::uint64_t seed, std::uint64_t index) {
     const int hundredths = 52 + r.Below(40);
     dish.hornFdRatio = inRange(0, 2, hundredths);
   }
-  const auto designed = DesignDish(dish);
-  if (const auto* d = std::get_if<DishDesign>(&designed)) {
-    shown("focal", d->focalDistanceM);
-    shown("fd", d->fdRatio);
-    shown("depth", d->depthM);
-    shown("step", d->stepMm);
-    shown("beamwidth", d->beamwidthDeg);
-    shown("gain", d->gainDbi);
-    shown("feed", d->feedBeamwidthDeg);
-    shown("taper", d->rimTaperDb);
-    shown("rib", d->ribLengthMm);
-    shown("surface", d->surface.lossDb);
-    for (const std::string& line : d->resultsFileLines) text += line + "\n";
-    for (const CurvePoint& p : d->curve) {
+  report(DesignDish(dish), [&](const DishDesign& d) {
+    for (const Extended value :
+         {d.focalDistanceM, d.fdRatio, d.depthM, d.stepMm, d.beamwidthDeg, d.gainDbi,
+          d.feedBeamwidthDeg, d.rimTaperDb, d.ribLengthMm, d.surface.lossDb}) {
+      shown("dish", value);
+    }
+    for (const std::string& line : d.resultsFileLines) text += line + "\n";
+    for (const CurvePoint& p : d.curve) {
       text += FixedPointText(p.vx, 8, 0) + FixedPointText(p.vr, 8, 0) +
               FixedPointText(p.height, 8, 1) + FixedPointText(p.depth, 8, 1) + "\n";
     }
-  } else {
-    refused(std::get<Refusal>(designed));
-  }
+  });
   OffsetInputs offset;
   offset.frequencyGhz = TypedExtended(r);
   offset.rimWidthM = TypedExtended(r);
   offset.rimHeightM = TypedExtended(r);
   offset.rimDepthM = TypedExtended(r);
-  const auto offsetDesigned = DesignOffset(offset);
-  if (const auto* o = std::get_if<OffsetDesign>(&offsetDesigned)) {
-    const OffsetGeometry& g = o->geometry;
+  report(DesignOffset(offset), [&](const OffsetDesign& o) {
+    const OffsetGeometry& g = o.geometry;
     for (const Extended value :
          {g.focalMm, g.offsetAngleDeg, g.rimCentreMm, g.parentDiameterMm, g.focusToNearMm,
-          g.focusToFarMm, g.subtendedDeg, g.aimDeg, g.equivalentFd, o->gainDbi, o->beamwidthDeg}) {
+          g.focusToFarMm, g.subtendedDeg, g.aimDeg, g.equivalentFd, o.gainDbi, o.beamwidthDeg}) {
       shown("offset", value);
     }
-  } else {
-    refused(std::get<Refusal>(offsetDesigned));
-  }
+  });
   HornInputs horn;
   horn.frequencyGhz = TypedExtended(r);
   if (r.OneIn(2)) horn.formulaFdRatio = TypedExtended(r);
-  const auto hornDesigned = DesignHorn(horn);
-  if (const auto* h = std::get_if<HornDesign>(&hornDesigned)) {
-    for (const Extended value : {h->angleDeg, h->diameterBMm, h->lengthBMm, h->diameterAMm,
-                                 h->lengthAMm, h->probeLengthMm, h->probePositionMm}) {
+  report(DesignHorn(horn), [&](const HornDesign& h) {
+    for (const Extended value : {h.angleDeg, h.diameterBMm, h.lengthBMm, h.diameterAMm, h.lengthAMm,
+                                 h.probeLengthMm, h.probePositionMm}) {
       shown("horn", value);
     }
-  } else {
-    refused(std::get<Refusal>(hornDesigned));
-  }
+  });
   MeshInputs mesh;
   mesh.frequencyGhz = TypedExtended(r);
   mesh.wireDiameterMm = TypedExtended(r);
   mesh.wireSpacingMm = TypedExtended(r);
-  const auto meshDesigned = DesignMesh(mesh);
-  if (const auto* m = std::get_if<MeshDesign>(&meshDesigned)) {
-    shown("leakage", m->leakageDb);
-    shown("loss", m->gainLossDb);
-    shown("noise", m->groundNoiseK);
-  } else {
-    refused(std::get<Refusal>(meshDesigned));
-  }
+  report(DesignMesh(mesh), [&](const MeshDesign& m) {
+    for (const Extended value : {m.leakageDb, m.gainLossDb, m.groundNoiseK}) shown("mesh", value);
+  });
   return text;
 }
 
