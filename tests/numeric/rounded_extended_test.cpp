@@ -17,6 +17,9 @@
 #include "numeric/wide_decimal.h"
 #include "numeric/wide_math.h"
 
+// glibc's exact printing of a quadruple number; its header declares it for GCC only.
+extern "C" int strfromf128(char* text, std::size_t size, const char* format, __float128 x);
+
 namespace tarvone::numeric {
 namespace {
 
