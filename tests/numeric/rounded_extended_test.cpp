@@ -132,6 +132,7 @@ TEST(RoundedExtendedTest, ArithmeticEqualsTheX87UnitBitForBit) {
   }
   EXPECT_EQ(mismatches, 0);
   // The sample reaches the midpoint corrections, or it would prove little.
+  std::printf("%d results of + - * / needed the exact residual\n", corrected);
   EXPECT_GT(corrected, 0);
 }
 
