@@ -10,6 +10,7 @@
 #include "dish/dish_compute.h"
 #include "entry/limit_text.h"
 #include "entry/parameter_tables.h"
+#include "numeric/extended.h"
 #include "results/results_lines.h"
 #include "shell/shell_state.h"
 
@@ -19,10 +20,10 @@ namespace {
 
 constexpr int kFewestRibs = 3;
 constexpr int kMostRibs = 1000;
-constexpr long double kSmallestHubM = 0.001L;
+constexpr Extended kSmallestHubM = 0.001L;
 // A dish whose focus is in its rim plane or below it has no use: the F/D row's own
 // limit, which a focal distance or a depth at its limit as shown can fall short of.
-constexpr long double kSmallestFdThousandths = 251;
+constexpr Extended kSmallestFdThousandths = 251.0L;
 
 // As the dish screen keeps them after every computation: each limit the number it shows.
 void KeepDishLimits() {
@@ -39,7 +40,7 @@ Limits LimitsOf(int slot) {
 
 // A value typed into a dish row and committed: refused outside the limits in force,
 // otherwise stored and everything recomputed with that row current.
-std::optional<Refusal> EnterDishRow(int row, DesignInput input, long double value,
+std::optional<Refusal> EnterDishRow(int row, DesignInput input, Extended value,
                                     const LimitWords& words) {
   if (auto refusal = CheckWithin(input, value, LimitsOf(row), words)) return refusal;
   DishValue[row] = value;
@@ -102,7 +103,7 @@ std::optional<Refusal> EnterDishInputs(const DishInputs& inputs) {
   // The focal-distance and depth limits are kept as shown (0.025 m for a 0.1 m dish, not
   // 0.0251): the F/D they give must still show as at least 0.251.
   if (inputs.shape != DishShape::FdRatio &&
-      std::nearbyint(DishValue[kFdRatio] * 1000.0L) < kSmallestFdThousandths) {
+      NearbyInt(DishValue[kFdRatio] * 1000.0L) < kSmallestFdThousandths) {
     return Refusal{
         ShapeInput(inputs.shape),
         "gives F/D " + LimitShown(DishValue[kFdRatio]) + ", below the smallest F/D 0.251",
@@ -151,9 +152,9 @@ std::optional<Refusal> CheckBeyondScreen(const DishInputs& inputs) {
 }
 
 void AddRibs(const DishInputs& inputs, DishDesign& dish) {
-  const long double rimRadius = DishValue[kDiameter] * 500.0L;
-  const long double rimVr = CurvePointAt(rimRadius, DishValue[kFocalDistance], DepthMm).vr;
-  const long double twoPi = 2.0L * std::numbers::pi_v<long double>;
+  const Extended rimRadius = DishValue[kDiameter] * 500.0L;
+  const Extended rimVr = CurvePointAt(rimRadius, DishValue[kFocalDistance], DepthMm).vr;
+  const Extended twoPi = 2.0L * Extended(std::numbers::pi_v<long double>);
   dish.ribLengthMm = rimVr;
   if (inputs.hubDiameterM) {
     HubDesign hub;
@@ -168,7 +169,7 @@ void AddRibs(const DishInputs& inputs, DishDesign& dish) {
 }
 
 void AddSurface(const DishInputs& inputs, DishDesign& dish) {
-  const long double lambdaMm = Wavelength * 1000.0L;
+  const Extended lambdaMm = Wavelength * 1000.0L;
   dish.surface.rmsForHalfDbMm = RuzeAllowedRmsMm(0.5L, lambdaMm);
   dish.surface.rmsForOneDbMm = RuzeAllowedRmsMm(1.0L, lambdaMm);
   if (inputs.surfaceRmsMm) {
@@ -193,7 +194,7 @@ DishDesign ComputedDish() {
   dish.gainDbi = v[kGain];
   // The full angle of a focus in the rim plane is 180 degrees; rounding in the arc
   // tangent must not make it more, as the screen's 180.0 shows.
-  dish.feedBeamwidthDeg = std::min(v[kFeedBeamwidth], 180.0L);
+  dish.feedBeamwidthDeg = std::min(v[kFeedBeamwidth], Extended(180.0L));
   dish.rimTaperDb = v[kRimTaper];
   dish.meshHoleMm = v[kMeshHole];
   dish.smallestDiameterM = Wavelength * 4.0L;

@@ -6,6 +6,7 @@
 #include "dish/dish_compute.h"
 #include "entry/limit_text.h"
 #include "entry/parameter_tables.h"
+#include "numeric/extended.h"
 #include "shell/shell_state.h"
 
 namespace tarvone {
@@ -14,15 +15,15 @@ namespace {
 
 // An offset dish is a dish for a satellite or a small dish for the bands: past 10 m a
 // measure is in the wrong unit.
-constexpr long double kLargestRimM = 10;
+constexpr Extended kLargestRimM = 10.0L;
 constexpr const char* kLargestRimWhy = " for an offset dish";
 constexpr const char* kMeasureDepthWhy =
     "; measure the depth square to the rim plane, at the deepest point";
 
 std::optional<Refusal> CheckRim(const OffsetInputs& inputs) {
-  const long double w = inputs.rimWidthM;
-  const long double h = inputs.rimHeightM;
-  const long double d = inputs.rimDepthM;
+  const Extended w = inputs.rimWidthM;
+  const Extended h = inputs.rimHeightM;
+  const Extended d = inputs.rimDepthM;
   if (h > kLargestRimM) {
     return Refusal{DesignInput::RimHeight,
                    "is above the largest height " + LimitShown(kLargestRimM) + " m", std::nullopt,

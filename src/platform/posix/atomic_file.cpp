@@ -59,9 +59,11 @@ void SyncDirectory(const std::string& directory) {
   ::close(fd);
 }
 
+#ifdef RENAME_NOREPLACE
 bool NoHardLinksHere(int error) {
   return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK;
 }
+#endif
 
 // As many links as the kernel follows in one path.
 constexpr int kMostLinks = 40;
@@ -262,6 +264,7 @@ int AtomicFile::Commit(const std::string& path, Placement placement) {
     error = errno;
     // File systems without hard links (FAT, some network ones): a rename that refuses
     // to replace gives the same guarantee.
+#ifdef RENAME_NOREPLACE  // Linux; not in the C library of a WebAssembly build
     if (NoHardLinksHere(error)) {
       if (::renameat2(AT_FDCWD, tempPath_.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
         error = 0;
@@ -269,6 +272,7 @@ int AtomicFile::Commit(const std::string& path, Placement placement) {
         error = EEXIST;
       }
     }
+#endif
     if (error == EEXIST) return error;  // kept for another name
     if (error != 0) {
       Discard();
