@@ -63,11 +63,27 @@ std::optional<Refusal> CheckShadow(const FeedInputs& inputs, std::optional<long 
   return std::nullopt;
 }
 
+// The shadow a feed casts of its own (a can's diameter, the W2IMU horn's) must leave some
+// of the dish lit, as a --blockage given must.
+std::optional<Refusal> CheckOwnShadow(const FeedShadow& shadow, long double diameter) {
+  if (shadow.diameter_m > 0 && !(shadow.diameter_m < diameter)) {
+    return Refusal{DesignInput::Feed,
+                   "casts a shadow " + Fixed(shadow.diameter_m, 3) + " m across (" + shadow.source +
+                       "), not smaller than",
+                   DesignInput::Diameter, "; give a smaller shadow with --blockage"};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Designed<FeedBudgetDesign> FeedBudget(const DishDesign& dish, const FeedInputs& inputs) {
   if (auto refusal = CheckFeed(inputs, dish.wavelengthM)) return *refusal;
   if (auto refusal = CheckShadow(inputs, dish.diameterM)) return *refusal;
+  const long double horn_m = dish.horn.diameterBMm / 1000;
+  if (auto refusal = CheckOwnShadow(ChooseShadow(inputs, horn_m, dish.diameterM), dish.diameterM)) {
+    return *refusal;
+  }
   Feed feed = MakeFeed(inputs, dish.wavelengthM);
   if (auto refusal = CheckRim(feed, dish.fdRatio, DesignInput::Feed)) return *refusal;
   BudgetDish on;
@@ -75,7 +91,7 @@ Designed<FeedBudgetDesign> FeedBudget(const DishDesign& dish, const FeedInputs& 
   on.diameter_m = dish.diameterM;
   on.wavelength_m = dish.wavelengthM;
   on.surface_rms_m = dish.surface.rmsMm.value_or(0) / 1000;
-  on.shadow_m = dish.horn.diameterBMm / 1000;  // w2imu's own shadow: the dish's horn
+  on.shadow_m = horn_m;  // w2imu's own shadow: the dish's horn
   FeedBudgetResult result = FeedBudgetOn(feed, inputs, on);
   return FeedBudgetDesign{std::move(feed), std::move(result)};
 }
@@ -96,6 +112,9 @@ Designed<FeedTable> DesignFeedTable(const FeedTableInputs& inputs) {
     if (const auto* design = std::get_if<HornDesign>(&horn)) horn_m = design->diameterBMm / 1000;
   }
   const FeedShadow shadow = ChooseShadow(inputs.feed, horn_m, inputs.diameterM.value_or(0));
+  if (inputs.diameterM) {
+    if (auto refusal = CheckOwnShadow(shadow, *inputs.diameterM)) return *refusal;
+  }
   table.shadowM = shadow.diameter_m;
   table.shadowSource = shadow.source;
   for (const long double fd : inputs.fdRatios) {
