@@ -192,9 +192,16 @@ void SdlHost::EnterGraphicsMode() {
   if (window_ == nullptr) return;
   graphics_ = true;
   coveringDisplay_ = false;
-  if (fullscreen_) ApplyFullscreen();
+  const bool managed = HasWindowManager(window_);
+  if (fullscreen_ && managed) ApplyFullscreen();
   SDL_ShowWindow(window_);
   frame_.Attach(window_, presenter_);
+  // Covering the display ourselves waits for the frame: a renderer may make the window
+  // anew, back at its first place.
+  if (fullscreen_ && !managed) {
+    ApplyFullscreen();
+    frame_.Resize();
+  }
   SDL_StartTextInput();
 }
 
