@@ -45,7 +45,9 @@ void ReleaseTemporary(int slot);
 
 // While one lives, the ending signals wait (they are delivered when the last one goes):
 // for steps that must happen together, as creating a file and registering it, or
-// giving several files their names.
+// giving several files their names. It holds them for the calling thread, which is all
+// a one-shot command has; where other threads run (the window's sound) the handlers only
+// set flags, which no step can be cut short by.
 class SignalsHeld {
  public:
   SignalsHeld();
