@@ -248,7 +248,7 @@ class CheckingHost : public HeadlessHost {
         if (!WithinHalfADigit(RowValue(row), lowest, MaxLimit[slot])) {
           Fail("screen " + std::to_string(calc) + " row " + std::to_string(row) + " value " +
                std::to_string(static_cast<double>(RowValue(row))) + " outside " +
-               std::to_string(static_cast<double>(MinLimit[slot])) + ".." +
+               std::to_string(static_cast<double>(lowest)) + ".." +
                std::to_string(static_cast<double>(MaxLimit[slot])));
         }
       }
