@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the web page into build-web/: index.html, tarvone.js and tarvone.wasm, to be
-# served by any static server (python3 -m http.server -d build-web). Options are
-# passed on to CMake.
+# Builds the web page into build-web/: index.html, tarvone.js and tarvone.wasm, the
+# manual as text, the icons, the web app manifest and the service worker, to be served by
+# any static server (python3 -m http.server -d build-web). Prints the files' sizes as
+# the build measured them (build-web/sizes.txt). Options are passed on to CMake.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Debian's emscripten runs its JavaScript tools with the machine's node, which may be a
@@ -15,4 +16,4 @@ emcmake cmake -S "$root" -B "$root/build-web-tree" -DCMAKE_BUILD_TYPE=Release -D
   >/dev/null
 cmake --build "$root/build-web-tree" -j"$(nproc)"
 cmake --install "$root/build-web-tree" --prefix "$root/build-web" >/dev/null
-ls -l "$root/build-web"
+column -t -s $'\t' "$root/build-web/sizes.txt"

@@ -4,12 +4,9 @@
 // the windows; main-thread busy (DevTools' TaskDuration) as min / median / max, and the
 // ratios to the static and the floor page.
 //   node tests/web/bench_rest.mjs SITE_DIR...
-import fs from 'node:fs';
 import path from 'node:path';
 
-import { chromium } from 'playwright-core';
-
-import { busyTogether, openRestingPages, serve, wakeupsOver } from './page_rest.mjs';
+import { busyTogether, launchChromium, openRestingPages, serve, wakeupsOver } from './page_rest.mjs';
 
 const sites = process.argv.slice(2);
 const windows = Number(process.env.WINDOWS || 5);
@@ -18,14 +15,7 @@ if (sites.length === 0) {
   console.error('usage: node bench_rest.mjs SITE_DIR...');
   process.exit(2);
 }
-const chromiumPath = (process.env.PATH || '').split(path.delimiter)
-    .map((dir) => path.join(dir, 'chromium')).find((file) => fs.existsSync(file));
-const browser = await chromium.launch({
-  executablePath: chromiumPath,
-  headless: true,
-  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync'],
-});
+const browser = await launchChromium();
 const servers = await Promise.all(sites.map((site) => serve(site)));
 const rows = {};
 const record = (site, name, value) => {
@@ -46,7 +36,7 @@ for (const [i, site] of sites.entries()) {
 }
 const pages = [];
 for (const server of servers) pages.push(await openRestingPages(browser, server.origin));
-await new Promise((resolve) => setTimeout(resolve, 1000));
+await new Promise((resolve) => setTimeout(resolve, 3000));  // past the start
 console.error(`${windows} windows of ${seconds} s`);
 for (let w = 0; w < windows; ++w) {
   // Every build in each window; which goes first alternates.

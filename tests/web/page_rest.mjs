@@ -1,12 +1,28 @@
 // How much the page works while it waits, beside two pages that set the floor: a static
 // page, and a canvas of the page's size and scale whose only work is toggling one 8 x 2
 // cursor at the blink's rate. Shared by the browser test and scripts/bench_web.sh.
-import http from 'node:http';
 import fs from 'node:fs';
+import http from 'node:http';
 import path from 'node:path';
+
+import { chromium } from 'playwright-core';
 
 // The blink changes every second tick of the 18.2 Hz timer: 9.1 times a second.
 export const BLINK_MS = (2 * 65536 * 1000) / 1193182;
+
+// Debian's chromium, headless; Playwright gives it a fresh temporary profile and
+// --no-sandbox.
+export function launchChromium() {
+  const executable = (process.env.PATH || '').split(path.delimiter).filter(Boolean)
+      .map((dir) => path.join(dir, 'chromium')).find((file) => fs.existsSync(file));
+  if (!executable) throw new Error('chromium not found on PATH');
+  return chromium.launch({
+    executablePath: executable,
+    headless: true,
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync'],
+  });
+}
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',

@@ -12,9 +12,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { chromium } from 'playwright-core';
-
-import { busyTogether, openRestingPages, serve, wakeupsOver } from './page_rest.mjs';
+import { busyTogether, launchChromium, openRestingPages, serve, wakeupsOver } from './page_rest.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const native = process.env.TARVONE_NATIVE;
@@ -27,26 +25,12 @@ let server;
 let origin;
 let browser;
 
-function findOnPath(name) {
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    const candidate = path.join(dir, name);
-    if (dir && fs.existsSync(candidate)) return candidate;
-  }
-  throw new Error(`${name} not found on PATH`);
-}
-
 before(async () => {
   assert.ok(native && fs.existsSync(native), 'TARVONE_NATIVE must name the native program');
   assert.ok(site && fs.existsSync(path.join(site, 'index.html')), 'TARVONE_WEB_DIR: no index.html');
   server = await serve(site);
   origin = server.origin;
-  // Playwright starts chromium with a fresh temporary profile and --no-sandbox.
-  browser = await chromium.launch({
-    executablePath: findOnPath('chromium'),
-    headless: true,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
-  });
+  browser = await launchChromium();
 });
 
 after(async () => {
@@ -393,7 +377,7 @@ test('the page sleeps: no timer in the menu, one wake-up per blink change', asyn
   // which a page of WebAssembly feels more than the floor page: a window that fails is
   // measured again, twice at most.
   const pages = await openRestingPages(browser, origin);
-  await pages.field.waitForTimeout(1000);
+  await pages.field.waitForTimeout(3000);  // past the start: the worker's caching, compiling
   const verdicts = [];
   for (let round = 1; round <= 3; ++round) {
     const [inMenu, inField, still, floor] = await busyTogether(
@@ -417,7 +401,7 @@ test('the page sleeps: no timer in the menu, one wake-up per blink change', asyn
   assert.equal(verdicts.at(-1), '', verdicts.join(' | '));
 });
 
-test('a heading and a guide beside the picture, and the manual as text', async () => {
+test('a heading and a guide beside the picture, the manual as text; installable', async () => {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   const page = await openPage(context);
   assert.equal(await page.locator('h1').innerText(), 'tarvone');
@@ -437,6 +421,13 @@ test('a heading and a guide beside the picture, and the manual as text', async (
   for (const heading of ['NAME', 'KEYS', 'FILES']) assert.match(text, new RegExp(`^${heading}$`, 'm'));
   assert.doesNotMatch(text, /\x1b|\x08/, 'the manual carries terminal escapes');
   await page.screenshot({ path: path.join(out, 'page-guide.png') });
+  // Installable as an app: its manifest, icons and worker as chromium wants them; only a
+  // profile of the test's own kind (incognito) stands in the way.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const cdp = await context.newCDPSession(page);
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors.map((e) => e.errorId).filter((id) => id !== 'in-incognito'),
+                   []);
   await context.close();
 });
 
