@@ -6,7 +6,10 @@ execute_process(
   OUTPUT_FILE ${OUT}
   RESULT_VARIABLE rc
   ERROR_VARIABLE errors)
-if(NOT rc EQUAL 0 OR errors)
+if(NOT rc EQUAL 0)
   file(REMOVE ${OUT})
   message(FATAL_ERROR "groff could not set ${IN} as text (status ${rc}): ${errors}")
+endif()
+if(errors)
+  message(WARNING "groff on ${IN}: ${errors}")
 endif()

@@ -77,10 +77,11 @@ var TarvonePage = (function() {
     picture.style.width = ((W + 2 * BORDER) * scale / ratio) + 'px';
   }
 
-  // Keys reach the program only while the picture has the keyboard; otherwise the
-  // picture says how to give it back.
+  // Keys reach the program only while the picture has the keyboard (and the window has
+  // it: after typing the address, the browser's own bar does); otherwise the picture says
+  // how to give it back.
   function showFocus() {
-    clickToType.hidden = !page.running || document.activeElement === canvas;
+    clickToType.hidden = !page.running || (document.hasFocus() && document.activeElement === canvas);
   }
 
   function startAudio() {
@@ -113,6 +114,8 @@ var TarvonePage = (function() {
     canvas.focus();
   });
   window.addEventListener('resize', fit);
+  window.addEventListener('focus', showFocus);
+  window.addEventListener('blur', showFocus);
 
   // The page address's query is the colour number, as on the command line (?7); what
   // is no colour number starts the default colour there, and so it does here.
