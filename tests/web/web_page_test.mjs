@@ -49,11 +49,13 @@ function nativeRun(keys, cwd = work, name = 'native.png', status = 0, env = proc
 }
 
 // A page of the given context at address (the page's own by default), its program
-// started and the picture given the keys; what goes wrong in its scripts is recorded.
+// started and the picture given the keys; what goes wrong in it is recorded.
 async function openPage(context, address = `${origin}/`) {
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(e.message));
+  // A file the page's own policy refuses, a request that failed: chromium's console says so.
+  page.on('console', (m) => m.type() === 'error' && page.errors.push(m.text()));
   await page.goto(address);
   await waitForProgram(page);
   return page;
