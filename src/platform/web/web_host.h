@@ -1,6 +1,7 @@
 // The web host: the program as one static page. What it supports:
 //  - the picture on a canvas through the 16 palette registers, the border colour round
-//    it, sent only when the picture or a register changed;
+//    it, sent only when the picture or a register changed, and then only the box that
+//    changed; at the end the blank screen of text mode 3;
 //  - keys from the page's key events through the PC key table the window uses, the held
 //    keys for the help viewer, Ctrl-Break, Alt-Enter for full screen;
 //  - the 18.2 Hz tick from performance.now(); waits give the browser its turn (no busy
