@@ -65,7 +65,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/LICENSE ${help_t
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
         FILES_MATCHING PATTERN "*.png")
 
-if(TARVONE_TESTS)
+if(TARVONE_TESTS AND NOT TARVONE_FUZZ)
   add_test(NAME install_staged
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/staged_install.sh ${CMAKE_BINARY_DIR})
   set_tests_properties(install_staged PROPERTIES LABELS install TIMEOUT 120)

@@ -3,7 +3,8 @@
 #   scripts/setup.sh            build and run
 #   scripts/setup.sh --web      also what the web page's build needs (emscripten)
 #   scripts/setup.sh --tests    also what the tests need (Xvfb and friends; the web page's
-#                               build, chromium and npm for its browser tests)
+#                               build, chromium and npm for its browser tests; Ninja;
+#                               clang's libFuzzer for the fuzz targets)
 #   scripts/setup.sh --package  also what building the Debian package needs
 set -euo pipefail
 
@@ -18,7 +19,8 @@ case "${1:-}" in
   --tests)
     packages+=(xvfb xdotool x11-apps imagemagick clang-format clang
       desktop-file-utils appstream man-db groff-base lintian poppler-utils strace
-      "${package_tools[@]}" emscripten nodejs chromium libbenchmark-dev libxtst-dev)
+      "${package_tools[@]}" emscripten nodejs chromium libbenchmark-dev libxtst-dev
+      ninja-build libclang-rt-dev)
     # Debian's npm, unless the Node.js in use brought its own.
     if ! command -v npm >/dev/null; then
       packages+=(npm)

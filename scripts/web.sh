@@ -2,9 +2,11 @@
 # Builds the web page into build-web/: index.html, tarvone.js and tarvone.wasm, the
 # manual as text, the icons, the web app manifest and the service worker, to be served by
 # any static server (python3 -m http.server -d build-web). Prints the files' sizes as
-# the build measured them (build-web/sizes.txt). Options are passed on to CMake.
+# the build measured them (build-web/sizes.txt). Options are passed on to CMake. With
+# TARVONE_BUILD_ROOT set, the build and the page go there.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/scripts/build_trees.bash"
 # Debian's emscripten runs its JavaScript tools with the machine's node, which may be a
 # newer one that does not look where Debian keeps their modules.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
@@ -12,8 +14,11 @@ if ! command -v emcmake >/dev/null; then
   echo "web.sh: emcmake not found; bash scripts/setup.sh --web installs emscripten" >&2
   exit 1
 fi
-emcmake cmake -S "$root" -B "$root/build-web-tree" -DCMAKE_BUILD_TYPE=Release -DTARVONE_WEB=ON "$@" \
-  >/dev/null
-cmake --build "$root/build-web-tree" -j"$(nproc)"
-cmake --install "$root/build-web-tree" --prefix "$root/build-web" >/dev/null
-column -t -s $'\t' "$root/build-web/sizes.txt"
+tree="$(build_tree web-tree)"
+site="$(build_tree web)"
+fast_build_options "$tree"
+emcmake cmake -S "$root" -B "$tree" "${fast_options[@]}" -DCMAKE_BUILD_TYPE=Release -DTARVONE_WEB=ON \
+  "$@" >/dev/null
+cmake --build "$tree" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+cmake --install "$tree" --prefix "$site" >/dev/null
+column -t -s $'\t' "$site/sizes.txt"

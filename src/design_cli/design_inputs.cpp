@@ -6,14 +6,28 @@ namespace tarvone {
 
 namespace {
 
-std::optional<GivenValue> Optional(const OptionValues& values, const std::string& option,
-                                   ValueKind kind) {
-  if (!values.Has(option)) return std::nullopt;
-  return ReadGivenValue(values, option, kind);
-}
-
 void Require(const OptionValues& values, const std::string& option) {
   if (!values.Has(option)) throw UsageError{"give " + option};
+}
+
+// The option's value in its unit, remembered as the given input.
+long double Given(const OptionValues& values, const std::string& option, ValueKind kind,
+                  DesignInput input, GivenInputs& given) {
+  const GivenValue value = ReadGivenValue(values, option, kind);
+  given[input] = value;
+  return value.value;
+}
+
+std::optional<long double> Optional(const OptionValues& values, const std::string& option,
+                                    ValueKind kind, DesignInput input, GivenInputs& given) {
+  if (!values.Has(option)) return std::nullopt;
+  return Given(values, option, kind, input, given);
+}
+
+long double Frequency(const OptionValues& values, GivenInputs& given) {
+  const GivenValue frequency = ReadFrequency(values);
+  given[DesignInput::Frequency] = frequency;
+  return frequency.value;
 }
 
 }  // namespace
@@ -47,56 +61,85 @@ OutputChoice ReadOutputChoice(const OptionValues& values) {
   return choice;
 }
 
-DishDesign ReadDishDesign(const OptionValues& values) {
-  DishDesign design;
-  design.frequency = ReadFrequency(values);
+DesignRequest<DishInputs> ReadDishRequest(const OptionValues& values, const CalendarDate& date) {
+  DesignRequest<DishInputs> request;
+  DishInputs& in = request.inputs;
+  GivenInputs& given = request.given;
+  in.date = date;
+  in.frequencyGhz = Frequency(values, given);
   Require(values, "--diameter");
-  design.diameter = ReadGivenValue(values, "--diameter", ValueKind::LengthM);
+  in.diameterM = Given(values, "--diameter", ValueKind::LengthM, DesignInput::Diameter, given);
   const std::string shape = values.OneOf({"--fd", "--focal", "--depth"}, true);
   if (shape == "--fd") {
-    design.shape = DishShape::FdRatio;
-    design.shapeValue = ReadGivenValue(values, shape, ValueKind::Ratio);
+    in.shape = DishShape::FdRatio;
+    in.shapeValue = Given(values, shape, ValueKind::Ratio, DesignInput::FdRatio, given);
+  } else if (shape == "--focal") {
+    in.shape = DishShape::FocalDistance;
+    in.shapeValue = Given(values, shape, ValueKind::LengthM, DesignInput::FocalDistance, given);
   } else {
-    design.shape = shape == "--focal" ? DishShape::FocalDistance : DishShape::Depth;
-    design.shapeValue = ReadGivenValue(values, shape, ValueKind::LengthM);
+    in.shape = DishShape::Depth;
+    in.shapeValue = Given(values, shape, ValueKind::LengthM, DesignInput::Depth, given);
   }
-  design.step = Optional(values, "--step", ValueKind::LengthMm);
-  design.hub = Optional(values, "--hub", ValueKind::LengthM);
-  design.ribs = Optional(values, "--ribs", ValueKind::WholeNumber);
-  design.surfaceRms = Optional(values, "--surface-rms", ValueKind::LengthMm);
+  in.stepMm = Optional(values, "--step", ValueKind::LengthMm, DesignInput::Step, given);
+  in.hubDiameterM = Optional(values, "--hub", ValueKind::LengthM, DesignInput::HubDiameter, given);
+  // At most nine digits, so the count fits an int.
+  if (const auto ribs =
+          Optional(values, "--ribs", ValueKind::WholeNumber, DesignInput::Ribs, given)) {
+    in.ribs = static_cast<int>(*ribs);
+  }
+  in.surfaceRmsMm =
+      Optional(values, "--surface-rms", ValueKind::LengthMm, DesignInput::SurfaceRms, given);
   if (values.OneOf({"--horn-fd", "--horn-scaled"}, false) == "--horn-fd") {
-    design.hornFd = ReadGivenValue(values, "--horn-fd", ValueKind::Ratio);
+    in.hornFdRatio = Given(values, "--horn-fd", ValueKind::Ratio, DesignInput::HornFdRatio, given);
   }
-  return design;
+  return request;
 }
 
-HornDesign ReadHornDesign(const OptionValues& values) {
-  HornDesign design;
-  design.frequency = ReadFrequency(values);
+DesignRequest<HornInputs> ReadHornRequest(const OptionValues& values) {
+  DesignRequest<HornInputs> request;
+  request.inputs.frequencyGhz = Frequency(values, request.given);
   if (values.OneOf({"--fd", "--scaled"}, true) == "--fd") {
-    design.fd = ReadGivenValue(values, "--fd", ValueKind::Ratio);
+    request.inputs.formulaFdRatio =
+        Given(values, "--fd", ValueKind::Ratio, DesignInput::HornFdRatio, request.given);
   }
-  return design;
+  return request;
 }
 
-MeshDesign ReadMeshDesign(const OptionValues& values) {
-  MeshDesign design;
-  design.frequency = ReadFrequency(values);
+DesignRequest<MeshInputs> ReadMeshRequest(const OptionValues& values) {
+  DesignRequest<MeshInputs> request;
+  GivenInputs& given = request.given;
+  request.inputs.frequencyGhz = Frequency(values, given);
   Require(values, "--wire");
-  design.wire = ReadGivenValue(values, "--wire", ValueKind::LengthMm);
+  request.inputs.wireDiameterMm =
+      Given(values, "--wire", ValueKind::LengthMm, DesignInput::WireDiameter, given);
   Require(values, "--spacing");
-  design.spacing = ReadGivenValue(values, "--spacing", ValueKind::LengthMm);
-  return design;
+  request.inputs.wireSpacingMm =
+      Given(values, "--spacing", ValueKind::LengthMm, DesignInput::WireSpacing, given);
+  return request;
 }
 
-OffsetDesign ReadOffsetDesign(const OptionValues& values) {
-  OffsetDesign design;
-  design.frequency = ReadFrequency(values);
+DesignRequest<OffsetInputs> ReadOffsetRequest(const OptionValues& values) {
+  DesignRequest<OffsetInputs> request;
+  GivenInputs& given = request.given;
+  OffsetInputs& in = request.inputs;
+  in.frequencyGhz = Frequency(values, given);
   for (const char* option : {"--width", "--height", "--depth"}) Require(values, option);
-  design.width = ReadGivenValue(values, "--width", ValueKind::LengthM);
-  design.height = ReadGivenValue(values, "--height", ValueKind::LengthM);
-  design.depth = ReadGivenValue(values, "--depth", ValueKind::LengthM);
-  return design;
+  in.rimWidthM = Given(values, "--width", ValueKind::LengthM, DesignInput::RimWidth, given);
+  in.rimHeightM = Given(values, "--height", ValueKind::LengthM, DesignInput::RimHeight, given);
+  in.rimDepthM = Given(values, "--depth", ValueKind::LengthM, DesignInput::RimDepth, given);
+  return request;
+}
+
+UsageError RefusalError(const Refusal& refusal, const GivenInputs& given) {
+  auto named = [&](DesignInput input) {
+    const GivenValue& value = given.at(input);
+    return value.option + " " + value.shown;
+  };
+  std::string message = named(refusal.input) + " " + refusal.limit;
+  // Appended in two steps: GCC 12 at -O3 takes " " + a temporary string for an
+  // overlapping copy (-Wrestrict) and the Release build stops on it.
+  if (refusal.limitInput) message.append(" ").append(named(*refusal.limitInput));
+  return UsageError{message + refusal.reason};
 }
 
 }  // namespace tarvone

@@ -1,12 +1,17 @@
-// The designs a subcommand is asked for, as plain values read from its options. Each
-// value keeps the text it was given in, so a refusal can repeat it.
+// The designs a subcommand is asked for, read from its options into the design inputs.
+// Each given value keeps the option and the text it came in, so a refusal can repeat them.
 #pragma once
 
-#include <optional>
+#include <map>
 #include <string>
 
+#include "design/dish_design.h"
+#include "design/horn_design.h"
+#include "design/mesh_design.h"
+#include "design/offset_design.h"
 #include "design_cli/given_value.h"
 #include "design_cli/option_table.h"
+#include "design_cli/usage_error.h"
 
 namespace tarvone {
 
@@ -18,45 +23,35 @@ struct OutputChoice {
   bool inches = false;  // --units in: every length in inches too
 };
 
-// The dish is shaped by exactly one of F/D, focal distance and depth.
-enum class DishShape { FdRatio, FocalDistance, Depth };
+// The options each design input was given by.
+using GivenInputs = std::map<DesignInput, GivenValue>;
 
-struct DishDesign {
-  GivenValue frequency;  // GHz
-  GivenValue diameter;   // m
-  DishShape shape = DishShape::FdRatio;
-  GivenValue shapeValue;                 // F/D, or m
-  std::optional<GivenValue> step;        // mm
-  std::optional<GivenValue> hub;         // hub diameter, m
-  std::optional<GivenValue> ribs;        // whole number
-  std::optional<GivenValue> surfaceRms;  // mm
-  std::optional<GivenValue> hornFd;      // the formula method for this F/D; else scaled
-};
-
-struct HornDesign {
-  GivenValue frequency;
-  std::optional<GivenValue> fd;  // the formula method; none: the scaled method
-};
-
-struct MeshDesign {
-  GivenValue frequency;
-  GivenValue wire;     // mm
-  GivenValue spacing;  // mm
-};
-
-struct OffsetDesign {
-  GivenValue frequency;
-  GivenValue width;   // m, across the rim, square to the offset plane
-  GivenValue height;  // m, along the rim in the offset plane
-  GivenValue depth;   // m, greatest depth square to the rim plane
+template <typename Inputs>
+struct DesignRequest {
+  Inputs inputs;
+  GivenInputs given;
 };
 
 // --format, --output and --units, shared by every subcommand.
 OutputChoice ReadOutputChoice(const OptionValues& values);
 
-DishDesign ReadDishDesign(const OptionValues& values);
-HornDesign ReadHornDesign(const OptionValues& values);
-MeshDesign ReadMeshDesign(const OptionValues& values);
-OffsetDesign ReadOffsetDesign(const OptionValues& values);
+// The date of the report too, which the dish's results file carries.
+DesignRequest<DishInputs> ReadDishRequest(const OptionValues& values, const CalendarDate& date);
+DesignRequest<HornInputs> ReadHornRequest(const OptionValues& values);
+DesignRequest<MeshInputs> ReadMeshRequest(const OptionValues& values);
+DesignRequest<OffsetInputs> ReadOffsetRequest(const OptionValues& values);
+
+// The refusal as a usage error: "--diameter 0.3 m is below the smallest diameter 0.925 m
+// at 1.296 GHz (4 wavelengths)".
+UsageError RefusalError(const Refusal& refusal, const GivenInputs& given);
+
+// The design, or the usage error its refusal makes.
+template <typename Design>
+Design DesignOrRefusal(Designed<Design> designed, const GivenInputs& given) {
+  if (const Refusal* refusal = std::get_if<Refusal>(&designed)) {
+    throw RefusalError(*refusal, given);
+  }
+  return std::get<Design>(std::move(designed));
+}
 
 }  // namespace tarvone

@@ -1,5 +1,7 @@
 #include "design_cli/design_report.h"
 
+#include "entry/format_value.h"
+
 namespace tarvone {
 
 namespace {
@@ -55,6 +57,13 @@ long double InchesOf(const Quantity& quantity) {
 
 std::string RightAligned(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+Quantity FixedQuantity(const std::string& key, QuantityUnit unit, long double value,
+                       const std::string& label, int decimals) {
+  return Quantity{
+      key,           unit, value, RightAligned(label, 24), FixedPointText(value, 8, decimals),
+      UnitText(unit)};
 }
 
 }  // namespace tarvone

@@ -39,6 +39,16 @@ struct ReportSection {
   std::vector<Quantity> quantities;
 };
 
+// Figures kept apart from the design's own, as a feed's efficiency on the dish: a section
+// under its heading in the text, an object of its own in JSON, a second table in CSV.
+struct ReportGroup {
+  std::string key;  // "efficiency"
+  std::vector<std::pair<std::string, std::string>> words;
+  std::vector<std::string> lines;  // text only, after the heading
+  std::vector<std::string> notes;  // "Note: " lines in the text, an array in JSON
+  ReportSection section;
+};
+
 struct DesignReport {
   std::string design;                                      // "dish", "offset", "horn", "mesh"
   std::vector<std::pair<std::string, std::string>> words;  // keys with text values
@@ -52,6 +62,7 @@ struct DesignReport {
   // Dish with a hub: its radius and the V R of its edge, in mm.
   std::optional<long double> hubRadiusMm;
   long double hubEdgeVrMm = 0;
+  std::vector<ReportGroup> groups;
 };
 
 // The JSON and CSV name of a quantity: key and unit ("focal_distance_m", "gain_dbi").
@@ -64,5 +75,9 @@ long double InchesOf(const Quantity& quantity);
 
 // A right-aligned label of at least width characters.
 std::string RightAligned(const std::string& text, std::size_t width);
+
+// A quantity for the text lines: label right-aligned to 24, value with decimals in 8.
+Quantity FixedQuantity(const std::string& key, QuantityUnit unit, long double value,
+                       const std::string& label, int decimals);
 
 }  // namespace tarvone

@@ -112,6 +112,10 @@ GivenValue ReadGivenValue(const OptionValues& values, const std::string& option,
   return Convert(option, values.Text(option), kind);
 }
 
+GivenValue ReadGivenText(const std::string& option, const std::string& text, ValueKind kind) {
+  return Convert(option, text, kind);
+}
+
 const std::vector<BandPreset>& BandPresets() {
   static const std::vector<BandPreset> kBands = {
       {"23cm", "1.296", "narrow-band and moonbounce, 1296 MHz"},

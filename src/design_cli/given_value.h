@@ -27,6 +27,9 @@ struct GivenValue {
 };
 
 GivenValue ReadGivenValue(const OptionValues& values, const std::string& option, ValueKind kind);
+// The same for text that is only a part of an option's value (the 10mm of can:10mm); the
+// option names the whole in messages.
+GivenValue ReadGivenText(const std::string& option, const std::string& text, ValueKind kind);
 
 // The frequency from --frequency or --band, whichever was given (one is required).
 GivenValue ReadFrequency(const OptionValues& values);

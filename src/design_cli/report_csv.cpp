@@ -1,5 +1,5 @@
-#include "design_cli/inch_text.h"
 #include "design_cli/report_output.h"
+#include "entry/inch_text.h"
 
 namespace tarvone {
 
@@ -56,18 +56,16 @@ std::string CurveCsv(const DesignReport& report, bool inches) {
   return csv;
 }
 
-}  // namespace
-
-std::string ReportCsv(const DesignReport& report, bool inches) {
-  if (report.design == "dish") return CurveCsv(report, inches);
-  // One header row and one row of values, so the runs of a script stack up.
+// One header row and one row of values, so the runs of a script stack up.
+std::string ValuesCsv(const std::vector<std::pair<std::string, std::string>>& words,
+                      const std::vector<ReportSection>& sections, bool inches) {
   std::vector<std::string> header;
   std::vector<std::string> values;
-  for (const auto& [key, word] : report.words) {
+  for (const auto& [key, word] : words) {
     header.push_back(key);
     values.push_back(word);
   }
-  for (const ReportSection& section : report.sections) {
+  for (const ReportSection& section : sections) {
     for (const Quantity& q : section.quantities) {
       header.push_back(QuantityName(q));
       values.push_back(ExactNumberText(q.value));
@@ -78,6 +76,22 @@ std::string ReportCsv(const DesignReport& report, bool inches) {
     }
   }
   return CsvRow(header) + CsvRow(values);
+}
+
+}  // namespace
+
+std::string ReportCsv(const DesignReport& report, bool inches) {
+  std::string csv = report.design == "dish" ? CurveCsv(report, inches)
+                                            : ValuesCsv(report.words, report.sections, inches);
+  // Each group a table of its own after an empty line.
+  for (const ReportGroup& group : report.groups) {
+    auto words = group.words;
+    std::string notes;
+    for (const std::string& note : group.notes) notes += (notes.empty() ? "" : "; ") + note;
+    words.emplace_back("notes", notes);
+    csv += "\r\n" + ValuesCsv(words, {group.section}, inches);
+  }
+  return csv;
 }
 
 }  // namespace tarvone

@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
-#include "design_cli/inch_text.h"
 #include "design_cli/report_output.h"
+#include "entry/inch_text.h"
 
 namespace tarvone {
 
@@ -36,6 +36,13 @@ Json CurvePointJson(const DesignReport& report, const CurvePoint& p, bool inches
   return point;
 }
 
+void AddQuantities(Json& json, const ReportSection& section, bool inches) {
+  for (const Quantity& q : section.quantities) {
+    json[QuantityName(q)] = NumberOf(q);
+    if (inches && IsLength(q.unit)) json[q.key + "_in"] = static_cast<double>(InchesOf(q));
+  }
+}
+
 }  // namespace
 
 std::string ReportJson(const DesignReport& report, bool inches) {
@@ -44,11 +51,13 @@ std::string ReportJson(const DesignReport& report, bool inches) {
   json["version"] = TARVONE_VERSION;
   json["design"] = report.design;
   for (const auto& [key, word] : report.words) json[key] = word;
-  for (const ReportSection& section : report.sections) {
-    for (const Quantity& q : section.quantities) {
-      json[QuantityName(q)] = NumberOf(q);
-      if (inches && IsLength(q.unit)) json[q.key + "_in"] = static_cast<double>(InchesOf(q));
-    }
+  for (const ReportSection& section : report.sections) AddQuantities(json, section, inches);
+  for (const ReportGroup& group : report.groups) {
+    Json object;
+    for (const auto& [key, word] : group.words) object[key] = word;
+    AddQuantities(object, group.section, inches);
+    object["notes"] = group.notes;
+    json[group.key] = object;
   }
   if (report.design == "dish") {
     Json curve = Json::array();

@@ -1,7 +1,7 @@
-#include "design_cli/inch_text.h"
 #include "design_cli/report_output.h"
 #include "dish/curve_table.h"
 #include "entry/format_value.h"
+#include "entry/inch_text.h"
 
 namespace tarvone {
 
@@ -29,16 +29,30 @@ std::string InchesText(const Quantity& q) {
   return text.substr(text.find_first_not_of(' ')) + " in";
 }
 
+void AddQuantities(TextLines& out, const ReportSection& section, bool inches) {
+  for (const Quantity& q : section.quantities) {
+    std::string line = q.label + q.shown + q.unitText;
+    if (inches && IsLength(q.unit)) line += "  = " + InchesText(q);
+    out.Add(line);
+  }
+}
+
 void AddSections(TextLines& out, const DesignReport& report, bool inches) {
   for (const ReportSection& section : report.sections) {
     if (!section.inText) continue;
     out.Gap();
     if (!section.heading.empty()) out.Add(section.heading);
-    for (const Quantity& q : section.quantities) {
-      std::string line = q.label + q.shown + q.unitText;
-      if (inches && IsLength(q.unit)) line += "  = " + InchesText(q);
-      out.Add(line);
-    }
+    AddQuantities(out, section, inches);
+  }
+}
+
+void AddGroups(TextLines& out, const DesignReport& report, bool inches) {
+  for (const ReportGroup& group : report.groups) {
+    out.Gap();
+    out.Add(group.section.heading);
+    for (const std::string& line : group.lines) out.Add(line);
+    AddQuantities(out, group.section, inches);
+    for (const std::string& note : group.notes) out.Add("Note: " + note);
   }
 }
 
@@ -100,6 +114,7 @@ std::string ReportText(const DesignReport& report, bool inches) {
     AddHubTable(out, report);
     if (inches) AddInchTables(out, report);
   }
+  AddGroups(out, report, inches);
   return out.Text();
 }
 

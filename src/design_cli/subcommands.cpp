@@ -1,14 +1,16 @@
 #include "design_cli/subcommands.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "design_cli/design_inputs.h"
-#include "design_cli/dish_design.h"
-#include "design_cli/horn_design.h"
-#include "design_cli/mesh_design.h"
-#include "design_cli/offset_design.h"
+#include "design_cli/dish_report.h"
+#include "design_cli/feed_report.h"
+#include "design_cli/feed_request.h"
+#include "design_cli/feed_subcommand.h"
+#include "design_cli/horn_report.h"
+#include "design_cli/mesh_report.h"
+#include "design_cli/offset_report.h"
 #include "design_cli/output_writer.h"
 #include "design_cli/report_output.h"
 #include "design_cli/template_request.h"
@@ -40,24 +42,77 @@ std::vector<OptionRow> Table(std::vector<OptionRow> own, const std::vector<Optio
   return table;
 }
 
-// The date a text output carries: SOURCE_DATE_EPOCH's when it is set, else today's.
-CalendarDate ReportDate() {
-  CalendarDate date;
-  if (SourceDateEpoch(date) == SourceDate::Malformed) {
-    throw UsageError{"SOURCE_DATE_EPOCH \"" + std::string(std::getenv("SOURCE_DATE_EPOCH")) +
+std::vector<OptionRow> WithFeedOptions(std::vector<OptionRow> rows) {
+  rows.insert(rows.begin(), FeedOptions().begin(), FeedOptions().end());
+  return rows;
+}
+
+// The date a report carries, and a PDF's creation time: SOURCE_DATE_EPOCH's when it is
+// set, else today's and the time of drawing.
+struct ReportDate {
+  CalendarDate day;
+  std::optional<std::int64_t> epochSeconds;
+};
+
+ReportDate ReadReportDate() {
+  const SourceDateEpochValue epoch = ReadSourceDateEpoch();
+  if (epoch.state == SourceDate::Malformed) {
+    throw UsageError{"SOURCE_DATE_EPOCH \"" + epoch.text +
                      "\" is not a whole number of seconds since 1970"};
   }
-  return LocalDate();
+  if (epoch.state == SourceDate::Valid) return {epoch.date, epoch.seconds};
+  return {LocalDate(), std::nullopt};
 }
 
-// Read the design, compute it, render it as the output options ask.
-template <auto ReadDesign, auto ComputeDesign>
-std::string ProduceDesign(const OptionValues& values) {
+// Each design: the output options, the date, the design's own options; then the design,
+// its report as the output options ask, and a template when one is asked for.
+DesignOutput ProduceDish(const OptionValues& values) {
   const OutputChoice output = ReadOutputChoice(values);
-  return RenderReport(ComputeDesign(ReadDesign(values), ReportDate()), output);
+  const ReportDate date = ReadReportDate();
+  auto request = ReadDishRequest(values, date.day);
+  const std::optional<FeedInputs> feed = ReadFeedInputs(values, request.given);
+  const DishDesign dish = DesignOrRefusal(DesignDish(request.inputs), request.given);
+  DesignReport report = DishReport(dish);
+  if (feed) {
+    report.groups.push_back(EfficiencyGroup(DesignOrRefusal(FeedBudget(dish, *feed), request.given),
+                                            values.Text("--feed")));
+  }
+  DesignOutput produced{RenderReport(report, output), {}};
+  if (const auto wanted = ReadTemplateRequest(values)) {
+    produced.files = DishTemplateFiles(*wanted, dish, date.epochSeconds);
+  }
+  return produced;
 }
 
-std::string ProduceBands(const OptionValues& values) {
+DesignOutput ProduceHorn(const OptionValues& values) {
+  const OutputChoice output = ReadOutputChoice(values);
+  const ReportDate date = ReadReportDate();
+  const auto request = ReadHornRequest(values);
+  const HornDesign horn = DesignOrRefusal(DesignHorn(request.inputs), request.given);
+  DesignOutput produced{RenderReport(HornReport(horn, date.day), output), {}};
+  if (const auto wanted = ReadTemplateRequest(values)) {
+    produced.files = HornTemplateFiles(*wanted, horn, date.epochSeconds);
+  }
+  return produced;
+}
+
+DesignOutput ProduceMesh(const OptionValues& values) {
+  const OutputChoice output = ReadOutputChoice(values);
+  const ReportDate date = ReadReportDate();
+  const auto request = ReadMeshRequest(values);
+  const MeshDesign mesh = DesignOrRefusal(DesignMesh(request.inputs), request.given);
+  return {RenderReport(MeshReport(mesh, date.day), output), {}};
+}
+
+DesignOutput ProduceOffset(const OptionValues& values) {
+  const OutputChoice output = ReadOutputChoice(values);
+  const ReportDate date = ReadReportDate();
+  const auto request = ReadOffsetRequest(values);
+  const OffsetDesign offset = DesignOrRefusal(DesignOffset(request.inputs), request.given);
+  return {RenderReport(OffsetReport(offset, date.day), output), {}};
+}
+
+DesignOutput ProduceBands(const OptionValues& values) {
   const OutputChoice output = ReadOutputChoice(values);
   std::string text;
   switch (output.format) {
@@ -82,7 +137,7 @@ std::string ProduceBands(const OptionValues& values) {
       for (const BandPreset& band : BandPresets()) text += band.name + "," + band.ghz + "\r\n";
       break;
   }
-  return text;
+  return {text, {}};
 }
 
 }  // namespace
@@ -94,7 +149,11 @@ const std::vector<Subcommand>& Subcommands() {
        "[options]",
        "A parabolic dish: the results file of the dish screen (focal distance, depth, gain,\n"
        "beamwidths, taper, mesh hole, the W2IMU horn and the curve table), then the ribs and\n"
-       "the surface accuracy. Text, JSON, or the whole curve table as CSV.",
+       "the surface accuracy. Text, JSON, or the whole curve table as CSV. --feed MODEL adds\n"
+       "that feed's efficiency on the dish in place of the fixed 55 %: for example\n"
+       "tarvone dish --frequency 10.368 --diameter 1 --fd 0.4 --surface-rms 0.5 --feed cos:2\n"
+       "--blockage 0.1 gives spillover 0.916, taper 0.903, blockage 0.967, surface 0.954,\n"
+       "in all 0.763 and 39.54 dBi.",
        Table(
            {
                {"--diameter", "M", "dish diameter in m (or with m, cm, mm, in)"},
@@ -109,8 +168,8 @@ const std::vector<Subcommand>& Subcommands() {
                {"--horn-fd", "R", "the horn by the formula method for F/D R (0.52 to 0.77)"},
                {"--horn-scaled", "", "the horn scaled from the F/D 0.55 design (default)"},
            },
-           DishTemplateOptions()),
-       ProduceDesign<ReadDishDesign, DesignDish>, DishTemplateFiles},
+           WithFeedOptions(DishTemplateOptions())),
+       ProduceDish},
       {"offset", "offset (--frequency F | --band NAME) --width M --height M --depth M [options]",
        "The focal point of an offset dish from its rim: width W (the shorter diameter),\n"
        "height H (the longer, in the plane of the offset) and the greatest depth d measured\n"
@@ -120,7 +179,7 @@ const std::vector<Subcommand>& Subcommands() {
            {"--height", "M", "rim height in m, the longer diameter"},
            {"--depth", "M", "greatest depth in m, square to the rim plane"},
        }),
-       ProduceDesign<ReadOffsetDesign, DesignOffset>, nullptr},
+       ProduceOffset},
       {"horn", "horn (--frequency F | --band NAME) (--fd R | --scaled) [options]",
        "A W2IMU dual-mode feed horn: scaled from the F/D 0.55 design, or by the formula\n"
        "method for the F/D of the dish it is to feed.",
@@ -130,7 +189,7 @@ const std::vector<Subcommand>& Subcommands() {
                {"--scaled", "", "the design scaled from F/D 0.55"},
            },
            HornTemplateOptions()),
-       ProduceDesign<ReadHornDesign, DesignHorn>, HornTemplateFiles},
+       ProduceHorn},
       {"mesh", "mesh (--frequency F | --band NAME) --wire MM --spacing MM [options]",
        "Leakage through a wire-mesh dish surface, the gain it costs and the ground noise\n"
        "that leaks through. Spacing 0.02 to 0.2 wavelengths, wire S/25 to S/3.",
@@ -138,14 +197,23 @@ const std::vector<Subcommand>& Subcommands() {
            {"--wire", "MM", "wire diameter in mm"},
            {"--spacing", "MM", "centre-to-centre wire spacing S in mm"},
        }),
-       ProduceDesign<ReadMeshDesign, DesignMesh>, nullptr},
+       ProduceMesh},
       {"bands",
        "bands [--format FORMAT] [--output FILE]",
        "The band presets that --band takes, with their frequencies.",
        {{"--format", "FORMAT", "text (default), json or csv"},
         {"--output", "FILE", "write to FILE, a new file (an existing one is never replaced)"}},
-       ProduceBands,
-       nullptr},
+       ProduceBands},
+      // Last, so that each subcommand before it keeps its place in the list.
+      {"feed", "feed --feed MODEL [--fd R | --fd-range FROM:TO:STEP] [--frequency F] [options]",
+       "A feed on its own: spillover, taper, blockage and their product against F/D, the best\n"
+       "F/D for the feed, and its pattern in dB against the angle off its axis; --plot draws\n"
+       "both. Models: cos:N (power pattern cos^N), bw10:DEG (N from the -10 dB beamwidth),\n"
+       "w2imu (the published horn), can:DIAMETER (open round waveguide, TE11) and\n"
+       "pattern:FILE (CSV of angle in degrees, level in dB, optional H-plane level).\n"
+       "Example: tarvone feed --feed cos:2 --fd 0.4 gives spillover 0.916, taper 0.903,\n"
+       "product 0.827, edge taper -7.17 dB (-10.03 dB with the space loss), best F/D 0.385.",
+       FeedSubcommandOptions(), ProduceFeed},
   };
   return kSubcommands;
 }
@@ -176,9 +244,10 @@ DesignOutcome ProduceDesignOutput(const std::vector<std::string>& args) {
         outcome.text = SubcommandHelpText(subcommand);
         return outcome;
       }
-      outcome.text = subcommand.produce(values);
+      DesignOutput produced = subcommand.produce(values);
+      outcome.text = std::move(produced.text);
       outcome.outputPath = ReadOutputChoice(values).path;
-      if (subcommand.files != nullptr) outcome.files = subcommand.files(values);
+      outcome.files = std::move(produced.files);
     } catch (const UsageError& error) {
       outcome.status = 2;
       outcome.message = error.message;

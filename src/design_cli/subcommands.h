@@ -10,16 +10,19 @@
 
 namespace tarvone {
 
+struct DesignOutput {
+  std::string text;
+  std::vector<OutputFile> files;  // none for most subcommands
+};
+
 struct Subcommand {
   std::string name;
   std::string synopsis;  // the line after "Usage: tarvone "
   std::string summary;
   std::vector<OptionRow> options;
-  // The output as the options ask for it; throws UsageError.
-  std::string (*produce)(const OptionValues& values);
-  // Further files the options ask for, from the design produce left in the core's tables;
-  // throws UsageError. None for most subcommands.
-  std::vector<OutputFile> (*files)(const OptionValues& values);
+  // The output as the options ask for it, and any further files (a template); throws
+  // UsageError.
+  DesignOutput (*produce)(const OptionValues& values);
 };
 
 const std::vector<Subcommand>& Subcommands();

@@ -30,12 +30,13 @@ long double ReadLength(const OptionValues& values, const std::string& option, lo
   return given.value;
 }
 
-std::vector<OutputFile> Files(const TemplateRequest& request, const templates::Template& plan) {
+std::vector<OutputFile> Files(const TemplateRequest& request, const templates::Template& plan,
+                              std::optional<std::int64_t> createdSeconds) {
   const auto format = templates::TemplateFormatOf(request.path);
   const std::string refusal = templates::TemplateRefusal(plan, *format, request.paper);
   if (!refusal.empty()) throw UsageError{"--template " + request.path + ": " + refusal};
   std::string error;
-  std::string bytes = templates::TemplateBytes(plan, *format, request.paper, error);
+  std::string bytes = templates::TemplateBytes(plan, *format, request.paper, createdSeconds, error);
   if (bytes.empty()) throw UsageError{"--template " + request.path + ": cannot draw: " + error};
   return {{"--template", request.path, std::move(bytes)}};
 }
@@ -83,23 +84,23 @@ std::optional<TemplateRequest> ReadTemplateRequest(const OptionValues& values) {
   }
   if (values.Has("--seam")) request.seamMm = ReadLength(values, "--seam", kMostSeamMm);
   if (values.Has("--sheet")) request.sheetMm = ReadLength(values, "--sheet", kMostSheetMm);
+  request.inches = ReadOutputChoice(values).inches;
   return request;
 }
 
-std::vector<OutputFile> DishTemplateFiles(const OptionValues& values) {
-  const auto request = ReadTemplateRequest(values);
-  if (!request) return {};
-  const DishDesign design = ReadDishDesign(values);
-  const long double hub = design.hub ? design.hub->value : 0;
-  const int ribs = design.ribs ? static_cast<int>(design.ribs->value) : 0;
-  return Files(*request, templates::DishTemplate(templates::ComputedDish(hub, ribs)));
+std::vector<OutputFile> DishTemplateFiles(const TemplateRequest& request, const DishDesign& dish,
+                                          std::optional<std::int64_t> createdSeconds) {
+  templates::DishTemplateInput input = templates::DishTemplateInputOf(dish);
+  input.inches = request.inches;
+  return Files(request, templates::DishTemplate(input), createdSeconds);
 }
 
-std::vector<OutputFile> HornTemplateFiles(const OptionValues& values) {
-  const auto request = ReadTemplateRequest(values);
-  if (!request) return {};
-  return Files(*request,
-               templates::HornTemplate(templates::ComputedHorn(request->sheetMm, request->seamMm)));
+std::vector<OutputFile> HornTemplateFiles(const TemplateRequest& request, const HornDesign& horn,
+                                          std::optional<std::int64_t> createdSeconds) {
+  templates::HornTemplateInput input =
+      templates::HornTemplateInputOf(horn, request.sheetMm, request.seamMm);
+  input.inches = request.inches;
+  return Files(request, templates::HornTemplate(input), createdSeconds);
 }
 
 }  // namespace tarvone

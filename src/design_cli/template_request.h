@@ -3,10 +3,13 @@
 // memory and written as a new file after the report.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "design/dish_design.h"
+#include "design/horn_design.h"
 #include "design_cli/option_table.h"
 #include "design_cli/output_writer.h"
 #include "template/tiling.h"
@@ -22,6 +25,7 @@ struct TemplateRequest {
   templates::Paper paper = templates::Paper::A4;
   long double seamMm = 5;   // the horn's seam allowance
   long double sheetMm = 0;  // the horn's sheet thickness: patterns at the mean diameter
+  bool inches = false;      // --units in: the labels and rulers in inches too
 };
 
 // None without --template. Throws UsageError for a name that is not .pdf or .svg, an
@@ -29,9 +33,11 @@ struct TemplateRequest {
 // --template.
 std::optional<TemplateRequest> ReadTemplateRequest(const OptionValues& values);
 
-// The template of the dish or horn the core computed last. Throws UsageError when the
-// template is refused (a PDF of too many pages).
-std::vector<OutputFile> DishTemplateFiles(const OptionValues& values);
-std::vector<OutputFile> HornTemplateFiles(const OptionValues& values);
+// The template of a designed dish or horn, a PDF dated createdSeconds when given. Throws
+// UsageError when the template is refused (a PDF of too many pages).
+std::vector<OutputFile> DishTemplateFiles(const TemplateRequest& request, const DishDesign& dish,
+                                          std::optional<std::int64_t> createdSeconds);
+std::vector<OutputFile> HornTemplateFiles(const TemplateRequest& request, const HornDesign& horn,
+                                          std::optional<std::int64_t> createdSeconds);
 
 }  // namespace tarvone

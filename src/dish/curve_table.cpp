@@ -31,9 +31,9 @@ CurvePoint CurvePointAt(long double x, long double focalM, long double depthMm) 
 
 CurvePoint NextCurvePoint() {
   // Never at 0, since CurveX starts at 0.001.
-  const CurvePoint point = CurvePointAt(CurveX, DishValue[3], DepthMm);
-  CurveX = point.vx + DishValue[6];
-  const long double rim = DishValue[2] * 500.0L;
+  const CurvePoint point = CurvePointAt(CurveX, DishValue[kFocalDistance], DepthMm);
+  CurveX = point.vx + DishValue[kStep];
+  const long double rim = DishValue[kDiameter] * 500.0L;
   if (CurveX > rim) {
     CurveX = rim;
     ++CurveStopCount;

@@ -22,43 +22,43 @@ namespace {
 // nothing here may need destroying.
 void DishComputeSteps() {
   auto& v = DishValue;
-  HornValue[6] = v[1];
-  MeshValue[4] = v[1];
+  HornValue[kHornFrequency] = v[kFrequency];
+  MeshValue[kMeshFrequency] = v[kFrequency];
   ResetCurveTable();
-  Wavelength = kLightSpeedMGhz / v[1];
+  Wavelength = kLightSpeedMGhz / v[kFrequency];
   // The smallest dish is four wavelengths across.
-  MinLimit[2] = Wavelength * 4.0L;
-  if (MinLimit[2] > v[2]) {
-    v[2] = MinLimit[2];
-    v[6] = v[2] / 0.04L;
+  MinLimit[kDiameter] = Wavelength * 4.0L;
+  if (MinLimit[kDiameter] > v[kDiameter]) {
+    v[kDiameter] = MinLimit[kDiameter];
+    v[kStep] = v[kDiameter] / 0.04L;
   }
   // The row just edited decides what is kept and what follows from it.
-  if (EditRow == 5) {
-    v[4] = v[2] / (v[5] * 16.0L);
-    v[3] = v[2] * v[4];
+  if (EditRow == kDepth) {
+    v[kFdRatio] = v[kDiameter] / (v[kDepth] * 16.0L);
+    v[kFocalDistance] = v[kDiameter] * v[kFdRatio];
   }
-  if (EditRow == 3) v[4] = v[3] / v[2];
-  if (EditRow == 2) v[6] = v[2] / 0.04L;
-  DishRadius = v[2] / 2.0L;
-  v[3] = v[4] * v[2];
-  v[6] = std::nearbyint(v[6]);  // half to even in the default rounding mode
-  DepthMm = v[2] * v[2] / (kDepthDivisor * v[3]);
-  v[5] = DepthMm / 1000.0L;
-  CurveDecimals = v[5] <= 1.001L ? 1 : 0;
-  v[8] = 8.685889638065037L * std::log(v[1] * 1000.0L) +
-         (8.685889638065037L * std::log(v[2]) - 42.195L);
-  v[7] = Wavelength * 70.0L / v[2];
+  if (EditRow == kFocalDistance) v[kFdRatio] = v[kFocalDistance] / v[kDiameter];
+  if (EditRow == kDiameter) v[kStep] = v[kDiameter] / 0.04L;
+  DishRadius = v[kDiameter] / 2.0L;
+  v[kFocalDistance] = v[kFdRatio] * v[kDiameter];
+  v[kStep] = std::nearbyint(v[kStep]);  // half to even in the default rounding mode
+  DepthMm = v[kDiameter] * v[kDiameter] / (kDepthDivisor * v[kFocalDistance]);
+  v[kDepth] = DepthMm / 1000.0L;
+  CurveDecimals = v[kDepth] <= 1.001L ? 1 : 0;
+  v[kGain] = 8.685889638065037L * std::log(v[kFrequency] * 1000.0L) +
+             (8.685889638065037L * std::log(v[kDiameter]) - 42.195L);
+  v[kBeamwidth] = Wavelength * 70.0L / v[kDiameter];
   // Full angle the rim subtends at the focus. At F/D 0.25 the focus lies in the rim
   // plane and below it behind the plane, so the half angle reaches and passes 90
   // degrees: take it from both legs instead of their quotient.
-  const long double run = v[3] - DishRadius * DishRadius / (v[3] * 4.0L);
+  const long double run = v[kFocalDistance] - DishRadius * DishRadius / (v[kFocalDistance] * 4.0L);
   const long double halfAngle =
       run > 0.0L ? std::atan(DishRadius / run) : std::atan2(DishRadius, run);
-  v[9] = kFullAngleDegreesPerRadian * halfAngle;
-  const long double c = std::cos(v[9] / 229.1831180523293L);
+  v[kFeedBeamwidth] = kFullAngleDegreesPerRadian * halfAngle;
+  const long double c = std::cos(v[kFeedBeamwidth] / 229.1831180523293L);
   const long double p = std::exp(4.0L * std::log(c));
-  v[10] = 4.342944819032518L * std::log(p);
-  v[11] = Wavelength * 100.0L;
+  v[kRimTaper] = 4.342944819032518L * std::log(p);
+  v[kMeshHole] = Wavelength * 100.0L;
 }
 
 }  // namespace
@@ -75,11 +75,11 @@ void DishComputeValues() {
 
 void ComputeDiameterLimits() {
   // D / 3.98407 is 0.2509996 D; D / 4.016 is D / (16 x 0.251).
-  const long double diameter = DishValue[2];
-  MinLimit[3] = diameter / kFocalDivisorAtMinFd;
-  MaxLimit[3] = diameter;
-  MinLimit[5] = diameter / 16.0L;
-  MaxLimit[5] = diameter / 4.016L;
+  const long double diameter = DishValue[kDiameter];
+  MinLimit[kFocalDistance] = diameter / kFocalDivisorAtMinFd;
+  MaxLimit[kFocalDistance] = diameter;
+  MinLimit[kDepth] = diameter / 16.0L;
+  MaxLimit[kDepth] = diameter / 4.016L;
 }
 
 }  // namespace tarvone

@@ -131,7 +131,7 @@ void SwitchHornMethod() {
   if (!HornScaled) {
     HornScaled = true;
     FirstRow = 6;
-    HornValue[5] = 0.55L;
+    HornValue[kHornFdRatio] = 0.55L;
     ClearWindow(2, kFieldFirstColumn, ScreenRowOf(5), kMinLimitColumn, ScreenRowOf(5));
     TextAttr = kScaledHornAttr;
     if (EditRow == 6) {

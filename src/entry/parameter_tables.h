@@ -9,6 +9,33 @@
 
 namespace tarvone {
 
+// The slots of the tables, numbered from 1 as the calculators number them.
+// DishValue: the six rows of the dish screen, then its five results.
+inline constexpr int kFrequency = 1;      // GHz
+inline constexpr int kDiameter = 2;       // m
+inline constexpr int kFocalDistance = 3;  // m
+inline constexpr int kFdRatio = 4;
+inline constexpr int kDepth = 5;          // m, vertex to rim plane
+inline constexpr int kStep = 6;           // mm, the V X step of the curve table
+inline constexpr int kBeamwidth = 7;      // deg
+inline constexpr int kGain = 8;           // dB, at 55 % efficiency
+inline constexpr int kFeedBeamwidth = 9;  // deg, the optimum feed's
+inline constexpr int kRimTaper = 10;      // dB, the space taper at the rim
+inline constexpr int kMeshHole = 11;      // mm, the largest mesh hole that will do
+// HornValue: the horn screen's rows 5 and 6.
+inline constexpr int kHornFdRatio = 5;    // the dish F/D the horn is designed for
+inline constexpr int kHornFrequency = 6;  // GHz
+// MeshValue: the mesh screen's rows 4 to 6.
+inline constexpr int kMeshFrequency = 4;  // GHz
+inline constexpr int kWireDiameter = 5;   // mm
+inline constexpr int kWireSpacing = 6;    // mm, centre to centre
+// MinLimit and MaxLimit: slots 1 to 6 are the dish rows (kFrequency .. kStep), then
+inline constexpr int kHornFdLimits = 7;
+inline constexpr int kHornFrequencyLimits = 8;
+inline constexpr int kMeshFrequencyLimits = 8;  // the horn's and the mesh's frequency share one
+inline constexpr int kWireDiameterLimits = 9;
+inline constexpr int kWireSpacingLimits = 10;
+
 struct ParameterTables {
   // Dish: 1 frequency GHz, 2 diameter m, 3 focal distance m, 4 F/D, 5 depth m, 6 V X step
   // mm; results 7 beamwidth deg, 8 gain dB, 9 feed beamwidth deg, 10 taper dB, 11 mesh

@@ -21,27 +21,27 @@ namespace {
 
 void HornComputeSteps() {
   // One frequency for all three calculators; the horn's F/D stays its own.
-  DishValue[1] = HornValue[6];
-  MeshValue[4] = HornValue[6];
-  Wavelength = kLightSpeedMGhz / HornValue[6];
+  DishValue[kFrequency] = HornValue[kHornFrequency];
+  MeshValue[kMeshFrequency] = HornValue[kHornFrequency];
+  Wavelength = kLightSpeedMGhz / HornValue[kHornFrequency];
   auto& dim = HornDimension;
   if (HornScaled) {
-    dim[1] = dim[8];
-    dim[2] = dim[9];
-    dim[3] = dim[10];
+    dim[kHornAngle] = dim[kScaledAngle];
+    dim[kDiameterB] = dim[kScaledDiameterB];
+    dim[kLengthB] = dim[kScaledLengthB];
     return;
   }
-  const long double f = HornValue[5];
+  const long double f = HornValue[kHornFdRatio];
   const long double lambda = Wavelength;
-  dim[2] = 2.35L * f;
-  dim[1] = 44.6L / (2.35L * f);
+  dim[kDiameterB] = 2.35L * f;
+  dim[kHornAngle] = 44.6L / (2.35L * f);
   // Cut-off wavelengths of TE11 and TM11 in a guide of diameter B, then the guide
   // wavelengths; length B is where the two modes part by three quarters of a cycle.
-  const long double cutTe = kCutOffTe11 * dim[2] * lambda;
-  const long double cutTm = kCutOffTm11 * dim[2] * lambda;
+  const long double cutTe = kCutOffTe11 * dim[kDiameterB] * lambda;
+  const long double cutTm = kCutOffTm11 * dim[kDiameterB] * lambda;
   const long double guideTe = lambda / std::sqrt(1.0L - (lambda / cutTe) * (lambda / cutTe));
   const long double guideTm = lambda / std::sqrt(1.0L - (lambda / cutTm) * (lambda / cutTm));
-  dim[3] = (0.75L / (1.0L / guideTe - 1.0L / guideTm)) / lambda;
+  dim[kLengthB] = (0.75L / (1.0L / guideTe - 1.0L / guideTm)) / lambda;
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void HornComputeValues() {
   // Built outside the trapped steps, which own nothing that needs destroying. Rounded as
   // the value field rounds, so title and field agree (1.0625 shows 1.063 in both).
   // "1.296 GHz " below 10 GHz; from 10 GHz the last blank of " GHz " is cut.
-  FrequencyText = (FixedPointText(HornValue[6], 5, 3) + " GHz ").substr(0, 10);
+  FrequencyText = (FixedPointText(HornValue[kHornFrequency], 5, 3) + " GHz ").substr(0, 10);
 }
 
 }  // namespace tarvone

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "horn/horn_dimensions.h"
+
 namespace tarvone {
 
 struct HornState {

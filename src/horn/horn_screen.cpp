@@ -51,15 +51,15 @@ void DrawMethodLines() {
     DrawText(1, 25, kScaledLine2);
   } else {
     DrawText(1, 24, kFormulaLine1);
-    DrawText(1, 25, kFormulaLine2 + FixedPointText(HornValue[5], 4, 2));
+    DrawText(1, 25, kFormulaLine2 + FixedPointText(HornValue[kHornFdRatio], 4, 2));
   }
 }
 
 void DrawDimensions() {
   TextAttr = kDimensionAttr;
   const HornCell angle = HornDimensionCell[1];
-  WriteAttrText(angle.col, angle.row, FixedPointText(HornDimension[1], 4, 1) + "\xF8");
-  for (int slot = 2; slot <= 7; ++slot) {
+  WriteAttrText(angle.col, angle.row, FixedPointText(HornDimension[kHornAngle], 4, 1) + "\xF8");
+  for (int slot = kDiameterB; slot <= kProbePosition; ++slot) {
     const HornCell cell = HornDimensionCell[slot];
     const long double millimetres = HornDimension[slot] * Wavelength * 1000.0L;
     WriteAttrText(cell.col, cell.row, FormatValue(millimetres, 7));

@@ -26,20 +26,24 @@ namespace {
 // Runs with the floating-point traps on; owns nothing that needs destroying.
 void MeshComputeSteps() {
   auto& v = MeshValue;
-  DishValue[1] = v[4];
-  HornValue[6] = v[4];
-  const long double lambda = kLightSpeedMmGhz / v[4];
+  DishValue[kFrequency] = v[kMeshFrequency];
+  HornValue[kHornFrequency] = v[kMeshFrequency];
+  const long double lambda = kLightSpeedMmGhz / v[kMeshFrequency];
   // Spacing from 0.02 to 0.2 wavelengths, wire from S/25 to S/3; both pulled in silently.
-  MinLimit[10] = 0.02L * lambda;
-  MaxLimit[10] = 0.2L * lambda;
-  if (v[6] < MinLimit[10]) v[6] = MinLimit[10];
-  if (v[6] > MaxLimit[10]) v[6] = MaxLimit[10];
-  MinLimit[9] = v[6] / 25.0L;
-  MaxLimit[9] = v[6] / 3.0L;
-  if (v[5] < MinLimit[9]) v[5] = MinLimit[9];
-  if (v[5] > MaxLimit[9]) v[5] = MaxLimit[9];
-  const long double s = v[6];
-  const long double d = v[5];
+  MinLimit[kWireSpacingLimits] = 0.02L * lambda;
+  MaxLimit[kWireSpacingLimits] = 0.2L * lambda;
+  if (v[kWireSpacing] < MinLimit[kWireSpacingLimits])
+    v[kWireSpacing] = MinLimit[kWireSpacingLimits];
+  if (v[kWireSpacing] > MaxLimit[kWireSpacingLimits])
+    v[kWireSpacing] = MaxLimit[kWireSpacingLimits];
+  MinLimit[kWireDiameterLimits] = v[kWireSpacing] / 25.0L;
+  MaxLimit[kWireDiameterLimits] = v[kWireSpacing] / 3.0L;
+  if (v[kWireDiameter] < MinLimit[kWireDiameterLimits])
+    v[kWireDiameter] = MinLimit[kWireDiameterLimits];
+  if (v[kWireDiameter] > MaxLimit[kWireDiameterLimits])
+    v[kWireDiameter] = MaxLimit[kWireDiameterLimits];
+  const long double s = v[kWireSpacing];
+  const long double d = v[kWireDiameter];
   // 2S/d taken as degrees (6 to 50 within the limits), so the cotangent stays finite.
   const long double a = (2.0L * s / d) / kDegreesPerRadian;
   const long double loss =
@@ -54,7 +58,7 @@ void MeshComputeSteps() {
 void DrawLimits() {
   ClearWindow(2, 64, 24, 75, 25);
   TextAttr = kPanelAttr;
-  for (int slot = 9; slot <= 10; ++slot) {
+  for (int slot : {kWireDiameterLimits, kWireSpacingLimits}) {
     DrawLimitAsShown(MaxLimit[slot], kMaxLimitColumn, slot + 15);
     DrawLimitAsShown(MinLimit[slot], kMinLimitColumn, slot + 15);
   }

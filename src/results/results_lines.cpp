@@ -14,9 +14,10 @@ namespace {
 
 std::string HornPart(int i) {
   if (i == 1) {
-    return "   N.B. Designed for dish F/D" + FixedPointText(HornValue[5], 5, 2);
+    return "   N.B. Designed for dish F/D" + FixedPointText(HornValue[kHornFdRatio], 5, 2);
   }
-  if (i == 2) return HornDimensionLabel[1] + FormatValue(HornDimension[1], 7) + " deg";
+  if (i == 2)
+    return HornDimensionLabel[kHornAngle] + FormatValue(HornDimension[kHornAngle], 7) + " deg";
   if (i <= 8) {
     // Stored in wavelengths; the builder wants millimetres.
     const long double mm = HornDimension[i - 1] * Wavelength * 1000.0L;

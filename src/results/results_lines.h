@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "entry/parameter_tables.h"
 #include "platform/host.h"
 
 namespace tarvone {
@@ -18,7 +19,9 @@ inline const std::array<std::string, 7> DayName = {"Sun ", "Mon ", "Tue ", "Wed 
 // Line i (1..9) of the result lines: entry of ResultLabel/ResultUnit, DishValue slot and
 // the Trim passed to FormatValue.
 inline constexpr std::array<int, 10> ResultLineLabel = {0, 2, 3, 9, 6, 7, 1, 5, 4, 8};
-inline constexpr std::array<int, 10> ResultLineSlot = {0, 2, 3, 4, 9, 10, 1, 8, 7, 11};
+inline constexpr std::array<int, 10> ResultLineSlot = {
+    0,         kDiameter,  kFocalDistance, kFdRatio,   kFeedBeamwidth,
+    kRimTaper, kFrequency, kGain,          kBeamwidth, kMeshHole};
 inline constexpr std::array<int, 10> ResultLineTrim = {0, 1, 1, 1, 1, 7, 1, 1, 1, 7};
 
 // A file holds at most this many curve rows, the rim row last.

@@ -57,12 +57,12 @@ void SaveResults() {
   } else {
     DishCompute();
   }
-  const long double dishFrequency = DishValue[1];
+  const long double dishFrequency = DishValue[kFrequency];
   HornCompute();
   // A frequency typed on the horn screen and saved without Enter reaches the dish only
   // now: compute the dish again, so its results in the file are for the frequency the
   // file names, not the previous one.
-  if (DishValue[1] != dishFrequency) DishCompute();
+  if (DishValue[kFrequency] != dishFrequency) DishCompute();
   const std::vector<std::string> lines = ResultsFileLines(date);
 
   std::vector<std::string> names;
@@ -89,7 +89,7 @@ void SaveResults() {
   int error = EEXIST;
   for (int number = NextResultsNumber(names); number <= kResultsNumberLimit && error == EEXIST;
        ++number) {
-    name = ResultsFileName(DishValue[1], number);
+    name = ResultsFileName(DishValue[kFrequency], number);
     if (!NameTaken(name, names)) error = host.LinkNewFile(handle, name);
   }
   host.DiscardNewFile(handle);

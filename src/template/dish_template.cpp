@@ -5,9 +5,8 @@
 #include <numbers>
 
 #include "dish/curve_table.h"
-#include "dish/dish_compute.h"
 #include "entry/format_value.h"
-#include "entry/parameter_tables.h"
+#include "entry/inch_text.h"
 
 namespace tarvone::templates {
 
@@ -31,9 +30,29 @@ const Stroke kCut{0.35L};
 const Stroke kThin{0.25L};
 const Stroke kConstruction{0.25L, Ink::Grey, true};
 
-void AddHubDisc(Drawing& d, const DishTemplateInput& dish, long double top) {
+// The hub disc under its caption: the circle, its centre, a mark for every rib reaching
+// 5 mm past the edge, and the spacings of the ribs' ends.
+Drawing HubDisc(const DishTemplateInput& dish) {
+  Drawing d;
   const long double r = dish.hubDiameterM * 500;
-  const Point c{r, top + r};
+  const long double hubArc = 2 * kPi * r / dish.ribs;
+  const long double rimR = dish.diameterM * 500;
+  const long double rimArc = 2 * kPi * rimR / dish.ribs;
+  const long double half = kPi / dish.ribs;
+  const bool in = dish.inches;
+  const std::string lines[] = {
+      "rib spacing on the hub " + Length(hubArc, in) + " along the circle",
+      "(" + Length(2 * r * std::sin(half), in) + " straight)",
+      "rib spacing on the rim " + Length(rimArc, in) + " along the rim",
+      "(" + Length(2 * rimR * std::sin(half), in) + " straight)",
+  };
+  d.Label({0, 3.5L}, "Hub disc, diameter " + Length(2 * r, in), 3.5L, Align::Start, 0, true);
+  d.Label({0, 9},
+          std::to_string(dish.ribs) + " ribs, marks every " + Mm(360.0L / dish.ribs) + " deg",
+          3.0L);
+  long double y = 9;
+  for (const std::string& line : lines) d.Label({0, y += 4.5L}, line, 3.0L);
+  const Point c{r + 5, y + 8 + r};
   d.Add(Path{{c.x + r, c.y}, {ArcTo{c, r, 0, 360}}, true, kCut, "hub-disc"});
   d.Line({c.x - 5, c.y}, {c.x + 5, c.y}, kThin);
   d.Line({c.x, c.y - 5}, {c.x, c.y + 5}, kThin);
@@ -42,25 +61,26 @@ void AddHubDisc(Drawing& d, const DishTemplateInput& dish, long double top) {
     const long double deg = -90 + 360.0L * k / dish.ribs;
     d.Line(OnCircle(c, r - mark, deg), OnCircle(c, r + 5, deg), kThin);
   }
-  const long double hubArc = 2 * kPi * r / dish.ribs;
-  const long double rimR = dish.diameterM * 500;
-  const long double rimArc = 2 * kPi * rimR / dish.ribs;
-  const long double half = kPi / dish.ribs;
-  const long double x = 2 * r + 12;
-  d.Label({x, c.y - 6},
-          "Hub disc, diameter " + Mm(2 * r) + " mm, " + std::to_string(dish.ribs) +
-              " ribs, marks every " + Mm(360.0L / dish.ribs) + " deg",
-          3.5L, Align::Start, 0, true);
-  d.Label({x, c.y}, "rib spacing on the hub " + Mm(hubArc) + " mm along the circle (" +
-                        Mm(2 * r * std::sin(half)) + " mm straight)");
-  d.Label({x, c.y + 6}, "rib spacing on the rim " + Mm(rimArc) + " mm along the rim (" +
-                            Mm(2 * rimR * std::sin(half)) + " mm straight)");
+  return d;
+}
+
+// The label of a curve point below the base line, reading upwards.
+std::string PointLabel(const DishTemplateInput& dish, long double x, long double h) {
+  if (!dish.inches) return "x " + Radius(x) + "  h " + Mm(h);
+  return "x " + Radius(x) + " (" + SixteenthsText(x) + ")  h " + Mm(h) + " (" + SixteenthsText(h) +
+         ")";
 }
 
 }  // namespace
 
-DishTemplateInput ComputedDish(long double hubDiameterM, int ribs) {
-  return {DishValue[1], DishValue[2], DishValue[3], DepthMm, DishValue[6], hubDiameterM, ribs};
+DishTemplateInput DishTemplateInputOf(const DishDesign& dish) {
+  return {dish.frequencyGhz,
+          dish.diameterM,
+          dish.focalDistanceM,
+          dish.depthMm,
+          dish.stepMm,
+          dish.hub ? dish.hub->diameterM : 0,
+          dish.ribs ? dish.ribs->count : 0};
 }
 
 std::vector<long double> CurvePointRadii(const DishTemplateInput& dish) {
@@ -79,7 +99,9 @@ std::vector<long double> CurvePointRadii(const DishTemplateInput& dish) {
 
 Template DishTemplate(const DishTemplateInput& dish) {
   Template plan;
-  Drawing& d = plan.drawing;
+  plan.inches = dish.inches;
+  const bool in = dish.inches;
+  Drawing d;
   const long double focal = dish.focalM * 1000;
   const long double rim = dish.diameterM * 500;
   const long double hub = dish.hubDiameterM * 500;
@@ -94,7 +116,7 @@ Template DishTemplate(const DishTemplateInput& dish) {
   d.Label(at(rim + 11.5L, -1.2L), "X", 3.5L, Align::Start, 0, true);
   d.Line(at(0, depth), at(rim + 10, depth), kConstruction);
   d.Label(at(rim + 11.5L, depth - 1.2L), "R", 3.5L, Align::Start, 0, true);
-  d.Label(at(rim - 2, depth + 2), "rim line R R, depth " + Mm(dish.depthMm) + " mm", 3.0L,
+  d.Label(at(rim - 2, depth + 2), "rim line R R, depth " + Length(dish.depthMm, in), 3.0L,
           Align::End);
   const long double axisTop = std::max(depth, focal <= depth + 8 ? focal : 0.0L) + 14;
   d.Line(at(0, 0), at(0, axisTop), kConstruction);
@@ -104,12 +126,12 @@ Template DishTemplate(const DishTemplateInput& dish) {
     const Point f = at(0, focal);
     d.Add(Path{{f.x + 2.5L, f.y}, {ArcTo{f, 2.5L, 0, 360}}, true, kThin, "focus"});
     d.Line({f.x - 4, f.y}, {f.x + 4, f.y}, kThin);
-    d.Label({f.x + 4, f.y - 1.5L}, "focus, " + Mm(focal) + " mm from V", 3.0L);
+    d.Label({f.x + 4, f.y - 1.5L}, "focus, " + Length(focal, in) + " from V", 3.0L);
   } else {
     // The focus lies beyond the sheet: an arrow up the axis says how far.
     const Point tip = at(0, axisTop);
     d.Polyline({{tip.x - 1.5L, tip.y + 3}, tip, {tip.x + 1.5L, tip.y + 3}}, kThin);
-    d.Label({tip.x + 3, tip.y + 3}, "focus on this axis, " + Mm(focal) + " mm from V", 3.0L);
+    d.Label({tip.x + 3, tip.y + 3}, "focus on this axis, " + Length(focal, in) + " from V", 3.0L);
   }
 
   // The rib: the curve from the hub's edge (or the vertex) to the rim, closed by the rim.
@@ -125,8 +147,13 @@ Template DishTemplate(const DishTemplateInput& dish) {
   if (hub > 0) d.Line(at(hub, 0), at(hub, height(hub)), kCut);
 
   // A tick across the curve and on the base line at every curve-table point, with V X
-  // and the height written below the base line, reading upwards.
-  for (long double x : CurvePointRadii(dish)) {
+  // and the height written below the base line, reading upwards; where the points lie
+  // closer than a label is tall, only every label that keeps clear of the last one (the
+  // rim's always).
+  const std::vector<long double> radii = CurvePointRadii(dish);
+  const long double labelRoom = 3.0L * (0.8L + 0.25L) + 0.6L;
+  long double lastLabel = -1e9L;
+  for (long double x : radii) {
     const long double h = height(x);
     const long double slope = x / (2 * focal);
     const long double n = std::sqrt(1 + slope * slope);
@@ -135,12 +162,18 @@ Template DishTemplate(const DishTemplateInput& dish) {
     const Point off{-slope / n * 2.5L, -1 / n * 2.5L};
     d.Line({p.x - off.x, p.y - off.y}, {p.x + off.x, p.y + off.y}, kThin);
     d.Line(at(x, 0), at(x, -2.5L), kThin);
-    std::string label = "x " + Radius(x) + "  h " + Mm(h);
+    const bool last = x == radii.back();
+    if (!last && (x - lastLabel < labelRoom || radii.back() - x < labelRoom)) continue;
+    lastLabel = x;
+    std::string label = PointLabel(dish, x, h);
     if (hub > 0 && x == hub) label = "hub edge " + label;
     d.Label(at(x + 1.1L, -4), label, 3.0L, Align::End, -90);
   }
-
-  if (dish.ribs > 0 && hub > 0) AddHubDisc(d, dish, BoundsOf(d).bottom + 12);
+  const Box ribBounds = BoundsOf(d);
+  plan.parts.push_back({"rib", std::move(d), {0, 0}});
+  if (dish.ribs > 0 && hub > 0) {
+    plan.parts.push_back({"hub disc", HubDisc(dish), {0, ribBounds.Height() + 12}});
+  }
 
   const long double ribLength = ArcFromVertex(dish, rim) - ArcFromVertex(dish, hub);
   // Short lines, so that the block finds room beside the axis on the first page.
@@ -149,17 +182,17 @@ Template DishTemplate(const DishTemplateInput& dish) {
       "frequency " + FixedPointText(dish.frequencyGhz, 0, 3) + " GHz, diameter " +
           FixedPointText(dish.diameterM, 0, 3) + " m",
       "F/D " + FixedPointText(dish.focalM / dish.diameterM, 0, 3) + ", focal distance " +
-          Mm(focal) + " mm",
-      "depth " + Mm(dish.depthMm) + " mm",
+          Length(focal, in),
+      "depth " + Length(dish.depthMm, in),
       "curve points every " + Radius(dish.stepMm) + " mm along V X,",
-      "heights h above the base line V X",
-      "rib length " + Mm(ribLength) + " mm along the curve",
+      in ? "heights h above the base line V X, inches in ( )" : "heights h above the base line V X",
+      "rib length " + Length(ribLength, in) + " along the curve",
       hub > 0 ? std::string("from the hub's edge to the rim") : "from the vertex to the rim",
   };
-  if (hub > 0) plan.title.push_back("hub diameter " + Mm(2 * hub) + " mm");
+  if (hub > 0) plan.title.push_back("hub diameter " + Length(2 * hub, in));
   if (dish.ribs > 0) {
-    plan.title.push_back(std::to_string(dish.ribs) + " ribs, " + Mm(2 * kPi * rim / dish.ribs) +
-                         " mm apart at the rim");
+    plan.title.push_back(std::to_string(dish.ribs) + " ribs, " +
+                         Length(2 * kPi * rim / dish.ribs, in) + " apart at the rim");
   }
   return plan;
 }

@@ -1,8 +1,10 @@
 // The dish's rib template at 1:1: the half profile y = x^2 / 4f from the vertex (or the
 // hub's edge) to the rim over the base line V X, a tick and a label at every curve-table
-// point, the rim line, the focus; and with ribs and a hub the hub disc with its marks.
+// point, the rim line, the focus; and with ribs and a hub the hub disc with its marks, a
+// part of its own.
 #pragma once
 
+#include "design/dish_design.h"
 #include "template/sheet_layout.h"
 
 namespace tarvone::templates {
@@ -15,10 +17,11 @@ struct DishTemplateInput {
   long double stepMm = 0;        // V X step of the curve table
   long double hubDiameterM = 0;  // 0: no hub
   int ribs = 0;                  // 0: not given
+  bool inches = false;           // labels and rulers in inches too
 };
 
-// The inputs of the dish the core last computed, with the hub and ribs given.
-DishTemplateInput ComputedDish(long double hubDiameterM, int ribs);
+// The drawing's inputs from a designed dish, with its hub and ribs when it has them.
+DishTemplateInput DishTemplateInputOf(const DishDesign& dish);
 
 // Radii along V X of the curve-table points, in mm: every step from the vertex, then the
 // rim; from the hub's edge on when there is a hub (the edge itself first).

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "entry/format_value.h"
+#include "entry/inch_text.h"
 
 namespace tarvone::templates {
 
@@ -13,8 +14,10 @@ namespace {
 constexpr long double kDegree = std::numbers::pi_v<long double> / 180.0L;
 
 // DejaVu Sans averages a little over half an em per character; 0.62 em keeps estimates
-// on the safe side for digits and capitals.
+// on the safe side for digits and capitals. Its bold is wider: "100 mm x 100 mm" takes
+// 0.67 em a character.
 constexpr long double kAdvancePerEm = 0.62L;
+constexpr long double kBoldAdvancePerEm = 0.72L;
 
 // Arcs are followed in steps of at most 2 degrees when bounds or crossings are needed.
 template <typename Visit>
@@ -42,30 +45,147 @@ void ForEachSegment(const Path& path, Visit visit) {
   if (path.closed) visit(at, path.start);
 }
 
+Box QuadBounds(const Quad& quad) {
+  Box box{quad.corner[0].x, quad.corner[0].y, quad.corner[0].x, quad.corner[0].y};
+  for (const Point& p : quad.corner) box = Union(box, Box{p.x, p.y, p.x, p.y});
+  return box;
+}
+
 Box TextBounds(const Text& text) {
-  const long double width = kAdvancePerEm * text.size * static_cast<long double>([&] {
-                              // count characters, not UTF-8 bytes
-                              std::size_t n = 0;
-                              for (unsigned char c : text.text) n += (c & 0xC0) != 0x80;
-                              return n;
-                            }());
+  return QuadBounds(TextQuad(text));
+}
+
+// The extent of the corners along an axis.
+std::pair<long double, long double> Projected(const Point* points, int count, Point axis) {
+  long double low = points[0].x * axis.x + points[0].y * axis.y, high = low;
+  for (int i = 1; i < count; ++i) {
+    const long double v = points[i].x * axis.x + points[i].y * axis.y;
+    low = std::min(low, v);
+    high = std::max(high, v);
+  }
+  return {low, high};
+}
+
+// Convex outlines meet unless some edge's normal separates them.
+bool ConvexMeet(const Point* a, int na, const Point* b, int nb) {
+  for (const auto& [points, count] : {std::pair{a, na}, std::pair{b, nb}}) {
+    for (int i = 0; i < count; ++i) {
+      const Point p = points[i], q = points[(i + 1) % count];
+      const Point axis{q.y - p.y, p.x - q.x};
+      if (axis.x == 0 && axis.y == 0) continue;
+      const auto [lowA, highA] = Projected(a, na, axis);
+      const auto [lowB, highB] = Projected(b, nb, axis);
+      if (highA < lowB || highB < lowA) return false;
+    }
+  }
+  return true;
+}
+
+void AddPathPieces(Drawing& onto, const Path& path, std::size_t first, std::size_t last,
+                   Point start) {
+  Path run{start, {}, false, path.stroke, path.id};
+  run.pieces.assign(path.pieces.begin() + static_cast<std::ptrdiff_t>(first),
+                    path.pieces.begin() + static_cast<std::ptrdiff_t>(last));
+  onto.Add(std::move(run));
+}
+
+}  // namespace
+
+Quad TextQuad(const Text& text) {
+  // count characters, not UTF-8 bytes
+  std::size_t characters = 0;
+  for (unsigned char c : text.text) characters += (c & 0xC0) != 0x80;
+  const long double width = (text.bold ? kBoldAdvancePerEm : kAdvancePerEm) * text.size *
+                            static_cast<long double>(characters);
   long double start = 0;
   if (text.align == Align::Middle) start = -width / 2;
   if (text.align == Align::End) start = -width;
   // Along the baseline from start to start + width, from a descent below to an ascent above.
   const long double ascent = text.size * 0.8L, descent = text.size * 0.25L;
   const long double c = std::cos(text.rotateDeg * kDegree), s = std::sin(text.rotateDeg * kDegree);
-  Box box{text.at.x, text.at.y, text.at.x, text.at.y};
-  for (long double u : {start, start + width}) {
-    for (long double v : {-ascent, descent}) {
-      const Point p{text.at.x + u * c - v * s, text.at.y + u * s + v * c};
-      box = Union(box, Box{p.x, p.y, p.x, p.y});
-    }
-  }
-  return box;
+  const auto at = [&](long double u, long double v) {
+    return Point{text.at.x + u * c - v * s, text.at.y + u * s + v * c};
+  };
+  return {{at(start, descent), at(start + width, descent), at(start + width, -ascent),
+           at(start, -ascent)}};
 }
 
-}  // namespace
+bool QuadsMeet(const Quad& a, const Quad& b) {
+  return ConvexMeet(a.corner, 4, b.corner, 4);
+}
+
+bool SegmentMeetsQuad(Point a, Point b, const Quad& quad) {
+  const Point segment[2] = {a, b};
+  return ConvexMeet(segment, 2, quad.corner, 4);
+}
+
+std::vector<std::pair<Point, Point>> SegmentsOf(const Shape& shape) {
+  std::vector<std::pair<Point, Point>> segments;
+  if (const auto* path = std::get_if<Path>(&shape)) {
+    ForEachSegment(*path, [&](Point a, Point b) { segments.emplace_back(a, b); });
+  } else if (const auto* rect = std::get_if<Rect>(&shape); rect != nullptr && rect->outlined) {
+    const Box& r = rect->box;
+    const Point corners[4] = {
+        {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+    for (int i = 0; i < 4; ++i) segments.emplace_back(corners[i], corners[(i + 1) % 4]);
+  }
+  return segments;
+}
+
+Drawing ClippedTo(const Drawing& drawing, const Box& box) {
+  Drawing clipped;
+  for (const Shape& shape : drawing.shapes) {
+    const auto* path = std::get_if<Path>(&shape);
+    if (path == nullptr || path->stroke.dashed || path->pieces.size() < 2) {
+      if (BoundsOf(shape).Overlaps(box)) clipped.Add(shape);
+      continue;
+    }
+    // Runs of consecutive pieces that meet the box, each its own open path.
+    const Box near = box.Grown(path->stroke.width);
+    Point at = path->start;
+    std::size_t runFrom = 0;
+    Point runStart = at;
+    bool inRun = false;
+    for (std::size_t i = 0; i < path->pieces.size(); ++i) {
+      Point end;
+      Box b;
+      if (const auto* line = std::get_if<LineTo>(&path->pieces[i])) {
+        end = line->to;
+        b = {std::min(at.x, end.x), std::min(at.y, end.y), std::max(at.x, end.x),
+             std::max(at.y, end.y)};
+      } else {
+        const auto& arc = std::get<ArcTo>(path->pieces[i]);
+        end = OnCircle(arc.centre, arc.radius, arc.toDeg);
+        b = BoundsOf(Path{at, {arc}, false, path->stroke, {}});
+      }
+      // Touching counts: a piece that ends on the box's edge is drawn up to it.
+      const bool meets = b.left <= near.right && near.left <= b.right && b.top <= near.bottom &&
+                         near.top <= b.bottom;
+      if (meets && !inRun) {
+        runFrom = i;
+        runStart = at;
+        inRun = true;
+      } else if (!meets && inRun) {
+        AddPathPieces(clipped, *path, runFrom, i, runStart);
+        inRun = false;
+      }
+      at = end;
+    }
+    if (inRun && runFrom == 0) {
+      clipped.Add(shape);  // the whole path, closed as it was
+    } else if (inRun) {
+      AddPathPieces(clipped, *path, runFrom, path->pieces.size(), runStart);
+      if (path->closed) {
+        Path closing{at, {LineTo{path->start}}, false, path->stroke, {}};
+        if (BoundsOf(closing).Overlaps(near)) clipped.Add(std::move(closing));
+      }
+    } else if (path->closed) {
+      Path closing{at, {LineTo{path->start}}, false, path->stroke, {}};
+      if (BoundsOf(closing).Overlaps(near)) clipped.Add(std::move(closing));
+    }
+  }
+  return clipped;
+}
 
 Box Union(const Box& a, const Box& b) {
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
@@ -174,6 +294,12 @@ std::vector<Box> InkBoxes(const Drawing& drawing, bool withConstruction) {
 
 std::string Mm(long double value) {
   return FixedPointText(value, 0, 1);
+}
+
+std::string Length(long double mm, bool inches) {
+  std::string text = Mm(mm) + " mm";
+  if (inches) text += " (" + SixteenthsText(mm) + " in)";
+  return text;
 }
 
 }  // namespace tarvone::templates

@@ -103,6 +103,25 @@ Point OnCircle(Point centre, long double radius, long double deg);
 Box BoundsOf(const Shape& shape);
 Box BoundsOf(const Drawing& drawing);
 
+// The four corners of a text's box, turned with the text: along the baseline from its
+// start, then back along the top.
+struct Quad {
+  Point corner[4];
+};
+Quad TextQuad(const Text& text);
+// Whether two such boxes, or a box and a line from a to b, meet (separating axes).
+bool QuadsMeet(const Quad& a, const Quad& b);
+bool SegmentMeetsQuad(Point a, Point b, const Quad& quad);
+
+// The straight pieces that draw a path or a rectangle's outline (arcs in steps of at most
+// 2 degrees); none for text or a fill without an outline.
+std::vector<std::pair<Point, Point>> SegmentsOf(const Shape& shape);
+
+// What of the drawing lies on `box`, for a page that shows only that part of it: the
+// shapes that meet it, a long path cut to the runs of its pieces that do (a dashed path
+// kept whole, so that its dashes fall the same on every page).
+Drawing ClippedTo(const Drawing& drawing, const Box& box);
+
 // Small boxes that together cover every line and text of the drawing (lines in pieces of
 // at most 5 mm), for finding empty room on a sheet; without the construction lines (those
 // in grey: axes, reference lines), what a block on top must never hide.
@@ -110,5 +129,8 @@ std::vector<Box> InkBoxes(const Drawing& drawing, bool withConstruction = true);
 
 // Lengths for labels: one decimal, an exact half rounded away from zero.
 std::string Mm(long double value);
+// "123.4 mm", and with inches "123.4 mm (4 7/8 in)": the nearest sixteenth, as a builder's
+// rule reads.
+std::string Length(long double mm, bool inches);
 
 }  // namespace tarvone::templates

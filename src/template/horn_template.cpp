@@ -4,10 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "dish/dish_compute.h"
 #include "entry/format_value.h"
-#include "entry/parameter_tables.h"
-#include "horn/horn_compute.h"
+#include "entry/inch_text.h"
 
 namespace tarvone::templates {
 
@@ -34,7 +32,7 @@ void AddCross(Drawing& d, Point c, long double arm) {
 }
 
 std::string SeamNote(const HornTemplateInput& horn) {
-  return horn.seamMm > 0 ? "seam allowance " + Mm(horn.seamMm) + " mm dashed"
+  return horn.seamMm > 0 ? "seam allowance " + Length(horn.seamMm, horn.inches) + " dashed"
                          : std::string("no seam allowance");
 }
 
@@ -42,8 +40,18 @@ std::string MeanNote(const HornTemplateInput& horn) {
   return horn.sheetMm > 0 ? " at the mean diameter" : "";
 }
 
+// A heading in bold over lines of measures, ending at y = 0.
+void AddHeading(Drawing& d, long double left, long double bottom, const std::string& heading,
+                const std::vector<std::string>& lines) {
+  long double y = bottom - 5.5L * static_cast<long double>(lines.size()) - 6.5L;
+  d.Label({left, y}, heading, 4.0L, Align::Start, 0, true);
+  y += 1;
+  for (const std::string& line : lines) d.Label({left, y += 5.5L}, line, 3.5L);
+}
+
 Drawing TaperPart(const HornTemplateInput& horn, const TaperPattern& taper) {
   Drawing d;
+  const bool in = horn.inches;
   const Point c{0, 0};
   const long double r1 = taper.innerRadius, r2 = taper.outerRadius;
   // Symmetric about the downward direction (90 degrees).
@@ -64,37 +72,34 @@ Drawing TaperPart(const HornTemplateInput& horn, const TaperPattern& taper) {
                "taper-seam"});
   }
   AddCross(d, c, 5);
-  d.Label({c.x + 3, c.y - 2}, "centre of both arcs", 3.0L);
-  d.Label(OnCircle(c, r2 - 6, 90), "radius " + Mm(r2) + " mm", 3.5L, Align::Middle);
-  d.Label(OnCircle(c, r1 + 9, 90), "radius " + Mm(r1) + " mm", 3.5L, Align::Middle);
+  // Above the centre, clear of the sector where it reaches above it (more than 180 deg).
+  const long double above =
+      taper.angleDeg > 180 ? r2 * std::sin((taper.angleDeg - 180) / 2 * kPi / 180) : 0;
+  d.Label({c.x + 3, c.y - above - 2}, "centre of both arcs", 3.0L);
+  // Each radius along its own arc, square to the sector's middle: the inner one just
+  // outside the inner arc, on the sheet, the outer one just outside the outer arc.
+  const long double size = 3.0L, ascent = size * 0.8L;
+  d.Label(OnCircle(c, r1 + 1 + ascent, 90), "radius " + Length(r1, in), size, Align::Middle);
+  d.Label(OnCircle(c, r2 + 1 + ascent, 90), "radius " + Length(r2, in), size, Align::Middle);
   const Box b = BoundsOf(d);
-  const long double x = b.left;
-  d.Label({x, b.top - 20}, "Taper: annular sector" + MeanNote(horn), 4.0L, Align::Start, 0, true);
-  d.Label({x, b.top - 14},
-          "radii " + Mm(r1) + " mm and " + Mm(r2) + " mm, angle " +
-              FixedPointText(taper.angleDeg, 0, 1) + " deg",
-          3.5L);
-  d.Label({x, b.top - 8},
-          "axial length " + Mm(taper.axialLength) + " mm, wall " +
-              FixedPointText(horn.angleDeg, 0, 1) + " deg to the axis, slant " + Mm(r2 - r1) +
-              " mm; " + SeamNote(horn),
-          3.5L);
+  AddHeading(
+      d, b.left, b.top - 3, "Taper: annular sector" + MeanNote(horn),
+      {"radii " + Length(r1, in) + " and " + Length(r2, in) + ", angle " +
+           FixedPointText(taper.angleDeg, 0, 1) + " deg",
+       "axial length " + Length(taper.axialLength, in) + ", slant " + Length(r2 - r1, in),
+       "wall " + FixedPointText(horn.angleDeg, 0, 1) + " deg to the axis; " + SeamNote(horn)});
   return AtOrigin(d);
 }
 
 // A cylinder of the given diameter and length as a rectangle, circumference across, with
-// the seam allowance along its right side.
+// the seam allowance along its right side; the ends named outside it.
 Drawing CylinderPart(const HornTemplateInput& horn, const std::string& name, const std::string& id,
                      long double diameter, long double length, const char* topEnd,
                      const char* bottomEnd, bool probe) {
   Drawing d;
+  const bool in = horn.inches;
   const long double mean = diameter + horn.sheetMm;
   const long double around = kPi * mean;
-  d.Label({0, -14}, name + ": rectangle" + MeanNote(horn), 4.0L, Align::Start, 0, true);
-  d.Label({0, -8},
-          "length " + Mm(length) + " mm x circumference " + Mm(around) + " mm (diameter " +
-              Mm(mean) + " mm); " + SeamNote(horn),
-          3.5L);
   d.Add(Rect{{0, 0, around, length}, kCut, false, {}, true, id});
   if (horn.seamMm > 0) {
     d.Add(Path{{around, 0},
@@ -104,43 +109,42 @@ Drawing CylinderPart(const HornTemplateInput& horn, const std::string& name, con
                kSeam,
                id + "-seam"});
   }
-  d.Label({around / 2, 6}, std::string(topEnd) + "  (" + Mm(around) + " mm)", 3.0L, Align::Middle);
-  d.Label({around / 2, length - 3}, bottomEnd, 3.0L, Align::Middle);
-  d.Label({5, length / 2}, Mm(length) + " mm", 3.0L, Align::Middle, -90);
+  d.Label({around / 2, -2}, std::string(topEnd) + "  (" + Length(around, in) + ")", 3.0L,
+          Align::Middle);
+  d.Label({around / 2, length + 4.5L}, bottomEnd, 3.0L, Align::Middle);
+  // Reading upwards, beside the left side.
+  d.Label({-2, length / 2}, Length(length, in), 3.0L, Align::Middle, -90);
   if (probe) {
-    // Opposite the seam, at its distance from the end cap (the bottom edge).
+    // Opposite the seam, at its distance from the end cap (the bottom side).
     const Point hole{around / 2, length - horn.probePositionMm};
     d.Add(Path{{hole.x + 1.5L, hole.y}, {ArcTo{hole, 1.5L, 0, 360}}, true, kThin, "probe-hole"});
-    AddCross(d, hole, 6);
-    const long double x = hole.x + 12;
-    d.Line({x, hole.y}, {x, length}, kThin);
-    d.Line({x - 2, hole.y}, {x + 2, hole.y}, kThin);
-    d.Label({x + 2, (hole.y + length) / 2}, Mm(horn.probePositionMm) + " mm", 3.0L, Align::Middle,
-            -90);
-    d.Label({hole.x - 8, hole.y - 2},
-            "probe hole centre, " + Mm(horn.probePositionMm) + " mm from the end cap", 3.0L,
-            Align::End);
-    d.Label({hole.x - 8, hole.y + 3}, "(probe " + Mm(horn.probeLengthMm) + " mm long)", 3.0L,
-            Align::End);
+    AddCross(d, hole, 4);
+    d.Label({0, length + 10},
+            "probe hole: the cross, " + Length(horn.probePositionMm, in) + " from the end cap",
+            3.0L);
+    d.Label({0, length + 14.5L}, "(probe " + Length(horn.probeLengthMm, in) + " long)", 3.0L);
   }
+  AddHeading(d, 0, -7, name + ": rectangle" + MeanNote(horn),
+             {"length " + Length(length, in) + " x circumference " + Length(around, in),
+              "(diameter " + Length(mean, in) + "); " + SeamNote(horn)});
   return AtOrigin(d);
 }
 
 }  // namespace
 
-HornTemplateInput ComputedHorn(long double sheetMm, long double seamMm) {
-  const long double mm = Wavelength * 1000;
+HornTemplateInput HornTemplateInputOf(const HornDesign& design, long double sheetMm,
+                                      long double seamMm) {
   HornTemplateInput horn;
-  horn.frequencyGhz = HornValue[6];
-  horn.scaled = HornScaled;
-  horn.fd = HornValue[5];
-  horn.angleDeg = HornDimension[1];
-  horn.diameterBMm = HornDimension[2] * mm;
-  horn.lengthBMm = HornDimension[3] * mm;
-  horn.diameterAMm = HornDimension[4] * mm;
-  horn.lengthAMm = HornDimension[5] * mm;
-  horn.probeLengthMm = HornDimension[6] * mm;
-  horn.probePositionMm = HornDimension[7] * mm;
+  horn.frequencyGhz = design.frequencyGhz;
+  horn.scaled = design.scaled;
+  horn.fd = design.fdRatio;
+  horn.angleDeg = design.angleDeg;
+  horn.diameterBMm = design.diameterBMm;
+  horn.lengthBMm = design.lengthBMm;
+  horn.diameterAMm = design.diameterAMm;
+  horn.lengthAMm = design.lengthAMm;
+  horn.probeLengthMm = design.probeLengthMm;
+  horn.probePositionMm = design.probePositionMm;
   horn.sheetMm = sheetMm;
   horn.seamMm = seamMm;
   return horn;
@@ -156,21 +160,26 @@ TaperPattern TaperOf(const HornTemplateInput& horn) {
 
 Template HornTemplate(const HornTemplateInput& horn) {
   Template plan;
-  const Drawing parts[] = {
-      TaperPart(horn, TaperOf(horn)),
-      CylinderPart(horn, "Cylinder B (wide section)", "cylinder-b", horn.diameterBMm,
-                   horn.lengthBMm, "open end", "taper end", false),
-      CylinderPart(horn, "Cylinder A (narrow section)", "cylinder-a", horn.diameterAMm,
-                   horn.lengthAMm, "taper end", "end cap end", true),
+  plan.inches = horn.inches;
+  const bool in = horn.inches;
+  plan.parts = {
+      {"taper", TaperPart(horn, TaperOf(horn)), {}},
+      {"cylinder B",
+       CylinderPart(horn, "Cylinder B (wide section)", "cylinder-b", horn.diameterBMm,
+                    horn.lengthBMm, "open end", "taper end", false),
+       {}},
+      {"cylinder A",
+       CylinderPart(horn, "Cylinder A (narrow section)", "cylinder-a", horn.diameterAMm,
+                    horn.lengthAMm, "taper end", "end cap end", true),
+       {}},
   };
-  // The sector to the right, so that the first page, top left, is free for the title
-  // block and the assembly map.
+  // On one sheet the parts one under another, the sector to the right.
   long double widest = 0;
-  for (const Drawing& part : parts) widest = std::max(widest, BoundsOf(part).Width());
+  for (const Part& part : plan.parts) widest = std::max(widest, BoundsOf(part.drawing).Width());
   long double top = 0;
-  for (const Drawing& part : parts) {
-    const Box b = BoundsOf(part);
-    plan.drawing.Append(part, &part == &parts[0] ? widest - b.Width() : 0, top);
+  for (Part& part : plan.parts) {
+    const Box b = BoundsOf(part.drawing);
+    part.at = {&part == &plan.parts[0] ? widest - b.Width() : 0, top};
     top += b.Height() + kGap;
   }
   const std::string method = horn.scaled ? std::string("scaled dimensions")
@@ -178,12 +187,14 @@ Template HornTemplate(const HornTemplateInput& horn) {
   plan.title = {
       std::string("tarvone ") + TARVONE_VERSION + ": feed horn patterns, 1:1",
       "frequency " + FixedPointText(horn.frequencyGhz, 0, 3) + " GHz, " + method,
-      "inside diameter A " + Mm(horn.diameterAMm) + ", length A " + Mm(horn.lengthAMm) + " mm",
-      "inside diameter B " + Mm(horn.diameterBMm) + ", length B " + Mm(horn.lengthBMm) + " mm",
-      "probe " + Mm(horn.probeLengthMm) + " mm long, " + Mm(horn.probePositionMm) +
-          " mm from the end cap",
+      "inside diameter A " + Length(horn.diameterAMm, in) + ", length A " +
+          Length(horn.lengthAMm, in),
+      "inside diameter B " + Length(horn.diameterBMm, in) + ", length B " +
+          Length(horn.lengthBMm, in),
+      "probe " + Length(horn.probeLengthMm, in) + " long, " + Length(horn.probePositionMm, in) +
+          " from the end cap",
       "taper wall " + FixedPointText(horn.angleDeg, 0, 1) + " deg to the axis",
-      horn.sheetMm > 0 ? "sheet " + Mm(horn.sheetMm) + " mm: patterns at the mean diameter"
+      horn.sheetMm > 0 ? "sheet " + Length(horn.sheetMm, in) + ": patterns at the mean diameter"
                        : std::string("patterns at the inside diameter"),
       SeamNote(horn),
   };

@@ -1,8 +1,9 @@
 // The feed horn's flat patterns for sheet metal at 1:1: the taper as an annular sector,
 // the two cylinders as rectangles, each with a dashed seam allowance, and the probe hole
-// on cylinder A at its distance from the end cap.
+// on cylinder A at its distance from the end cap; each a part of its own.
 #pragma once
 
+#include "design/horn_design.h"
 #include "template/sheet_layout.h"
 
 namespace tarvone::templates {
@@ -20,10 +21,12 @@ struct HornTemplateInput {
   long double probePositionMm = 0;  // from the end cap
   long double sheetMm = 0;          // > 0: patterns at the mean diameter, inside + sheet
   long double seamMm = 5;
+  bool inches = false;  // labels and rulers in inches too
 };
 
-// The dimensions of the horn the core last computed, in mm.
-HornTemplateInput ComputedHorn(long double sheetMm, long double seamMm);
+// The drawing's inputs from a designed horn, for a sheet thickness and seam allowance.
+HornTemplateInput HornTemplateInputOf(const HornDesign& horn, long double sheetMm,
+                                      long double seamMm);
 
 // A cone frustum whose wall makes the angle a with the axis unrolls into an annular
 // sector of radii (d/2) / sin a at each end and angle 360 sin a degrees.

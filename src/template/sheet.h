@@ -1,9 +1,10 @@
 // A sheet as a back end draws it: its size in millimetres and the drawings on it, each
-// moved into place and cut to a clip box (page coordinates) where it is tiled.
+// moved into place and, where a part is tiled, cut to a clip box (page coordinates).
 #pragma once
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "template/drawing.h"
@@ -15,12 +16,15 @@ struct Layer {
   long double dx = 0;  // sheet point = drawing point + (dx, dy)
   long double dy = 0;
   std::optional<Box> clip;
+  std::string part;  // the part it shows, as the template names it; empty: the furniture
 };
 
 struct Sheet {
   long double width = 0;
   long double height = 0;
   std::vector<Layer> layers;
+  Box area;               // where the parts go
+  std::vector<Box> band;  // kept for the furniture: no part's ink enters these
 };
 
 }  // namespace tarvone::templates

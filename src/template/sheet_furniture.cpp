@@ -8,35 +8,24 @@ namespace tarvone::templates {
 
 namespace {
 
-constexpr long double kClearance = 2.0L;
-constexpr long double kSearchStep = 5.0L;
-
 // Line spacing of text blocks, as a multiple of the font size.
 constexpr long double kLineSpacing = 1.45L;
 
-long double EstimatedWidth(const std::string& text, long double size) {
-  return BoundsOf(Text{{0, 0}, text, size}).Width();
-}
-
-template <typename Score>
-void ForEachPlace(const Box& area, long double width, long double height, Score score) {
-  for (long double top = area.top; top + height <= area.bottom; top += kSearchStep) {
-    for (long double left = area.left; left + width <= area.right; left += kSearchStep) {
-      if (!score(Box{left, top, left + width, top + height})) return;
-    }
-  }
+long double EstimatedWidth(const std::string& text, long double size, bool bold = false) {
+  return BoundsOf(Text{{0, 0}, text, size, Align::Start, 0, bold}).Width();
 }
 
 }  // namespace
 
-Block CalibrationBlock(const std::string& heading) {
+Block CalibrationBlock(bool inches) {
   Block block;
   Drawing& d = block.drawing;
   const Stroke ruler{0.25L};
-  d.Label({0, 4}, heading, 3.5L, Align::Start, 0, true);
-  // Square from (10, 7) to (110, 107); rulers 2 mm off its left and bottom sides.
-  const long double left = 10, top = 7, side = kCalibrationSide;
-  d.Add(Rect{{left, top, left + side, top + side},
+  // The square from (10, top); the millimetre rulers 2 mm off its left and bottom sides,
+  // the inch rulers (with inches) 2 mm off its top and right sides.
+  const long double left = 10, top = inches ? 11.5L : 1.5L, side = kCalibrationSide;
+  const long double right = left + side, bottom = top + side;
+  d.Add(Rect{{left, top, right, bottom},
              Stroke{0.3L},
              true,
              Ink::CalibrationTint,
@@ -44,23 +33,55 @@ Block CalibrationBlock(const std::string& heading) {
              "calibration-square"});
   const long double middle = left + side / 2;
   d.Label({middle, top + 40}, "100 mm x 100 mm", 5.0L, Align::Middle, 0, true);
-  const char* words[] = {"Before cutting, measure this square", "and both rulers. If they are not",
+  const char* words[] = {"Before cutting, measure this square", "and the rulers. If they are not",
                          "100 mm, print again at actual size", "(100 %, no fit to page)."};
   for (int i = 0; i < 4; ++i) d.Label({middle, top + 52 + 5.5L * i}, words[i], 3.2L, Align::Middle);
-  const long double rulerY = top + side + 2;
+  const long double rulerY = bottom + 2;
   const long double rulerX = left - 2;
-  d.Line({left, rulerY}, {left + side, rulerY}, ruler);
-  d.Line({rulerX, top}, {rulerX, top + side}, ruler);
+  d.Line({left, rulerY}, {right, rulerY}, ruler);
+  d.Line({rulerX, top}, {rulerX, bottom}, ruler);
   for (int k = 0; k <= 10; ++k) {
     const long double tick = k % 5 == 0 ? 4.5L : 2.5L;
     const std::string mark = std::to_string(k * 10);
     d.Line({left + 10 * k, rulerY}, {left + 10 * k, rulerY + tick}, ruler);
     d.Label({left + 10 * k, rulerY + 8}, mark, 2.5L, Align::Middle);
     d.Line({rulerX, top + 10 * k}, {rulerX - tick, top + 10 * k}, ruler);
-    d.Label({rulerX - 4.8L, top + 10 * k}, mark, 2.5L, Align::Middle, -90);
+    d.Label({rulerX - 5.5L, top + 10 * k}, mark, 2.5L, Align::Middle, -90);
   }
-  block.width = left + side + 3;  // the last ruler mark, "100", is centred on its tick
-  block.height = rulerY + 9;
+  block.width = right + 3;  // the last mark, "100", is centred on its tick
+  block.height = rulerY + 8.7L;
+  if (inches) {
+    const long double inch = 25.4L;
+    const long double rulerTop = top - 2, rulerRight = right + 2;
+    d.Line({left, rulerTop}, {left + 3 * inch, rulerTop}, ruler);
+    d.Line({rulerRight, top}, {rulerRight, top + 3 * inch}, ruler);
+    for (int k = 0; k <= 24; ++k) {
+      // Eighths: the whole inch longest, then the half, the quarters, the eighths.
+      const long double tick = k % 8 == 0 ? 4.5L : k % 4 == 0 ? 3.5L : k % 2 == 0 ? 2.5L : 1.5L;
+      const long double at = inch * k / 8;
+      d.Line({left + at, rulerTop}, {left + at, rulerTop - tick}, ruler);
+      d.Line({rulerRight, top + at}, {rulerRight + tick, top + at}, ruler);
+      if (k % 8 != 0) continue;
+      const std::string mark = k == 24 ? "3 in" : std::to_string(k / 8);
+      d.Label({left + at, rulerTop - 6}, mark, 2.5L, Align::Middle);
+      d.Label({rulerRight + 7.5L, top + at}, mark, 2.5L, Align::Middle, -90);
+    }
+    block.width = rulerRight + 9;
+  }
+  return block;
+}
+
+Block TextLines(const std::vector<std::string>& lines, long double width) {
+  Block block;
+  long double y = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    long double size = i == 0 ? 4.0L : 3.2L;
+    while (size > 2.5L && EstimatedWidth(lines[i], size, i == 0) > width) size -= 0.1L;
+    y += size * (i == 0 ? 1.0L : kLineSpacing);
+    block.drawing.Label({0, y}, lines[i], size, Align::Start, 0, i == 0);
+    block.width = std::max(block.width, EstimatedWidth(lines[i], size, i == 0));
+  }
+  block.height = y + 1;
   return block;
 }
 
@@ -72,7 +93,7 @@ Block TitleBlock(const std::vector<std::string>& lines) {
     const long double size = i == 0 ? heading : body;
     y += size * (i == 0 ? 1.0L : kLineSpacing);
     block.drawing.Label({pad, y}, lines[i], size, Align::Start, 0, i == 0);
-    width = std::max(width, EstimatedWidth(lines[i], size));
+    width = std::max(width, EstimatedWidth(lines[i], size, i == 0));
     if (i == 0) y += 1.5L;
   }
   block.width = width + 2 * pad;
@@ -81,118 +102,145 @@ Block TitleBlock(const std::vector<std::string>& lines) {
   return block;
 }
 
-Block AssemblyMap(const Drawing& drawing, const TileGrid& grid, long double width,
+namespace {
+
+// A part's lines (not its text), thin and without ids, for a reduced copy.
+Drawing Outline(const Drawing& part) {
+  Drawing outline;
+  for (const Shape& shape : part.shapes) {
+    if (const auto* path = std::get_if<Path>(&shape)) {
+      Path thin = *path;
+      thin.stroke.width = 0.2L;
+      thin.id.clear();
+      outline.Add(std::move(thin));
+    } else if (const auto* rect = std::get_if<Rect>(&shape); rect != nullptr && rect->outlined) {
+      Rect thin = *rect;
+      thin.filled = false;
+      thin.stroke.width = 0.2L;
+      thin.id.clear();
+      outline.Add(std::move(thin));
+    }
+  }
+  return outline;
+}
+
+// One group of the map at 1:1: a tiled part with its grid, or a page of whole parts; the
+// cells (in drawing millimetres from the group's top left) with their page numbers.
+struct MapGroup {
+  Drawing outline;
+  long double width = 0, height = 0;
+  std::vector<std::pair<Box, int>> cells;
+};
+
+std::vector<MapGroup> MapGroups(const Template& plan, const PageLayout& layout) {
+  std::vector<MapGroup> groups;
+  std::vector<int> firstPage(layout.grids.size(), -1);
+  const Box& area = layout.frame.area;
+  for (std::size_t p = 0; p < layout.pages.size(); ++p) {
+    const PageContent& page = layout.pages[p];
+    if (page.grid >= 0) {
+      if (firstPage[page.grid] < 0) firstPage[page.grid] = static_cast<int>(p);
+      continue;
+    }
+    if (page.whole.empty()) continue;
+    MapGroup group;
+    group.width = area.Width();
+    group.height = area.Height();
+    for (const PlacedPart& placed : page.whole) {
+      const Drawing& part = plan.parts[placed.part].drawing;
+      const Box b = BoundsOf(part);
+      group.outline.Append(Outline(part), placed.at.x - area.left - b.left,
+                           placed.at.y - area.top - b.top);
+    }
+    group.cells.push_back({{0, 0, group.width, group.height}, static_cast<int>(p) + 1});
+    groups.push_back(std::move(group));
+  }
+  for (std::size_t g = 0; g < layout.grids.size(); ++g) {
+    const TileGrid& grid = layout.grids[g].grid;
+    MapGroup group;
+    const Box first = grid.TileInDrawing(0, 0);
+    const Box last = grid.TileInDrawing(grid.rows - 1, grid.columns - 1);
+    group.width = last.right - first.left;
+    group.height = last.bottom - first.top;
+    group.outline.Append(Outline(plan.parts[layout.grids[g].part].drawing), -first.left,
+                         -first.top);
+    // Cells split the overlaps down the middle, so each page has one cell.
+    const auto cellEdge = [&](int index, int count, long double step) {
+      if (index == 0) return 0.0L;
+      if (index == count) return (count - 1) * step + (step + kPageOverlap);
+      return index * step + kPageOverlap / 2;
+    };
+    const long double stepX = grid.tileWidth - kPageOverlap;
+    const long double stepY = grid.tileHeight - kPageOverlap;
+    for (int r = 0; r < grid.rows; ++r) {
+      for (int c = 0; c < grid.columns; ++c) {
+        group.cells.push_back(
+            {{cellEdge(c, grid.columns, stepX), cellEdge(r, grid.rows, stepY),
+              cellEdge(c + 1, grid.columns, stepX), cellEdge(r + 1, grid.rows, stepY)},
+             firstPage[g] + r * grid.columns + c + 1});
+      }
+    }
+    groups.push_back(std::move(group));
+  }
+  return groups;
+}
+
+}  // namespace
+
+Block AssemblyMap(const Template& plan, const PageLayout& layout, long double width,
                   long double height) {
   Block block;
-  const Box first = grid.TileInDrawing(0, 0);
-  const Box last = grid.TileInDrawing(grid.rows - 1, grid.columns - 1);
-  const Box whole{first.left, first.top, last.right, last.bottom};
-  const long double top = 7;
-  const long double scale = std::min(width / whole.Width(), (height - top) / whole.Height());
-  block.drawing.Label({0, 4}, "How the pages go together", 3.5L, Align::Start, 0, true);
-  Drawing outline;
-  for (const Shape& shape : drawing.shapes) {
-    if (!std::holds_alternative<Text>(shape)) outline.Add(shape);
+  const char* heading = "How the pages go together";
+  const long double headingSize =
+      std::min(3.5L, 3.5L * width / EstimatedWidth(heading, 3.5L, true));
+  block.drawing.Label({0, headingSize}, heading, headingSize, Align::Start, 0, true);
+  const long double top = headingSize + 3, gap = 3;
+  const std::vector<MapGroup> groups = MapGroups(plan, layout);
+  // In a row or in a column, whichever draws them larger.
+  long double sumWidth = 0, sumHeight = 0, mostWidth = 0, mostHeight = 0;
+  for (const MapGroup& g : groups) {
+    sumWidth += g.width;
+    sumHeight += g.height;
+    mostWidth = std::max(mostWidth, g.width);
+    mostHeight = std::max(mostHeight, g.height);
   }
-  for (Shape& shape : outline.shapes) {
-    if (auto* path = std::get_if<Path>(&shape)) {
-      path->stroke.width = 0.2L;
-      path->id.clear();
-    } else if (auto* rect = std::get_if<Rect>(&shape)) {
-      rect->stroke.width = 0.2L;
-      rect->id.clear();
+  const long double gaps = gap * static_cast<long double>(groups.size() - 1);
+  const long double room = height - top;
+  const long double rowScale = std::min((width - gaps) / sumWidth, room / mostHeight);
+  const long double columnScale = std::min(width / mostWidth, (room - gaps) / sumHeight);
+  const bool inRow = rowScale >= columnScale;
+  const long double scale = std::max(rowScale, columnScale);
+  long double x = 0, y = top;
+  const Stroke cellStroke{0.25L, Ink::Grey};
+  for (const MapGroup& g : groups) {
+    block.drawing.Append(g.outline, x, y, scale);
+    for (const auto& [cell, page] : g.cells) {
+      const Box c{x + cell.left * scale, y + cell.top * scale, x + cell.right * scale,
+                  y + cell.bottom * scale};
+      block.drawing.Add(Rect{c, cellStroke, false, {}, true, {}});
+      const std::string number = std::to_string(page);
+      long double size = std::clamp(c.Height() * 0.45L, 2.0L, 5.0L);
+      size = std::min(size, 0.8L * c.Width() / (0.62L * static_cast<long double>(number.size())));
+      block.drawing.Label({(c.left + c.right) / 2, (c.top + c.bottom) / 2 + size * 0.35L}, number,
+                          size, Align::Middle, 0, true);
+    }
+    block.width = std::max(block.width, x + g.width * scale);
+    block.height = std::max(block.height, y + g.height * scale);
+    if (inRow) {
+      x += g.width * scale + gap;
+    } else {
+      y += g.height * scale + gap;
     }
   }
-  block.drawing.Append(outline, -whole.left * scale, top - whole.top * scale, scale);
-  // Cells split the overlaps down the middle, so each page has one cell.
-  const auto cellEdge = [&](int index, int count, long double step) {
-    if (index == 0) return 0.0L;
-    if (index == count) return (count - 1) * step + (step + kPageOverlap);
-    return index * step + kPageOverlap / 2;
-  };
-  const long double stepX = grid.PrintableWidth() - kPageOverlap;
-  const long double stepY = grid.PrintableHeight() - kPageOverlap;
-  const Stroke cell{0.25L, Ink::Grey};
-  for (int r = 0; r < grid.rows; ++r) {
-    for (int c = 0; c < grid.columns; ++c) {
-      const long double x0 = cellEdge(c, grid.columns, stepX) * scale;
-      const long double x1 = cellEdge(c + 1, grid.columns, stepX) * scale;
-      const long double y0 = top + cellEdge(r, grid.rows, stepY) * scale;
-      const long double y1 = top + cellEdge(r + 1, grid.rows, stepY) * scale;
-      block.drawing.Add(Rect{{x0, y0, x1, y1}, cell, false, {}, true, {}});
-      const long double size = std::clamp((y1 - y0) * 0.45L, 2.0L, 5.0L);
-      block.drawing.Label({(x0 + x1) / 2, (y0 + y1) / 2 + size * 0.35L},
-                          std::to_string(r * grid.columns + c + 1), size, Align::Middle, 0, true);
-    }
-  }
-  block.width = std::max(whole.Width() * scale, EstimatedWidth("How the pages go together", 3.5L));
-  block.height = top + whole.Height() * scale;
+  block.width = std::max(block.width, EstimatedWidth(heading, headingSize, true));
   return block;
 }
 
 void AddCropCross(Drawing& drawing, Point centre) {
   const Stroke thin{0.2L};
-  drawing.Line({centre.x - 4, centre.y}, {centre.x + 4, centre.y}, thin);
-  drawing.Line({centre.x, centre.y - 4}, {centre.x, centre.y + 4}, thin);
+  drawing.Line({centre.x - kCrossArm, centre.y}, {centre.x + kCrossArm, centre.y}, thin);
+  drawing.Line({centre.x, centre.y - kCrossArm}, {centre.x, centre.y + kCrossArm}, thin);
   drawing.Add(Path{{centre.x + 2, centre.y}, {ArcTo{centre, 2, 0, 360}}, true, thin, {}});
-}
-
-std::vector<Point> CropCrosses(const TileGrid& grid) {
-  std::vector<Point> crosses;
-  const long double half = kPageOverlap / 2;
-  for (int r = 0; r < grid.rows; ++r) {
-    for (int c = 0; c < grid.columns; ++c) {
-      const Box tile = grid.TileInDrawing(r, c);
-      const bool right = c + 1 < grid.columns, below = r + 1 < grid.rows;
-      // Each overlap is counted once, by the page on its left or above.
-      if (right) {
-        const long double x = tile.right - half;
-        crosses.push_back({x, tile.top + 25});
-        crosses.push_back({x, tile.bottom - 25});
-      }
-      if (below) {
-        const long double y = tile.bottom - half;
-        crosses.push_back({tile.left + 25, y});
-        crosses.push_back({tile.right - 25, y});
-      }
-      if (right && below) crosses.push_back({tile.right - half, tile.bottom - half});
-    }
-  }
-  return crosses;
-}
-
-std::optional<Point> FindRoom(const std::vector<Box>& ink, const Box& area, long double width,
-                              long double height) {
-  std::optional<Point> found;
-  ForEachPlace(area, width, height, [&](const Box& place) {
-    const Box kept = place.Grown(kClearance);
-    for (const Box& box : ink) {
-      if (box.Overlaps(kept)) return true;
-    }
-    found = Point{place.left, place.top};
-    return false;
-  });
-  return found;
-}
-
-Point LeastCrowded(const std::vector<Box>& ink, const std::vector<Box>& kept, const Box& area,
-                   long double width, long double height) {
-  const auto meeting = [](const std::vector<Box>& boxes, const Box& place) {
-    return static_cast<std::size_t>(std::count_if(
-        boxes.begin(), boxes.end(), [&](const Box& box) { return box.Overlaps(place); }));
-  };
-  Point best{area.left, area.top};
-  std::size_t fewest = SIZE_MAX;
-  ForEachPlace(area, width, height, [&](const Box& place) {
-    const std::size_t met =
-        meeting(ink, place) + meeting(kept, place.Grown(kClearance)) * (ink.size() + 1);
-    if (met < fewest) {
-      fewest = met;
-      best = {place.left, place.top};
-    }
-    return true;
-  });
-  return best;
 }
 
 }  // namespace tarvone::templates

@@ -1,9 +1,12 @@
 #include "template/template_output.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include "platform/posix/atomic_file.h"
 #include "template/pdf/pdf_writer.h"
@@ -31,7 +34,7 @@ std::optional<TemplateFormat> TemplateFormatOf(const std::string& path) {
 
 std::string TemplateRefusal(const Template& plan, TemplateFormat format, Paper paper) {
   if (format != TemplateFormat::Pdf) return {};
-  const int pages = TileDrawing(BoundsOf(plan.drawing), paper).Pages();
+  const int pages = static_cast<int>(LayOut(plan, paper).pages.size());
   if (pages <= kMostPrintedPages) return {};
   return "the template would take " + std::to_string(pages) + " pages of " + NameOf(paper) +
          ", more than " + std::to_string(kMostPrintedPages) +
@@ -39,11 +42,29 @@ std::string TemplateRefusal(const Template& plan, TemplateFormat format, Paper p
 }
 
 std::string TemplateBytes(const Template& plan, TemplateFormat format, Paper paper,
-                          std::string& error) {
+                          std::optional<std::int64_t> createdSeconds, std::string& error) {
   if (format == TemplateFormat::Svg) return SvgDocument(CutterSheet(plan));
   const PdfInfo info{plan.title.empty() ? std::string() : plan.title.front(),
-                     std::string("tarvone ") + TARVONE_VERSION};
-  return PdfDocument(PrintedPages(plan, paper), info, error);
+                     std::string("tarvone ") + TARVONE_VERSION, createdSeconds};
+  const std::vector<Sheet> pages = PrintedPages(plan, paper);
+  return PdfDocument(pages, info, error, ProgressOn(STDERR_FILENO, static_cast<int>(pages.size())));
+}
+
+std::function<void(int page, int pages)> ProgressOn(int fd, int pages) {
+  if (pages <= kPagesWorthProgress || isatty(fd) != 1) return {};
+  return [fd](int page, int count) {
+    // Each line over the last; the end of the line after the last page.
+    std::string line =
+        "\rtarvone: template page " + std::to_string(page) + " of " + std::to_string(count);
+    if (page == count) line += "\n";
+    std::string_view rest = line;
+    while (!rest.empty()) {
+      const ssize_t n = write(fd, rest.data(), rest.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return;  // progress is a courtesy: a failed write stops it, nothing more
+      rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+  };
 }
 
 std::string WriteTemplate(const std::string& path, const Template& plan, Paper paper) {
@@ -53,7 +74,7 @@ std::string WriteTemplate(const std::string& path, const Template& plan, Paper p
     return path + ": " + refusal;
   }
   std::string error;
-  const std::string bytes = TemplateBytes(plan, *format, paper, error);
+  const std::string bytes = TemplateBytes(plan, *format, paper, std::nullopt, error);
   if (bytes.empty()) return "cannot draw " + path + ": " + error;
   if (const int e = WriteWholeFile(path, bytes, Placement::NewName); e != 0) {
     if (e == EEXIST) return "cannot write " + path + ": the file exists (it is never replaced)";

@@ -2,6 +2,8 @@
 // .svg one sheet at 1:1), the file is created new and written whole or not at all.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,13 +24,21 @@ inline constexpr int kMostPrintedPages = 500;
 // Why the template cannot be made as asked (too many pages), or empty.
 std::string TemplateRefusal(const Template& plan, TemplateFormat format, Paper paper);
 
-// The file's bytes in the format.
+// A PDF of more pages than this tells its progress on a terminal.
+inline constexpr int kPagesWorthProgress = 20;
+
+// "page N of M" on the file descriptor, each over the last, for a PDF of more than
+// kPagesWorthProgress pages when `fd` is a terminal; else nothing (none).
+std::function<void(int page, int pages)> ProgressOn(int fd, int pages);
+
+// The file's bytes in the format; a PDF dated createdSeconds (since 1970 UTC) when given,
+// a long one's progress on standard error (above).
 std::string TemplateBytes(const Template& plan, TemplateFormat format, Paper paper,
-                          std::string& error);
+                          std::optional<std::int64_t> createdSeconds, std::string& error);
 
 // Empty on success, else what went wrong, naming the file: the refusal above, or a
 // failed write. An existing name is never replaced; after a failed write nothing is left
-// under the name.
+// under the name. A PDF carries the time it was drawn.
 std::string WriteTemplate(const std::string& path, const Template& plan, Paper paper);
 
 }  // namespace tarvone::templates

@@ -40,32 +40,44 @@ int TilesAlong(long double length, long double printable) {
   return 1 + static_cast<int>(std::ceil((length - printable) / (printable - kPageOverlap)));
 }
 
-Box TileGrid::TileInDrawing(int row, int column) const {
-  const long double left = origin.x + column * (PrintableWidth() - kPageOverlap);
-  const long double top = origin.y + row * (PrintableHeight() - kPageOverlap);
-  return {left, top, left + PrintableWidth(), top + PrintableHeight()};
+PageFrame FrameOf(Paper paper, bool landscape, bool bandRight, long double bandDepth) {
+  const PaperSize size = SizeOf(paper);
+  PageFrame frame;
+  frame.width = landscape ? size.height : size.width;
+  frame.height = landscape ? size.width : size.height;
+  frame.landscape = landscape;
+  frame.bandRight = bandRight;
+  const Box printable{kPageMargin, kPageMargin, frame.width - kPageMargin,
+                      frame.height - kPageMargin};
+  frame.area = printable;
+  frame.band = printable;
+  if (bandRight) {
+    frame.band.left = printable.right - bandDepth;
+    frame.area.right = frame.band.left - kBandGap;
+  } else {
+    frame.band.top = printable.bottom - bandDepth;
+    frame.area.bottom = frame.band.top - kBandGap;
+  }
+  return frame;
 }
 
-TileGrid TileDrawing(const Box& bounds, Paper paper) {
-  const PaperSize size = SizeOf(paper);
-  const auto gridFor = [&](long double width, long double height, bool landscape) {
-    TileGrid grid;
-    grid.pageWidth = width;
-    grid.pageHeight = height;
-    grid.landscape = landscape;
-    grid.columns = TilesAlong(bounds.Width(), grid.PrintableWidth());
-    grid.rows = TilesAlong(bounds.Height(), grid.PrintableHeight());
-    const long double coveredWidth =
-        grid.columns * (grid.PrintableWidth() - kPageOverlap) + kPageOverlap;
-    const long double coveredHeight =
-        grid.rows * (grid.PrintableHeight() - kPageOverlap) + kPageOverlap;
-    grid.origin = {bounds.left - (coveredWidth - bounds.Width()) / 2,
-                   bounds.top - (coveredHeight - bounds.Height()) / 2};
-    return grid;
-  };
-  const TileGrid portrait = gridFor(size.width, size.height, false);
-  const TileGrid landscape = gridFor(size.height, size.width, true);
-  return landscape.Pages() < portrait.Pages() ? landscape : portrait;
+Box TileGrid::TileInDrawing(int row, int column) const {
+  const long double left = origin.x + column * (tileWidth - kPageOverlap);
+  const long double top = origin.y + row * (tileHeight - kPageOverlap);
+  return {left, top, left + tileWidth, top + tileHeight};
+}
+
+TileGrid TileOver(const Box& bounds, long double tileWidth, long double tileHeight) {
+  TileGrid grid;
+  grid.tileWidth = tileWidth;
+  grid.tileHeight = tileHeight;
+  grid.columns = TilesAlong(bounds.Width(), tileWidth);
+  grid.rows = TilesAlong(bounds.Height(), tileHeight);
+  const long double coveredWidth = grid.columns * (tileWidth - kPageOverlap) + kPageOverlap;
+  const long double coveredHeight = grid.rows * (tileHeight - kPageOverlap) + kPageOverlap;
+  grid.origin = {bounds.left - (coveredWidth - bounds.Width()) / 2,
+                 bounds.top - (coveredHeight - bounds.Height()) / 2};
+  return grid;
 }
 
 }  // namespace tarvone::templates

@@ -1,5 +1,5 @@
-// Tiling a drawing over sheets of paper: 10 mm margins all round, neighbouring pages
-// overlapping by 10 mm, in the orientation that needs fewer pages (portrait on a tie).
+// Paper, the frame of a printed page, and the tiling of a part larger than a page: 10 mm
+// margins all round, neighbouring tiles overlapping by 10 mm.
 #pragma once
 
 #include <optional>
@@ -27,22 +27,35 @@ inline constexpr long double kPageOverlap = 10.0L;
 // drawing, each further one printable - overlap more.
 int TilesAlong(long double length, long double printable);
 
-struct TileGrid {
-  long double pageWidth = 0;  // as printed, after turning to landscape
-  long double pageHeight = 0;
+// Where things go on a page, in page millimetres: inside the 10 mm margins, the furniture
+// band (the calibration square, its rulers, the page's place, and on the first page the
+// map) along the bottom or the right, 4 mm clear of the area that holds the parts.
+struct PageFrame {
+  long double width = 0;  // as printed, after turning to landscape
+  long double height = 0;
   bool landscape = false;
+  bool bandRight = false;
+  Box area;
+  Box band;
+};
+inline constexpr long double kBandGap = 4.0L;
+// `bandDepth`: how far the band reaches into the page from its side.
+PageFrame FrameOf(Paper paper, bool landscape, bool bandRight, long double bandDepth);
+
+// A part larger than a page's area, over a grid of tiles the size of that area; the part
+// is centred on the whole grid.
+struct TileGrid {
+  long double tileWidth = 0;
+  long double tileHeight = 0;
   int rows = 1;
   int columns = 1;
-  Point origin;  // the drawing point at the top left of the first page's printable area
+  Point origin;  // the drawing point at the top left of the first tile
 
   int Pages() const { return rows * columns; }
-  long double PrintableWidth() const { return pageWidth - 2 * kPageMargin; }
-  long double PrintableHeight() const { return pageHeight - 2 * kPageMargin; }
-  // The part of the drawing that page (row, column), counted from 0, shows.
+  // The part of the drawing that tile (row, column), counted from 0, shows.
   Box TileInDrawing(int row, int column) const;
 };
 
-// The grid for a drawing's bounds, the drawing centred on the whole grid.
-TileGrid TileDrawing(const Box& bounds, Paper paper);
+TileGrid TileOver(const Box& bounds, long double tileWidth, long double tileHeight);
 
 }  // namespace tarvone::templates

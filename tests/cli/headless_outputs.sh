@@ -21,6 +21,8 @@ if command -v convert >/dev/null; then
   [[ "$(pixel 200 208)" == "0,170,0" ]] || fail "panel is $(pixel 200 208), want green 0,170,0"
   [[ "$(pixel 88 11)" == "255,255,255" ]] || fail "title frame is $(pixel 88 11)"
   [[ "$(pixel 224 256)" == "0,0,170" ]] || fail "highlight bar under item 3 is $(pixel 224 256)"
+else
+  unchecked="the pixel checks need ImageMagick's convert"
 fi
 
 # An end through the exit screen: the picture as the exit screen left it.
@@ -31,4 +33,8 @@ status=$?
 [[ $status -eq 255 ]] || fail "break exited $status, want 255"
 grep -q "Error = 255" "$dir/break.txt" || fail "user break not on the exit screen"
 if [[ $failures -ne 0 ]]; then exit 1; fi
+if [[ -n "${unchecked:-}" ]]; then
+  echo "SKIPPED: $unchecked"
+  exit 77
+fi
 echo "headless outputs: all passed"

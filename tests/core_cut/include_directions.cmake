@@ -18,11 +18,24 @@ set(allowed_shell "platform;screen;help;entry;dish;horn;mesh;results")
 # the one loop of the design, kept to that one file.
 set(allowed_entry/field_editor.cpp "platform;screen;help;entry;dish;horn;mesh;results")
 set(core_rooms "platform;screen;help;entry;dish;horn;mesh;results;shell")
-# Printable templates draw what the calculators compute; nothing in the core uses them.
-set(allowed_template "platform;screen;entry;dish;horn;platform/posix")
-# The design subcommands stand beside the screens, on the core, the POSIX services and
+# The designs as values, on the core: the one room beside the core that enters values on
+# its tables.
+set(allowed_design "${core_rooms};feed")
+# Printable templates draw what the designs compute; nothing in the core uses them.
+set(allowed_template "platform;screen;entry;dish;horn;design;platform/posix")
+# The design subcommands stand beside the screens, on the designs, the POSIX services and
 # the printable templates; only main.cpp uses them.
-set(allowed_design_cli "${core_rooms};platform/posix;template")
+set(allowed_design_cli "platform;screen;entry;dish;horn;mesh;results;design;platform/posix;template;feed;feed_plot")
+# The tables and the computations that work on them: besides the screens' own program
+# (the core, its hosts and main.cpp) only the designs use them, so every other caller gets
+# its values from a design.
+set(table_headers "entry/parameter_tables.h;entry/limit_text.h;shell/shell_state.h;"
+    "dish/dish_compute.h;horn/horn_compute.h;mesh/mesh_compute.h")
+string(REPLACE ";;" ";" table_headers "${table_headers}")
+set(table_users "${core_rooms};design")
+# The feed budget's numbers stand alone; its plot draws them through cairo.
+set(allowed_feed "")
+set(allowed_feed_plot "feed;template")
 set(hosts "sdl;headless;posix;web")
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE}/src" "${SOURCE}/src/*.cpp" "${SOURCE}/src/*.h")
@@ -51,6 +64,10 @@ foreach(source IN LISTS sources)
     endif()
     if(NOT target IN_LIST allowed)
       message(STATUS "FAIL: src/${source} includes \"${header}\": ${room} may not use ${target}")
+      math(EXPR faults "${faults} + 1")
+    elseif(header IN_LIST table_headers AND NOT room IN_LIST table_users
+           AND source MATCHES "/" AND NOT room MATCHES "^platform/")
+      message(STATUS "FAIL: src/${source} includes \"${header}\": only the designs use the tables")
       math(EXPR faults "${faults} + 1")
     endif()
   endforeach()

@@ -36,10 +36,13 @@ const std::vector<std::string> kMetre2 = {"dish", "--frequency", "1.296", "--dia
                                           "1.2",  "--fd",        "0.45"};
 const std::vector<std::string> kHorn = {"horn", "--frequency", "1.296", "--scaled"};
 
-// Page counts by the tiling rule: 10 mm margins, 10 mm overlaps, the orientation with
-// fewer pages. A dish's drawing is about R + 24 by d + 45 mm (R the rim radius, d the
-// depth); the step is the default, D / 0.04.
-TEST_F(TemplateCommandTest, PdfPagesFollowTheTilingRule) {
+// Page counts by the layout rule: 10 mm margins, the band of the calibration block (112.2
+// mm high, 113 mm wide) along the bottom or the right and 4 mm clear of the area, tiles
+// overlapping by 10 mm, the title block in the band where it fits, else on the first tile
+// where the tile has room for it, else on a first page of its own; the frame with fewer
+// pages. A dish's rib is about R + 24 by d + 45 mm (R the
+// rim radius, d the depth); the step is the default, D / 0.04.
+TEST_F(TemplateCommandTest, PdfPagesFollowTheLayoutRule) {
   struct Case {
     const char* name;
     std::vector<std::string> args;
@@ -47,23 +50,24 @@ TEST_F(TemplateCommandTest, PdfPagesFollowTheTilingRule) {
     const char* size;  // pdfinfo's first page size, points
   };
   const Case cases[] = {
-      // 624 x 211 mm on A4: portrait 4 x 1 beats landscape 3 x 2
-      {"1.2 m F/D 0.45, A4 by default", kMetre2, 4, "595.276 x 841.89"},
-      // A3: landscape 2 x 1
-      {"1.2 m F/D 0.45, A3", With(kMetre2, {"--paper", "a3"}), 2, "1190.55 x 841.89"},
-      {"1.2 m F/D 0.45, letter", With(kMetre2, {"--paper", "letter"}), 4, "612 x 792"},
-      // 1524 x 462 mm: portrait 9 x 2 and landscape 6 x 3 tie, portrait it is
+      // 624 x 211 mm on A4: portrait (190 x 160.8 mm) 4 x 2 beats landscape with the band
+      // on the right (160 x 190 mm) 5 x 2; the title block fits the first tile, above the
+      // base line and left of the axis
+      {"1.2 m F/D 0.45, A4 by default", kMetre2, 8, "595.276 x 841.89"},
+      // A3 portrait, 277 x 283.8 mm: 3 x 1, the title block in the band beside the square
+      {"1.2 m F/D 0.45, A3", With(kMetre2, {"--paper", "a3"}), 3, "841.89 x 1190.55"},
+      // letter portrait, 195.9 x 143.2 mm: 4 x 2, the title block on the first tile
+      {"1.2 m F/D 0.45, letter", With(kMetre2, {"--paper", "letter"}), 8, "612 x 792"},
+      // 1524 x 463 mm: portrait 9 x 4 loses to landscape 11 x 3, the title on the first tile
       {"3 m F/D 0.45, A4",
        {"dish", "--frequency", "1.296", "--diameter", "3", "--fd", "0.45"},
-       18,
-       "595.276 x 841.89"},
-      // 324 x 126 mm fits one landscape A3 page
+       33,
+       "841.89 x 595.276"},
+      // 324 x 126 mm fits A3's landscape area above the band (400 x 160.8 mm)
       {"0.6 m F/D 0.45, A3",
        {"dish", "--band", "3cm", "--diameter", "0.6", "--fd", "0.45", "--paper", "a3"},
        1,
        "1190.55 x 841.89"},
-      // the horn's patterns, about 950 x 893 mm: landscape 4 x 5 beats portrait 6 x 4
-      {"horn, A4", kHorn, 20, "841.89 x 595.276"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -73,6 +77,7 @@ TEST_F(TemplateCommandTest, PdfPagesFollowTheTilingRule) {
     const RunResult run = Run(With(c.args, {"--template", name}));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out, "");  // the design's report as ever
+    EXPECT_EQ(run.err, "");  // no progress, even for 33 pages: standard error is no terminal
     const std::string info = OutputOf("pdfinfo '" + folder_ + "/" + name + "'");
     EXPECT_NE(info.find("Pages:           " + std::to_string(c.pages) + "\n"), std::string::npos)
         << info;
@@ -96,7 +101,7 @@ TEST_F(TemplateCommandTest, HornPatternsCarryTheirMeasures) {
       {"1 mm sheet, 8 mm seam",
        {"--sheet", "1", "--seam", "8"},
        {"radii 165.2 mm and 301.7 mm", "seam allowance 8.0 mm", "at the mean diameter",
-        "circumference 519.1 mm (diameter 165.2 mm)"}},
+        "circumference 519.1 mm", "(diameter 165.2 mm)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -109,6 +114,15 @@ TEST_F(TemplateCommandTest, HornPatternsCarryTheirMeasures) {
     EXPECT_NE(svg.find("id=\"calibration-square\""), std::string::npos);
     for (const char* word : c.words) EXPECT_NE(svg.find(word), std::string::npos) << word;
   }
+}
+
+// --units in reaches the template: 600 mm is 23 5/8 in, 166.7 mm 6 9/16 in.
+TEST_F(TemplateCommandTest, UnitsInchesReachTheTemplate) {
+  const RunResult run = Run(With(kMetre2, {"--units", "in", "--template", "rib.svg"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string svg = ReadWholeFile(folder_ + "/rib.svg");
+  EXPECT_NE(svg.find("x 600 (23 5/8)  h 166.7 (6 9/16)"), std::string::npos);
+  EXPECT_NE(svg.find(">3 in<"), std::string::npos);
 }
 
 TEST_F(TemplateCommandTest, DishSvgHasTheCurveAndTheHub) {

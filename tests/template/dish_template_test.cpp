@@ -62,8 +62,26 @@ TEST(DishTemplate, LabelsEveryPointWithItsRadiusAndHeight) {
   // Heights x^2 / 4f of the curve table's rows, to one decimal.
   for (const char* label :
        {"x 0  h 0.0", "x 250  h 3.1", "x 500  h 12.5", "x 4750  h 1128.1", "x 5000  h 1250.0"}) {
-    EXPECT_TRUE(HasText(plan.drawing, label)) << label;
+    EXPECT_TRUE(HasText(plan.parts.front().drawing, label)) << label;
   }
+}
+
+// With inches the labels carry the nearest sixteenth too: x = 300 mm is 11.81 in, 189/16;
+// h = 300^2 / (4 x 270) = 83.3 mm is 3.28 in, 52/16. The square gets inch rulers, 3 in long.
+TEST(DishTemplate, InchesInTheLabelsAndTheRulers) {
+  DishTemplateInput dish{
+      .frequencyGhz = 10.368L, .diameterM = 0.6L, .focalM = 0.27L, .depthMm = 83.3L, .stepMm = 15};
+  dish.inches = true;
+  const std::string svg = templates::SvgDocument(templates::CutterSheet(DishTemplate(dish)));
+  for (const char* words : {"x 300 (11 13/16)  h 83.3 (3 1/4)", "x 150 (5 7/8)  h 20.8 (13/16)",
+                            "depth 83.3 mm (3 1/4 in)", ">3 in<"}) {
+    EXPECT_NE(svg.find(words), std::string::npos) << words;
+  }
+  dish.inches = false;
+  const std::string metric = templates::SvgDocument(templates::CutterSheet(DishTemplate(dish)));
+  EXPECT_NE(metric.find("x 300  h 83.3"), std::string::npos);
+  EXPECT_EQ(metric.find(" in)"), std::string::npos);
+  EXPECT_EQ(metric.find(">3 in<"), std::string::npos);
 }
 
 TEST(DishTemplate, TitleNamesTheDesign) {

@@ -6,8 +6,7 @@
 #include <numbers>
 #include <set>
 
-#include "entry/parameter_tables.h"
-#include "horn/horn_compute.h"
+#include "design/horn_design.h"
 #include "support/headless_fixture.h"
 #include "template/svg/svg_writer.h"
 #include "template/svg_reading.h"
@@ -17,19 +16,16 @@ namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
-// The horn as the calculator computes it, without a screen: the dish screen counts as
-// active, so the horn takes no value from a field.
+// The horn as the design computes it, scaled or by the formula method for F/D fd.
 class HornTemplateTest : public HeadlessTest {
  protected:
   templates::HornTemplateInput Computed(long double ghz, bool scaled, long double fd,
                                         long double sheet = 0, long double seam = 5) {
-    HeadlessTest::SetUp();
-    DishScreenActive = true;
-    HornScaled = scaled;
-    HornValue[5] = fd;
-    HornValue[6] = ghz;
-    HornCompute();
-    return templates::ComputedHorn(sheet, seam);
+    HornInputs inputs{ghz, std::nullopt};
+    if (!scaled) inputs.formulaFdRatio = fd;
+    const auto designed = DesignHorn(inputs);
+    EXPECT_TRUE(std::holds_alternative<HornDesign>(designed));
+    return templates::HornTemplateInputOf(std::get<HornDesign>(designed), sheet, seam);
   }
 };
 

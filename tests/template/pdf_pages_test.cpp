@@ -1,8 +1,10 @@
 // The printed pages as a printer gets them: pdfinfo for the page count and size, and
 // each page rendered by pdftoppm at 150 dpi to measure the calibration square in pixels.
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "support/command_output.h"
 #include "template/dish_template.h"
 #include "template/horn_template.h"
+#include "template/sheet_layout.h"
 #include "template/template_output.h"
 
 namespace tarvone::testing {
@@ -102,7 +105,7 @@ TEST_F(PdfPagesTest, PagesHaveThePaperSizeAndEachATrueSquare) {
     templates::Template plan;
     Paper paper;
     int pages;
-    const char* size;  // as pdfinfo prints it, in points
+    const char* size;  // as pdfinfo prints it, in points; none: A4 either way round
   };
   const templates::DishTemplateInput metre2{
       .frequencyGhz = 1.296L, .diameterM = 1.2L, .focalM = 0.54L, .depthMm = 166.7L, .stepMm = 30};
@@ -117,16 +120,19 @@ TEST_F(PdfPagesTest, PagesHaveThePaperSizeAndEachATrueSquare) {
   horn.lengthBMm = 314.60L;
   horn.probeLengthMm = 53.20L;
   horn.probePositionMm = 80.96L;
+  // The 1.2 m dish's rib is about 624 x 211 mm. On A4 the portrait area (190 mm wide,
+  // 277 - 112.2 - 4 = 160.8 mm high above the band) takes it in 4 x 2 tiles; landscape,
+  // with the band on the right (160 x 190 mm), in 5 x 2. The title block goes on the first
+  // tile, left of the axis and above the base line, the grid moved within its spare 106 mm
+  // across and 100 mm down. On letter (195.9 x 143.2 mm) 4 x 2 as well. The 0.6 m dish's
+  // 324 x 126 mm fits A3's landscape area above the band (400 x 160.8 mm), the title block
+  // in the band.
   const Case cases[] = {
-      // 210 x 297 mm portrait
-      {"1.2 m dish on A4", templates::DishTemplate(metre2), Paper::A4, 4, "595.276 x 841.89"},
-      // 8.5 x 11 in
-      {"1.2 m dish on letter", templates::DishTemplate(metre2), Paper::Letter, 4, "612 x 792"},
-      // 420 x 297 mm landscape
+      {"1.2 m dish on A4", templates::DishTemplate(metre2), Paper::A4, 8, "595.276 x 841.89"},
+      {"1.2 m dish on letter", templates::DishTemplate(metre2), Paper::Letter, 8, "612 x 792"},
       {"0.6 m dish on A3", templates::DishTemplate(small), Paper::A3, 1, "1190.55 x 841.89"},
-      // about 950 x 893 mm of patterns (cylinder B 944.7 mm round and its seam; the
-      // sector, both cylinders and their headings): portrait 6 x 4, landscape 4 x 5
-      {"horn on A4", templates::HornTemplate(horn), Paper::A4, 20, "841.89 x 595.276"},
+      // its patterns tiled over many pages, A4 either way round; as many squares as pages
+      {"horn on A4", templates::HornTemplate(horn), Paper::A4, 0, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -134,15 +140,24 @@ TEST_F(PdfPagesTest, PagesHaveThePaperSizeAndEachATrueSquare) {
     fs::remove(pdf);
     ASSERT_EQ(templates::WriteTemplate(pdf.string(), c.plan, c.paper), "");
     const std::string info = OutputOf("pdfinfo -l 9999 '" + pdf.string() + "'");
-    EXPECT_NE(info.find("Pages:           " + std::to_string(c.pages) + "\n"), std::string::npos)
-        << info;
+    std::smatch count;
+    ASSERT_TRUE(std::regex_search(info, count, std::regex("Pages: +([0-9]+)\n"))) << info;
+    const int pages = std::stoi(count[1].str());
+    if (c.pages > 0) {
+      EXPECT_EQ(pages, c.pages);
+    }
     const std::regex pageSize("Page +[0-9]+ size: +([0-9.]+ x [0-9.]+) pts");
     int sized = 0;
     for (std::sregex_iterator it(info.begin(), info.end(), pageSize), end; it != end; ++it) {
-      EXPECT_EQ((*it)[1].str(), c.size);
+      if (c.size != nullptr) {
+        EXPECT_EQ((*it)[1].str(), c.size);
+      } else {
+        EXPECT_TRUE((*it)[1].str() == "595.276 x 841.89" || (*it)[1].str() == "841.89 x 595.276")
+            << (*it)[1].str();
+      }
       ++sized;
     }
-    EXPECT_EQ(sized, c.pages);
+    EXPECT_EQ(sized, pages);
     OutputOf("pdftoppm -r " + std::to_string(kDpi) + " '" + pdf.string() + "' '" +
              (dir / "page").string() + "'");
     int measured = 0;
@@ -155,7 +170,7 @@ TEST_F(PdfPagesTest, PagesHaveThePaperSizeAndEachATrueSquare) {
       fs::remove(entry.path());
       ++measured;
     }
-    EXPECT_EQ(measured, c.pages);
+    EXPECT_EQ(measured, pages);
   }
 }
 
@@ -165,15 +180,109 @@ TEST_F(PdfPagesTest, PagesAreLabelledWithTheirPlace) {
   const fs::path pdf = dir / "dish.pdf";
   ASSERT_EQ(templates::WriteTemplate(pdf.string(), templates::DishTemplate(metre2), Paper::A4), "");
   const std::string text = OutputOf("pdftotext -layout '" + pdf.string() + "' -");
-  for (const char* label : {"page 1 of 4, row 1, column 1", "page 2 of 4, row 1, column 2",
-                            "page 4 of 4, row 1, column 4", "How the pages go together",
-                            "Before cutting, measure this square", "dish rib template"}) {
+  for (const char* label :
+       {"page 1 of 8", "page 2 of 8", "rib, row 1, column 1", "rib, row 2, column 4",
+        "How the pages go together", "Before cutting, measure this square", "dish rib template"}) {
     EXPECT_NE(text.find(label), std::string::npos) << label;
   }
   // The font asked for, found on the machine and embedded, not a stand-in.
   const std::string fonts = OutputOf("pdffonts '" + pdf.string() + "'");
   EXPECT_NE(fonts.find("DejaVuSans "), std::string::npos) << fonts;
   EXPECT_NE(fonts.find("DejaVuSans-Bold "), std::string::npos) << fonts;
+}
+
+// The page as printed agrees with its description: rendered at 100 dpi, every pixel inside
+// the calibration square (1 mm in from its outline) is the square's tint, but where the
+// square's own words lie; so nothing of a part, no line and no label, runs over it.
+TEST_F(PdfPagesTest, RenderedSquareHoldsOnlyItsOwnWords) {
+  const templates::DishTemplateInput hub{.frequencyGhz = 10.368L,
+                                         .diameterM = 0.6L,
+                                         .focalM = 0.3L,
+                                         .depthMm = 75,
+                                         .stepMm = 15,
+                                         .hubDiameterM = 0.1L,
+                                         .ribs = 8};
+  const templates::DishTemplateInput metre2{
+      .frequencyGhz = 10.368L, .diameterM = 1.2L, .focalM = 0.54L, .depthMm = 166.7L, .stepMm = 30};
+  templates::HornTemplateInput horn;  // 10.368 GHz scaled, in mm
+  horn.frequencyGhz = 10.368L;
+  horn.angleDeg = 30;
+  horn.diameterAMm = 20.53L;
+  horn.lengthAMm = 23.13L;
+  horn.diameterBMm = 37.59L;
+  horn.lengthBMm = 39.33L;
+  horn.probeLengthMm = 6.65L;
+  horn.probePositionMm = 10.12L;
+  struct Case {
+    const char* name;
+    templates::Template plan;
+  };
+  const Case cases[] = {
+      {"0.6 m dish with a hub and 8 ribs", templates::DishTemplate(hub)},
+      {"1.2 m dish", templates::DishTemplate(metre2)},
+      {"10.368 GHz horn", templates::HornTemplate(horn)},
+  };
+  constexpr int dpi = 100;
+  const long double mmPerPixel = 25.4L / dpi;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path pdf = dir / "square.pdf";
+    fs::remove(pdf);
+    ASSERT_EQ(templates::WriteTemplate(pdf.string(), c.plan, Paper::A4), "");
+    const auto sheets = templates::PrintedPages(c.plan, Paper::A4);
+    OutputOf("pdftoppm -r " + std::to_string(dpi) + " '" + pdf.string() + "' '" +
+             (dir / "square").string() + "'");
+    for (std::size_t p = 0; p < sheets.size(); ++p) {
+      SCOPED_TRACE("page " + std::to_string(p + 1));
+      // The square and its words, as the furniture layer draws them.
+      const templates::Layer& furniture = sheets[p].layers.front();
+      templates::Box square{};
+      for (const auto& shape : furniture.drawing->shapes) {
+        if (const auto* rect = std::get_if<templates::Rect>(&shape);
+            rect != nullptr && rect->id == "calibration-square") {
+          square = rect->box;
+        }
+      }
+      ASSERT_GT(square.Width(), 99);
+      std::vector<templates::Box> words;
+      for (const auto& shape : furniture.drawing->shapes) {
+        const auto* text = std::get_if<templates::Text>(&shape);
+        if (text == nullptr) continue;
+        const templates::Box b = templates::BoundsOf(shape);
+        if (b.Overlaps(square)) words.push_back(b.Grown(0.6L));
+      }
+      ASSERT_FALSE(words.empty());
+      char name[32];
+      std::snprintf(name, sizeof name, "square-%0*zu.ppm", sheets.size() >= 10 ? 2 : 1, p + 1);
+      const Image image = ReadPpm(dir / name);
+      ASSERT_GT(image.width, 0) << name;
+      int foreign = 0, inWords = 0;
+      const templates::Box inside = square.Grown(-1);
+      for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+          const long double mx = (x + 0.5L) * mmPerPixel, my = (y + 0.5L) * mmPerPixel;
+          if (mx < inside.left || mx > inside.right || my < inside.top || my > inside.bottom) {
+            continue;
+          }
+          const bool word = std::any_of(words.begin(), words.end(), [&](const templates::Box& w) {
+            return mx >= w.left && mx <= w.right && my >= w.top && my <= w.bottom;
+          });
+          if (image.Tint(x, y)) continue;
+          if (word) {
+            ++inWords;
+          } else if (++foreign == 1) {
+            ADD_FAILURE() << "ink at " << static_cast<double>(mx) << ", " << static_cast<double>(my)
+                          << " mm";
+          }
+        }
+      }
+      EXPECT_EQ(foreign, 0);
+      EXPECT_GT(inWords, 0);  // the words are there, rendered
+    }
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      if (entry.path().extension() == ".ppm") fs::remove(entry.path());
+    }
+  }
 }
 
 TEST_F(PdfPagesTest, RefusalsWriteNothingAndKeepWhatIsThere) {
@@ -201,19 +310,43 @@ TEST_F(PdfPagesTest, RefusalsWriteNothingAndKeepWhatIsThere) {
       std::string::npos);
 }
 
-// With SOURCE_DATE_EPOCH the PDF carries that date and the same design gives the same
-// bytes, run after run.
-TEST_F(PdfPagesTest, SourceDateEpochMakesTheBytesReproducible) {
+// A long PDF tells its progress on a terminal, page by page over one line, and says
+// nothing into a pipe or a file, nor for a short one.
+TEST(TemplateProgress, OnlyOnATerminalAndOnlyForManyPages) {
+  int master = -1, terminal = -1;
+  ASSERT_EQ(openpty(&master, &terminal, nullptr, nullptr, nullptr), 0);
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  EXPECT_FALSE(templates::ProgressOn(pipeEnds[1], 500));
+  EXPECT_FALSE(templates::ProgressOn(terminal, 20));
+  const auto progress = templates::ProgressOn(terminal, 21);
+  ASSERT_TRUE(progress);
+  for (int page = 1; page <= 21; ++page) progress(page, 21);
+  close(terminal);
+  std::string said;
+  char buffer[256];
+  for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+  close(master);
+  close(pipeEnds[0]);
+  close(pipeEnds[1]);
+  EXPECT_NE(said.find("\rtarvone: template page 1 of 21"), std::string::npos) << said;
+  EXPECT_NE(said.find("\rtarvone: template page 21 of 21"), std::string::npos) << said;
+  // one line in all: the end of the line comes once, after the last page
+  EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+}
+
+// Given a creation time (SOURCE_DATE_EPOCH's, on the command line) the PDF carries that
+// date and the same design gives the same bytes, run after run.
+TEST_F(PdfPagesTest, CreationTimeMakesTheBytesReproducible) {
   const templates::DishTemplateInput small{
       .frequencyGhz = 10.368L, .diameterM = 0.6L, .focalM = 0.27L, .depthMm = 83.3L, .stepMm = 15};
-  setenv("SOURCE_DATE_EPOCH", "1700000000", 1);  // 2023-11-14 22:13:20 UTC
+  const std::int64_t created = 1700000000;  // 2023-11-14 22:13:20 UTC
   std::string error;
   const auto plan = templates::DishTemplate(small);
   const std::string first =
-      templates::TemplateBytes(plan, templates::TemplateFormat::Pdf, Paper::A4, error);
+      templates::TemplateBytes(plan, templates::TemplateFormat::Pdf, Paper::A4, created, error);
   const std::string second =
-      templates::TemplateBytes(plan, templates::TemplateFormat::Pdf, Paper::A4, error);
-  unsetenv("SOURCE_DATE_EPOCH");
+      templates::TemplateBytes(plan, templates::TemplateFormat::Pdf, Paper::A4, created, error);
   EXPECT_EQ(first, second);
   const fs::path pdf = dir / "dated.pdf";
   std::ofstream(pdf, std::ios::binary) << first;

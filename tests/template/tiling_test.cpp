@@ -28,64 +28,78 @@ TEST(Tiling, PagesAlongOneDirection) {
   }
 }
 
-// The dish template is about R + 24 mm wide (base line, the X and V letters) and d + 45 mm
-// high (the axis above the rim line, the labels below the base line), R the rim radius
-// and d the depth. Printable areas: A4 190 x 277, letter 195.9 x 259.4, A3 277 x 400 mm.
-TEST(Tiling, PageCountsForDishes) {
+// A4 (210 x 297 mm) less 10 mm margins is 190 x 277 mm. The band along the bottom takes
+// the calibration block's height and 4 mm, along the right its width and 4 mm.
+TEST(Tiling, FramesKeepTheBandOutOfTheArea) {
+  const auto portrait = templates::FrameOf(Paper::A4, false, false, 112);
+  EXPECT_NEAR(portrait.band.top, 297 - 10 - 112, 1e-9L);
+  EXPECT_NEAR(portrait.area.bottom, 297 - 10 - 112 - 4, 1e-9L);
+  EXPECT_NEAR(portrait.area.Width(), 190, 1e-9L);
+  const auto landscape = templates::FrameOf(Paper::A4, true, true, 113);
+  EXPECT_NEAR(landscape.width, 297, 1e-9L);
+  EXPECT_NEAR(landscape.band.left, 297 - 10 - 113, 1e-9L);
+  EXPECT_NEAR(landscape.area.right, 297 - 10 - 113 - 4, 1e-9L);
+  EXPECT_NEAR(landscape.area.Height(), 190, 1e-9L);
+}
+
+TEST(Tiling, NeighboursOverlapAndThePartIsCentred) {
+  const templates::Box part{0, 0, 400, 100};
+  const auto grid = templates::TileOver(part, 190, 160);
+  // 400 mm: 190 + 180 + 180 covers 550, 75 mm to spare on each side; 100 mm one row.
+  ASSERT_EQ(grid.columns, 3);
+  ASSERT_EQ(grid.rows, 1);
+  const auto first = grid.TileInDrawing(0, 0), second = grid.TileInDrawing(0, 1);
+  EXPECT_NEAR(first.right - second.left, 10, 1e-9L);
+  EXPECT_NEAR(first.Width(), 190, 1e-9L);
+  EXPECT_NEAR(part.left - first.left, grid.TileInDrawing(0, 2).right - part.right, 1e-9L);
+  EXPECT_NEAR(part.left - first.left, 75, 1e-9L);
+}
+
+// Parts of known sizes (rectangles) under a one-line title: on A4 the portrait area is 190
+// mm wide, and 277 - 4 mm less the calibration block high; the title block (about 9 x 11
+// mm) goes in the band beside the square.
+TEST(Tiling, PartsThatFitArePlacedWholeAndOnlyLargerOnesTiled) {
+  const auto rect = [](const char* name, long double w, long double h) {
+    templates::Part part{name, {}, {}};
+    part.drawing.Add(templates::Rect{{0, 0, w, h}, {}, false, {}, true, {}});
+    return part;
+  };
   struct Case {
     const char* name;
-    templates::DishTemplateInput dish;
-    Paper paper;
-    int pages;
-    bool landscape;
+    std::vector<templates::Part> parts;
+    std::size_t pages;
+    std::vector<int> pageOf;  // each part's page from 1; 0 where it is tiled
   };
-  const templates::DishTemplateInput metre2{
-      .frequencyGhz = 1.296L, .diameterM = 1.2L, .focalM = 0.54L, .depthMm = 166.7L, .stepMm = 30};
-  const templates::DishTemplateInput metres3{
-      .frequencyGhz = 1.296L, .diameterM = 3, .focalM = 1.35L, .depthMm = 416.7L, .stepMm = 75};
-  const templates::DishTemplateInput small{
-      .frequencyGhz = 10.368L, .diameterM = 0.6L, .focalM = 0.27L, .depthMm = 83.3L, .stepMm = 15};
-  const templates::DishTemplateInput tiny{
-      .frequencyGhz = 10.368L, .diameterM = 0.4L, .focalM = 0.24L, .depthMm = 41.7L, .stepMm = 10};
   const Case cases[] = {
-      // 624 x 211 mm: portrait 4 x 1, landscape 3 x 2
-      {"1.2 m F/D 0.45 on A4", metre2, Paper::A4, 4, false},
-      // letter portrait 4 x 1, landscape 3 x 2
-      {"1.2 m F/D 0.45 on letter", metre2, Paper::Letter, 4, false},
-      // portrait 3 x 1, landscape 2 x 1
-      {"1.2 m F/D 0.45 on A3", metre2, Paper::A3, 2, true},
-      // 1524 x 462 mm: portrait 9 x 2, landscape 6 x 3, a tie
-      {"3 m F/D 0.45 on A4", metres3, Paper::A4, 18, false},
-      // portrait 6 x 2, landscape 4 x 2
-      {"3 m F/D 0.45 on A3", metres3, Paper::A3, 8, true},
-      // 324 x 126 mm: portrait 2 x 1, landscape 1 x 1
-      {"0.6 m F/D 0.45 on A3", small, Paper::A3, 1, true},
-      // portrait 2 x 1, landscape 2 x 1, a tie
-      {"0.6 m F/D 0.45 on A4", small, Paper::A4, 2, false},
-      // 224 x 86 mm: portrait 2 x 1, landscape 1 x 1
-      {"0.4 m F/D 0.6 on A4", tiny, Paper::A4, 1, true},
+      {"one small part", {rect("a", 100, 100)}, 1, {1}},
+      // 150 mm high each: one to a page, in either frame
+      {"two that need a page each", {rect("a", 150, 150), rect("b", 150, 150)}, 2, {1, 2}},
+      // two side by side at the top, the wide one under them: 60 + 8 + 80 mm high
+      {"a wide one and two small ones",
+       {rect("a", 60, 60), rect("b", 170, 80), rect("c", 60, 60)},
+       1,
+       {1, 1, 1}},
+      // 400 mm across: 3 portrait tiles (landscape's 160 mm area needs 3 too), after the
+      // first page; the small part goes on the first
+      {"one larger than a page", {rect("big", 400, 100), rect("small", 50, 50)}, 4, {0, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto plan = templates::DishTemplate(c.dish);
-    const auto grid = templates::TileDrawing(templates::BoundsOf(plan.drawing), c.paper);
-    EXPECT_EQ(grid.Pages(), c.pages);
-    EXPECT_EQ(grid.landscape, c.landscape);
+    templates::Template plan;
+    plan.title = {"t"};
+    plan.parts = c.parts;
+    const auto layout = templates::LayOut(plan, Paper::A4);
+    EXPECT_EQ(layout.pages.size(), c.pages);
+    for (std::size_t i = 0; i < c.pageOf.size(); ++i) {
+      int found = 0;
+      for (std::size_t p = 0; p < layout.pages.size(); ++p) {
+        for (const auto& placed : layout.pages[p].whole) {
+          if (placed.part == static_cast<int>(i)) found = static_cast<int>(p) + 1;
+        }
+      }
+      EXPECT_EQ(found, c.pageOf[i]) << c.parts[i].name;
+    }
   }
-}
-
-TEST(Tiling, NeighboursOverlapAndTheDrawingIsCentred) {
-  const templates::Box drawing{0, 0, 400, 100};
-  const auto grid = templates::TileDrawing(drawing, Paper::A4);
-  // 400 mm: portrait 3 x 1 (190 + 180 + 180 covers 550), landscape 2 x 1: landscape.
-  ASSERT_TRUE(grid.landscape);
-  ASSERT_EQ(grid.columns, 2);
-  const auto first = grid.TileInDrawing(0, 0), second = grid.TileInDrawing(0, 1);
-  EXPECT_NEAR(first.right - second.left, 10, 1e-9L);
-  EXPECT_NEAR(first.Width(), 277, 1e-9L);
-  // The grid covers 277 + 267 = 544 mm; 72 mm to spare on each side.
-  EXPECT_NEAR(drawing.left - first.left, second.right - drawing.right, 1e-9L);
-  EXPECT_NEAR(drawing.left - first.left, 72, 1e-9L);
 }
 
 }  // namespace

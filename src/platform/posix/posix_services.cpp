@@ -25,26 +25,31 @@ CalendarDate DateOf(const std::tm& t) {
 
 }  // namespace
 
-SourceDate SourceDateEpoch(CalendarDate& date) {
+SourceDateEpochValue ReadSourceDateEpoch() {
+  SourceDateEpochValue epoch;
   const char* text = std::getenv("SOURCE_DATE_EPOCH");
-  if (text == nullptr || *text == '\0') return SourceDate::Unset;
+  if (text == nullptr || *text == '\0') return epoch;
+  epoch.text = text;
+  epoch.state = SourceDate::Malformed;
   // A decimal whole number of seconds and nothing else, as the convention asks.
   long long seconds = 0;
   for (const char* p = text; *p != '\0'; ++p) {
-    if (*p < '0' || *p > '9' || seconds > 253402300799LL / 10) return SourceDate::Malformed;
+    if (*p < '0' || *p > '9' || seconds > 253402300799LL / 10) return epoch;
     seconds = seconds * 10 + (*p - '0');
   }
-  if (seconds > 253402300799LL) return SourceDate::Malformed;  // past 31/12/9999
+  if (seconds > 253402300799LL) return epoch;  // past 31/12/9999
   const std::time_t when = static_cast<std::time_t>(seconds);
   std::tm utc{};
-  if (gmtime_r(&when, &utc) == nullptr) return SourceDate::Malformed;
-  date = DateOf(utc);
-  return SourceDate::Valid;
+  if (gmtime_r(&when, &utc) == nullptr) return epoch;
+  epoch.state = SourceDate::Valid;
+  epoch.seconds = seconds;
+  epoch.date = DateOf(utc);
+  return epoch;
 }
 
 CalendarDate LocalDate() {
-  CalendarDate date;
-  if (SourceDateEpoch(date) == SourceDate::Valid) return date;
+  const SourceDateEpochValue epoch = ReadSourceDateEpoch();
+  if (epoch.state == SourceDate::Valid) return epoch.date;
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);

@@ -1,0 +1,113 @@
+#include "design/feed_budget.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string>
+
+#include "design/horn_design.h"
+
+namespace tarvone {
+
+namespace {
+
+constexpr long double kSpeedOfLight = 299792458.0L;  // m/s
+
+std::string Fixed(long double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*Lf", decimals, value);
+  return text;
+}
+
+// What the feed's model needs of the frequency: a can must carry TE11 there.
+std::optional<Refusal> CheckFeed(const FeedInputs& inputs, std::optional<long double> wavelength) {
+  if (inputs.model != FeedModel::OpenWaveguide) return std::nullopt;
+  if (!wavelength) {
+    return Refusal{DesignInput::Feed, "needs the frequency", std::nullopt,
+                   ": the can's pattern is set by its diameter in wavelengths"};
+  }
+  const long double least = Te11CutOffWavelengths();
+  if (!(inputs.canDiameterM / *wavelength > least)) {
+    return Refusal{DesignInput::Feed,
+                   "is not above the TE11 cut-off, " + Fixed(least, 3) + " wavelengths across",
+                   std::nullopt,
+                   " (" + Fixed(least * *wavelength * 1000, 2) + " mm at " +
+                       Fixed(kSpeedOfLight / *wavelength / 1e9L, 3) +
+                       " GHz): no wave travels in a smaller can"};
+  }
+  return std::nullopt;
+}
+
+// A measured pattern must reach the rim: nothing is known of the feed beyond it.
+std::optional<Refusal> CheckRim(const Feed& feed, long double fd, DesignInput input) {
+  const long double rim = RimHalfAngle(fd);
+  if (rim <= feed.pattern.EndAngle() * (1 + 1e-15L)) return std::nullopt;
+  const long double degree = std::numbers::pi_v<long double> / 180;
+  const long double least_fd = 1 / (4 * std::tan(feed.pattern.EndAngle() / 2));
+  return Refusal{input,
+                 "puts the rim at " + Fixed(rim / degree, 1) +
+                     " degrees off the feed's axis, beyond its pattern's end at " +
+                     Fixed(feed.pattern.EndAngle() / degree, 1) + " degrees",
+                 std::nullopt, " (an F/D of at least " + Fixed(least_fd, 3) + " is within it)"};
+}
+
+std::optional<Refusal> CheckShadow(const FeedInputs& inputs, std::optional<long double> diameter) {
+  if (!inputs.shadowM) return std::nullopt;
+  if (!(*inputs.shadowM >= 0)) {
+    return Refusal{DesignInput::Blockage, "is negative", std::nullopt, ""};
+  }
+  if (diameter && !(*inputs.shadowM < *diameter)) {
+    return Refusal{DesignInput::Blockage, "is not smaller than", DesignInput::Diameter,
+                   ": the shadow would cover the whole dish"};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Designed<FeedBudgetDesign> FeedBudget(const DishDesign& dish, const FeedInputs& inputs) {
+  if (auto refusal = CheckFeed(inputs, dish.wavelengthM)) return *refusal;
+  if (auto refusal = CheckShadow(inputs, dish.diameterM)) return *refusal;
+  Feed feed = MakeFeed(inputs, dish.wavelengthM);
+  if (auto refusal = CheckRim(feed, dish.fdRatio, DesignInput::Feed)) return *refusal;
+  BudgetDish on;
+  on.fd = dish.fdRatio;
+  on.diameter_m = dish.diameterM;
+  on.wavelength_m = dish.wavelengthM;
+  on.surface_rms_m = dish.surface.rmsMm.value_or(0) / 1000;
+  on.shadow_m = dish.horn.diameterBMm / 1000;  // w2imu's own shadow: the dish's horn
+  FeedBudgetResult result = FeedBudgetOn(feed, inputs, on);
+  return FeedBudgetDesign{std::move(feed), std::move(result)};
+}
+
+Designed<FeedTable> DesignFeedTable(const FeedTableInputs& inputs) {
+  std::optional<long double> wavelength;
+  if (inputs.frequencyGhz) wavelength = kSpeedOfLight / (*inputs.frequencyGhz * 1e9L);
+  if (auto refusal = CheckFeed(inputs.feed, wavelength)) return *refusal;
+  if (auto refusal = CheckShadow(inputs.feed, inputs.diameterM)) return *refusal;
+  FeedTable table{MakeFeed(inputs.feed, wavelength.value_or(0)), {}, {}, 0, "none", wavelength};
+  for (const long double fd : inputs.fdRatios) {
+    if (auto refusal = CheckRim(table.feed, fd, DesignInput::FeedFdRatio)) return *refusal;
+  }
+  // w2imu's own shadow is the horn at this frequency, by the horn screen's scaled design.
+  long double horn_m = 0;
+  if (inputs.feed.model == FeedModel::W2imu && inputs.frequencyGhz) {
+    const Designed<HornDesign> horn = DesignHorn(HornInputs{*inputs.frequencyGhz, std::nullopt});
+    if (const auto* design = std::get_if<HornDesign>(&horn)) horn_m = design->diameterBMm / 1000;
+  }
+  const FeedShadow shadow = ChooseShadow(inputs.feed, horn_m, inputs.diameterM.value_or(0));
+  table.shadowM = shadow.diameter_m;
+  table.shadowSource = shadow.source;
+  for (const long double fd : inputs.fdRatios) {
+    BudgetDish on;
+    on.fd = fd;
+    on.diameter_m = inputs.diameterM.value_or(0);
+    on.wavelength_m = wavelength.value_or(0);
+    on.shadow_m = shadow.diameter_m;
+    table.rows.push_back({fd, ComputeBudget(table.feed.pattern, on)});
+  }
+  table.bestFd = BestFd(table.feed.pattern);
+  return table;
+}
+
+}  // namespace tarvone

@@ -1,0 +1,37 @@
+#include "design/limit_check.h"
+
+#include <cmath>
+
+#include "entry/format_value.h"
+
+namespace tarvone {
+
+std::string LimitShown(long double limit) {
+  const std::string text = FormatValue(limit, 1);
+  return text.substr(text.find_first_not_of(' '));
+}
+
+std::optional<Refusal> CheckFinite(
+    std::initializer_list<std::pair<DesignInput, std::optional<long double>>> inputs) {
+  for (const auto& [input, value] : inputs) {
+    if (value && !std::isfinite(*value)) {
+      return Refusal{input, "is not a finite number", std::nullopt, ""};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Refusal> CheckWithin(DesignInput input, long double value, const Limits& limits,
+                                   const LimitWords& words) {
+  if (value < limits.min) {
+    return Refusal{input, "is below " + words.below + " " + LimitShown(limits.min) + words.unit,
+                   std::nullopt, words.belowWhy};
+  }
+  if (value > limits.max) {
+    return Refusal{input, "is above " + words.above + " " + LimitShown(limits.max) + words.unit,
+                   std::nullopt, words.aboveWhy};
+  }
+  return std::nullopt;
+}
+
+}  // namespace tarvone

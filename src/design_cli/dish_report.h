@@ -1,0 +1,12 @@
+// The dish as the report gives it: the dish screen's results file first, then every
+// value by name with the horn, the ribs and the surface accuracy, and the curve points.
+#pragma once
+
+#include "design/dish_design.h"
+#include "design_cli/design_report.h"
+
+namespace tarvone {
+
+DesignReport DishReport(const DishDesign& dish);
+
+}  // namespace tarvone

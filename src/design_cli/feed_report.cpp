@@ -1,0 +1,220 @@
+#include "design_cli/feed_report.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <numbers>
+
+#include "design_cli/report_output.h"
+#include "entry/format_value.h"
+
+namespace tarvone {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr long double kDegree = std::numbers::pi_v<long double> / 180;
+constexpr long double kPatternStepDeg = 5;
+
+// Ratios to three places and dB to two, as the figures builders compare are given.
+void AddBudget(ReportSection& s, const EfficiencyBudget& b, long double shadow_m) {
+  auto add = [&s](const char* key, QuantityUnit unit, long double value, const char* label,
+                  int decimals) {
+    s.quantities.push_back(FixedQuantity(key, unit, value, label, decimals));
+  };
+  add("rim_half_angle", QuantityUnit::Degree, b.rim_angle_deg, "Rim half-angle", 2);
+  add("spillover", QuantityUnit::None, b.spillover, "Spillover", 3);
+  add("taper", QuantityUnit::None, b.taper, "Taper (illumination)", 3);
+  add("spillover_taper", QuantityUnit::None, b.spillover_taper, "Spillover x taper", 3);
+  add("shadow_diameter", QuantityUnit::Metre, shadow_m, "Shadow diameter", 3);
+  add("blockage", QuantityUnit::None, b.blockage, "Blockage", 3);
+  add("surface", QuantityUnit::None, b.surface, "Surface (Ruze)", 3);
+  add("total", QuantityUnit::None, b.total, "Total efficiency", 3);
+  add("gain", QuantityUnit::DecibelIsotropic, b.gain_dbi, "Gain with this feed", 2);
+  add("gain_at_55_percent", QuantityUnit::DecibelIsotropic, b.gain_55_dbi, "Gain at 55% efficiency",
+      2);
+  add("edge_taper", QuantityUnit::Decibel, b.edge_taper_db, "Feed's taper at rim", 2);
+  add("edge_taper_with_space", QuantityUnit::Decibel, b.edge_taper_with_space_db, "With space loss",
+      2);
+}
+
+std::string Cell(long double value, int width, int decimals) {
+  return FixedPointText(value, width, decimals);
+}
+
+long double Db(long double field, long double on_axis) {
+  return field > 0 ? 20 * std::log10(field / on_axis) : -INFINITY;
+}
+
+struct PatternRow {
+  long double angle_deg, e_db, h_db;
+};
+
+// Every 5 degrees from the axis to the end of the pattern, and the end itself.
+std::vector<PatternRow> PatternRows(const FeedPattern& feed) {
+  std::vector<PatternRow> rows;
+  const long double end = feed.EndAngle() / kDegree;
+  const long double on_axis = feed.CoPolar(0);
+  for (int i = 0;; ++i) {
+    long double deg = i * kPatternStepDeg;
+    if (deg > end - 1e-9L) deg = end;
+    const long double t = deg * kDegree;
+    rows.push_back({deg, Db(feed.EPlane(t), on_axis), Db(feed.HPlane(t), on_axis)});
+    if (deg == end) break;
+  }
+  return rows;
+}
+
+Json NumberOrNull(long double value) {
+  if (!std::isfinite(value)) return nullptr;
+  return static_cast<double>(value);
+}
+
+std::string CsvNumber(long double value) {
+  return std::isfinite(value) ? ExactNumberText(value) : "";
+}
+
+std::string FeedText(const FeedTableReport& report) {
+  const FeedTable& t = report.table;
+  std::string out = "Feed " + report.model + ": " + t.feed.description + "\n";
+  for (const std::string& note : t.feed.notes) out += "Note: " + note + "\n";
+  if (t.shadowM > 0) {
+    out += "Shadow " + FixedPointText(t.shadowM, 0, 3) + " m (" + t.shadowSource + ")\n";
+  } else {
+    out += "No shadow (blockage with --diameter and --blockage, or the model's own)\n";
+  }
+  out += "Best F/D for this feed " + FixedPointText(t.bestFd.value, 0, 3) +
+         ", spillover x taper there " + FixedPointText(t.bestFd.efficiency, 0, 3) + "\n";
+  if (report.bestExponent) {
+    out += "Best N of cos^N at F/D " + FixedPointText(t.rows.front().fdRatio, 0, 3) + ": " +
+           FixedPointText(report.bestExponent->value, 0, 2) + " (-10 dB beamwidth " +
+           FixedPointText(BeamwidthForExponent(report.bestExponent->value), 0, 1) +
+           " deg), spillover x taper " + FixedPointText(report.bestExponent->efficiency, 0, 3) +
+           "\n";
+  }
+  out += "\n   F/D  rim deg  spillover  taper  blockage  product  edge dB  with space dB\n";
+  for (const FeedTableRow& row : t.rows) {
+    const EfficiencyBudget& b = row.budget;
+    out += Cell(row.fdRatio, 6, 3) + Cell(b.rim_angle_deg, 9, 2) + Cell(b.spillover, 11, 3) +
+           Cell(b.taper, 7, 3) + Cell(b.blockage, 10, 3) +
+           Cell(b.spillover_taper * b.blockage, 9, 3) + Cell(b.edge_taper_db, 9, 2) +
+           Cell(b.edge_taper_with_space_db, 15, 2) + "\n";
+  }
+  out += "\nPattern, relative level in dB\n angle deg  E-plane dB  H-plane dB\n";
+  for (const PatternRow& row : PatternRows(t.feed.pattern)) {
+    out += Cell(row.angle_deg, 10, 1) + Cell(row.e_db, 12, 2) + Cell(row.h_db, 12, 2) + "\n";
+  }
+  return out;
+}
+
+std::string FeedJson(const FeedTableReport& report) {
+  const FeedTable& t = report.table;
+  Json json;
+  json["program"] = "tarvone";
+  json["version"] = TARVONE_VERSION;
+  json["design"] = "feed";
+  json["feed_model"] = report.model;
+  json["feed_description"] = t.feed.description;
+  json["notes"] = t.feed.notes;
+  if (t.feed.exponent) json["feed_exponent"] = static_cast<double>(*t.feed.exponent);
+  json["shadow_diameter_m"] = static_cast<double>(t.shadowM);
+  json["shadow_source"] = t.shadowSource;
+  json["best_fd"] = static_cast<double>(t.bestFd.value);
+  json["best_fd_efficiency"] = static_cast<double>(t.bestFd.efficiency);
+  if (report.bestExponent) {
+    json["best_n"] = static_cast<double>(report.bestExponent->value);
+    json["best_n_beamwidth_deg"] =
+        static_cast<double>(BeamwidthForExponent(report.bestExponent->value));
+    json["best_n_efficiency"] = static_cast<double>(report.bestExponent->efficiency);
+  }
+  Json rows = Json::array();
+  for (const FeedTableRow& row : t.rows) {
+    const EfficiencyBudget& b = row.budget;
+    rows.push_back({{"fd_ratio", static_cast<double>(row.fdRatio)},
+                    {"rim_half_angle_deg", static_cast<double>(b.rim_angle_deg)},
+                    {"spillover", static_cast<double>(b.spillover)},
+                    {"taper", static_cast<double>(b.taper)},
+                    {"blockage", static_cast<double>(b.blockage)},
+                    {"product", static_cast<double>(b.spillover_taper * b.blockage)},
+                    {"edge_taper_db", NumberOrNull(b.edge_taper_db)},
+                    {"edge_taper_with_space_db", NumberOrNull(b.edge_taper_with_space_db)}});
+  }
+  json["rows"] = rows;
+  Json pattern = Json::array();
+  for (const PatternRow& row : PatternRows(t.feed.pattern)) {
+    pattern.push_back({{"angle_deg", static_cast<double>(row.angle_deg)},
+                       {"e_plane_db", NumberOrNull(row.e_db)},
+                       {"h_plane_db", NumberOrNull(row.h_db)}});
+  }
+  json["pattern"] = pattern;
+  return json.dump(2) + "\n";
+}
+
+// The F/D table, an empty line, the pattern table (RFC 4180 line ends).
+std::string FeedCsv(const FeedTableReport& report) {
+  std::string csv =
+      "fd_ratio,rim_half_angle_deg,spillover,taper,blockage,product,edge_taper_db,"
+      "edge_taper_with_space_db\r\n";
+  for (const FeedTableRow& row : report.table.rows) {
+    const EfficiencyBudget& b = row.budget;
+    for (const long double value : {row.fdRatio, b.rim_angle_deg, b.spillover, b.taper, b.blockage,
+                                    b.spillover_taper * b.blockage, b.edge_taper_db}) {
+      csv += CsvNumber(value) + ",";
+    }
+    csv += CsvNumber(b.edge_taper_with_space_db) + "\r\n";
+  }
+  csv += "\r\nangle_deg,e_plane_db,h_plane_db\r\n";
+  for (const PatternRow& row : PatternRows(report.table.feed.pattern)) {
+    csv +=
+        CsvNumber(row.angle_deg) + "," + CsvNumber(row.e_db) + "," + CsvNumber(row.h_db) + "\r\n";
+  }
+  return csv;
+}
+
+}  // namespace
+
+ReportGroup EfficiencyGroup(const FeedBudgetDesign& design, const std::string& model) {
+  const FeedBudgetResult& r = design.result;
+  ReportGroup group;
+  group.key = "efficiency";
+  group.words = {{"feed_model", model},
+                 {"feed_description", design.feed.description},
+                 {"shadow_source", r.shadow_source}};
+  group.lines.push_back("Feed " + model + ": " + design.feed.description);
+  group.notes = design.feed.notes;
+  ReportSection& s = group.section;
+  s.heading = "Efficiency with this feed";
+  if (design.feed.exponent) {
+    s.quantities.push_back(FixedQuantity("feed_exponent", QuantityUnit::None, *design.feed.exponent,
+                                         "Feed's N of cos^N", 2));
+  }
+  AddBudget(s, r.budget, r.shadow_m);
+  s.quantities.push_back(
+      FixedQuantity("best_fd", QuantityUnit::None, r.best_fd.value, "Best F/D for this feed", 3));
+  s.quantities.push_back(FixedQuantity("best_fd_efficiency", QuantityUnit::None,
+                                       r.best_fd.efficiency, "Spillover x taper there", 3));
+  if (r.best_exponent) {
+    s.quantities.push_back(FixedQuantity("best_n", QuantityUnit::None, r.best_exponent->value,
+                                         "Best N for this F/D", 2));
+    s.quantities.push_back(FixedQuantity("best_n_beamwidth", QuantityUnit::Degree,
+                                         r.best_exponent_beamwidth_deg, "Its -10 dB beamwidth", 1));
+    s.quantities.push_back(FixedQuantity("best_n_efficiency", QuantityUnit::None,
+                                         r.best_exponent->efficiency, "Spillover x taper there",
+                                         3));
+  }
+  return group;
+}
+
+std::string RenderFeedTable(const FeedTableReport& report, const OutputChoice& choice) {
+  switch (choice.format) {
+    case OutputFormat::Json:
+      return FeedJson(report);
+    case OutputFormat::Csv:
+      return FeedCsv(report);
+    case OutputFormat::Text:
+      break;
+  }
+  return FeedText(report);
+}
+
+}  // namespace tarvone

@@ -1,0 +1,180 @@
+#include "design_cli/feed_subcommand.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <numbers>
+
+#include "design_cli/design_inputs.h"
+#include "design_cli/feed_report.h"
+#include "design_cli/feed_request.h"
+#include "design_cli/given_value.h"
+#include "design_cli/usage_error.h"
+#include "feed_plot/feed_plot.h"
+
+namespace tarvone {
+
+namespace {
+
+constexpr int kMostRows = 1000;
+// Without --fd or --fd-range: the F/D ratios dishes are made in.
+constexpr long double kDefaultFrom = 0.3L;
+constexpr long double kDefaultTo = 1.0L;
+constexpr long double kDefaultStep = 0.05L;
+
+long double PositiveRatio(const std::string& option, const std::string& text) {
+  const GivenValue value = ReadGivenText(option, text, ValueKind::Ratio);
+  if (!(value.value > 0)) throw UsageError{option + " " + text + " is not above 0"};
+  return value.value;
+}
+
+// FROM:TO:STEP, FROM up to TO in steps of STEP (TO itself when a step lands on it).
+std::vector<long double> FdRange(const std::string& text) {
+  const std::size_t first = text.find(':');
+  const std::size_t second = first == std::string::npos ? first : text.find(':', first + 1);
+  if (second == std::string::npos) {
+    throw UsageError{"--fd-range \"" + text + "\" is not FROM:TO:STEP (0.3:0.8:0.05)"};
+  }
+  const long double from = PositiveRatio("--fd-range FROM", text.substr(0, first));
+  const long double to = PositiveRatio("--fd-range TO", text.substr(first + 1, second - first - 1));
+  const long double step = PositiveRatio("--fd-range STEP", text.substr(second + 1));
+  if (to < from) throw UsageError{"--fd-range " + text + ": TO is below FROM"};
+  const long double count = std::floor((to - from) / step * (1 + 1e-12L)) + 1;
+  if (count > kMostRows) {
+    throw UsageError{"--fd-range " + text + " makes more than " + std::to_string(kMostRows) +
+                     " rows"};
+  }
+  std::vector<long double> ratios;
+  for (int i = 0; i < static_cast<int>(count); ++i) ratios.push_back(from + i * step);
+  return ratios;
+}
+
+// The default row begins where the rim is within the pattern.
+long double LeastFd(const FeedInputs& feed) {
+  if (feed.model != FeedModel::Pattern) return 0;
+  const long double end = feed.pattern.back().angle_deg * std::numbers::pi_v<long double> / 180;
+  return 1 / (4 * std::tan(end / 2));
+}
+
+std::vector<long double> DefaultRange(const FeedInputs& feed) {
+  const long double from =
+      std::max(kDefaultFrom, std::ceil(LeastFd(feed) / kDefaultStep - 1e-9L) * kDefaultStep);
+  std::vector<long double> ratios;
+  for (long double fd = from; fd <= std::max(kDefaultTo, from) + 1e-9L; fd += kDefaultStep) {
+    ratios.push_back(fd);
+  }
+  return ratios;
+}
+
+std::optional<PlotFormat> PlotFormatOf(const std::string& path) {
+  std::string lowered = path;
+  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  auto ends = [&lowered](const std::string& end) {
+    return lowered.size() > end.size() &&
+           lowered.compare(lowered.size() - end.size(), end.size(), end) == 0;
+  };
+  if (ends(".svg")) return PlotFormat::Svg;
+  if (ends(".png")) return PlotFormat::Png;
+  return std::nullopt;
+}
+
+OutputFile PlotFile(const std::string& path, PlotFormat format, const FeedTableReport& report,
+                    const FeedTableInputs& inputs) {
+  const FeedTable& table = report.table;
+  FeedPlotRequest plot;
+  plot.title = "Feed " + report.model;
+  plot.subtitle = table.feed.description;
+  plot.footer = std::string("tarvone ") + TARVONE_VERSION;
+  plot.feed = &table.feed.pattern;
+  plot.best = table.bestFd;
+  if (inputs.diameterM && table.shadowM > 0) plot.shadow_ratio = table.shadowM / *inputs.diameterM;
+  if (table.rows.size() > 1) {
+    plot.fd_from = table.rows.front().fdRatio;
+    plot.fd_to = table.rows.back().fdRatio;
+  } else {
+    const long double fd = table.rows.front().fdRatio;
+    plot.fd = fd;
+    plot.fd_from = std::max({0.25L, LeastFd(inputs.feed)});
+    plot.fd_from = std::min(plot.fd_from, fd);
+    plot.fd_to = std::max(1.0L, 1.25L * std::max(fd, table.bestFd.value));
+  }
+  std::string error;
+  std::string bytes = FeedPlotBytes(FeedPlotSheet(plot), format, error);
+  if (!error.empty()) throw UsageError{"--plot " + path + ": " + error};
+  return OutputFile{"--plot", path, std::move(bytes)};
+}
+
+}  // namespace
+
+const std::vector<OptionRow>& FeedSubcommandOptions() {
+  static const std::vector<OptionRow> kOptions = {
+      {"--feed", "MODEL", "cos:N, bw10:DEG, w2imu, can:DIAMETER or pattern:FILE"},
+      {"--fd", "R", "the budget at this F/D"},
+      {"--fd-range", "FROM:TO:STEP", "the budget at each of these F/D (default 0.3:1.0:0.05)"},
+      {"--frequency", "F", "frequency in GHz, or with MHz or GHz; needed for can"},
+      {"--band", "NAME", "a band preset instead of --frequency"},
+      {"--diameter", "M", "dish diameter in m, for the blockage"},
+      {"--blockage", "M", "diameter of the feed's shadow in m (default: the horn's, the can's)"},
+      {"--plot", "FILE", "the budget and the pattern drawn in FILE.svg or FILE.png, a new file"},
+      {"--format", "FORMAT", "text (default), json or csv"},
+      {"--output", "FILE", "write to FILE, a new file (an existing one is never replaced)"},
+  };
+  return kOptions;
+}
+
+DesignOutput ProduceFeed(const OptionValues& values) {
+  const OutputChoice output = ReadOutputChoice(values);
+  if (!values.Has("--feed")) throw UsageError{"give --feed"};
+  GivenInputs given;
+  FeedTableInputs inputs;
+  inputs.feed = *ReadFeedInputs(values, given);
+  if (!values.OneOf({"--frequency", "--band"}, false).empty()) {
+    const GivenValue frequency = ReadFrequency(values);
+    if (!(frequency.value > 0))
+      throw UsageError{frequency.option + " " + frequency.shown + " is not above 0 GHz"};
+    given[DesignInput::Frequency] = frequency;
+    inputs.frequencyGhz = frequency.value;
+  }
+  if (values.Has("--diameter")) {
+    const GivenValue diameter = ReadGivenValue(values, "--diameter", ValueKind::LengthM);
+    if (!(diameter.value > 0))
+      throw UsageError{"--diameter " + diameter.shown + " is not above 0 m"};
+    given[DesignInput::Diameter] = diameter;
+    inputs.diameterM = diameter.value;
+  } else if (values.Has("--blockage")) {
+    throw UsageError{"--blockage needs --diameter, the dish it shades"};
+  }
+  const std::string rows = values.OneOf({"--fd", "--fd-range"}, false);
+  if (rows == "--fd") {
+    const GivenValue fd = ReadGivenValue(values, "--fd", ValueKind::Ratio);
+    if (!(fd.value > 0)) throw UsageError{"--fd " + fd.shown + " is not above 0"};
+    given[DesignInput::FeedFdRatio] = fd;
+    inputs.fdRatios = {fd.value};
+  } else if (rows == "--fd-range") {
+    given[DesignInput::FeedFdRatio] = GivenValue{"--fd-range", values.Text("--fd-range"), 0};
+    inputs.fdRatios = FdRange(values.Text("--fd-range"));
+  } else {
+    given[DesignInput::FeedFdRatio] = GivenValue{"the F/D row", "0.3:1.0:0.05", 0};
+    inputs.fdRatios = DefaultRange(inputs.feed);
+  }
+  std::optional<PlotFormat> plot;
+  if (values.Has("--plot")) {
+    plot = PlotFormatOf(values.Text("--plot"));
+    if (!plot) {
+      throw UsageError{"--plot " + values.Text("--plot") + ": the name must end in .svg or .png"};
+    }
+  }
+
+  FeedTableReport report{values.Text("--feed"), DesignOrRefusal(DesignFeedTable(inputs), given),
+                         std::nullopt};
+  const FeedModel model = inputs.feed.model;
+  if (inputs.fdRatios.size() == 1 &&
+      (model == FeedModel::Cosine || model == FeedModel::Beamwidth)) {
+    report.bestExponent = BestCosineExponent(inputs.fdRatios.front());
+  }
+  DesignOutput produced{RenderFeedTable(report, output), {}};
+  if (plot) produced.files.push_back(PlotFile(values.Text("--plot"), *plot, report, inputs));
+  return produced;
+}
+
+}  // namespace tarvone

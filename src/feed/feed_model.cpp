@@ -1,0 +1,116 @@
+#include "feed/feed_model.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "feed/bessel.h"
+
+namespace tarvone {
+namespace {
+
+std::string Fixed(long double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*Lf", decimals, value);
+  return text;
+}
+
+std::string Shortest(long double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.6Lg", value);
+  return text;
+}
+
+}  // namespace
+
+long double Te11CutOffWavelengths() {
+  return kTe11CutOff / std::numbers::pi_v<long double>;
+}
+long double Tm01CutOffWavelengths() {
+  return kTm01CutOff / std::numbers::pi_v<long double>;
+}
+
+Feed MakeFeed(const FeedInputs& inputs, long double wavelength_m) {
+  switch (inputs.model) {
+    case FeedModel::Cosine:
+      return {FeedPattern::Cosine(inputs.exponent),
+              "power pattern cos^" + Shortest(inputs.exponent) + "(theta) to 90 degrees",
+              inputs.exponent,
+              {}};
+    case FeedModel::Beamwidth: {
+      const long double n = ExponentForBeamwidth(inputs.beamwidthDeg);
+      return {FeedPattern::Cosine(n),
+              "power pattern cos^" + Fixed(n, 3) + "(theta), -10 dB at " +
+                  Shortest(inputs.beamwidthDeg / 2) + " degrees off the axis",
+              n,
+              {}};
+    }
+    case FeedModel::W2imu: {
+      const long double n = ExponentForBeamwidth(kW2imuBeamwidthDeg);
+      return {FeedPattern::Cosine(n),
+              "the W2IMU dual-mode horn as published: -10 dB at 54 degrees off the axis, "
+              "taken as the power pattern cos^" +
+                  Fixed(n, 2) + "(theta)",
+              n,
+              {}};
+    }
+    case FeedModel::OpenWaveguide: {
+      const long double across = inputs.canDiameterM / wavelength_m;
+      Feed feed{FeedPattern::OpenWaveguide(across),
+                "open round waveguide (coffee can) " + Fixed(across, 3) +
+                    " wavelengths across, TE11 mode, no flange, reflection ignored",
+                std::nullopt,
+                {}};
+      if (across > Tm01CutOffWavelengths()) {
+        feed.notes.push_back("the can is above the TM01 cut-off (" +
+                             Fixed(Tm01CutOffWavelengths(), 3) +
+                             " wavelengths across): a TM01 mode it may carry is not in "
+                             "this pattern");
+      }
+      return feed;
+    }
+    case FeedModel::Pattern: {
+      const long double end = inputs.pattern.back().angle_deg;
+      Feed feed{FeedPattern::Measured(inputs.pattern),
+                std::string("measured pattern, ") +
+                    (inputs.patternTwoPlanes ? "E- and H-plane" : "one plane for both") +
+                    ", levels interpolated in dB",
+                std::nullopt,
+                {}};
+      feed.notes.push_back("the pattern is given up to " + Shortest(end) +
+                           " degrees; no power is taken beyond");
+      return feed;
+    }
+  }
+  return {FeedPattern::Cosine(2), "", std::nullopt, {}};
+}
+
+FeedShadow ChooseShadow(const FeedInputs& inputs, long double horn_m, long double diameter_m) {
+  FeedShadow shadow;
+  if (inputs.shadowM) {
+    shadow = {*inputs.shadowM, "given"};
+  } else if (inputs.model == FeedModel::OpenWaveguide) {
+    shadow = {inputs.canDiameterM, "the can's diameter"};
+  } else if (inputs.model == FeedModel::W2imu) {
+    shadow = {horn_m, "the horn's diameter"};
+  }
+  if (!(diameter_m > 0) || !(shadow.diameter_m > 0)) shadow = {0, "none"};
+  return shadow;
+}
+
+FeedBudgetResult FeedBudgetOn(const Feed& feed, const FeedInputs& inputs, BudgetDish dish) {
+  FeedBudgetResult result;
+  const FeedShadow shadow = ChooseShadow(inputs, dish.shadow_m, dish.diameter_m);
+  dish.shadow_m = shadow.diameter_m;
+  result.shadow_m = shadow.diameter_m;
+  result.shadow_source = shadow.source;
+  result.budget = ComputeBudget(feed.pattern, dish);
+  result.best_fd = BestFd(feed.pattern);
+  if (inputs.model == FeedModel::Cosine || inputs.model == FeedModel::Beamwidth) {
+    result.best_exponent = BestCosineExponent(dish.fd);
+    result.best_exponent_beamwidth_deg = BeamwidthForExponent(result.best_exponent->value);
+  }
+  return result;
+}
+
+}  // namespace tarvone

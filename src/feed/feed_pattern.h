@@ -1,0 +1,56 @@
+// A feed's far-field pattern as the dish sees it: the E- and H-plane field against the
+// angle off the feed's axis (radians), with nothing beyond the angle the pattern ends
+// at. A feed whose planes differ is taken as a body of revolution: its co-polar field
+// is (E + H) / 2 and its radiated power (E^2 + H^2) / 2, so cross-polar power is lost.
+#pragma once
+
+#include <vector>
+
+namespace tarvone {
+
+// One line of a measured or simulated pattern: levels in dB, relative to any reference.
+struct PatternSample {
+  long double angle_deg = 0;
+  long double e_plane_db = 0;
+  long double h_plane_db = 0;  // the E-plane level again when only one was given
+};
+
+class FeedPattern {
+ public:
+  // Power pattern cos^N(theta) up to 90 degrees, nothing behind; N > 0.
+  static FeedPattern Cosine(long double exponent);
+  // An open round waveguide in its TE11 mode, no flange, reflection ignored. The inside
+  // diameter in wavelengths must be above the TE11 cut-off, 1.8412 / pi = 0.586.
+  static FeedPattern OpenWaveguide(long double diameter_wavelengths);
+  // Samples from 0 degrees, the angles rising; levels interpolated linearly in dB.
+  static FeedPattern Measured(std::vector<PatternSample> samples);
+
+  long double EPlane(long double theta) const;
+  long double HPlane(long double theta) const;
+  long double CoPolar(long double theta) const { return (EPlane(theta) + HPlane(theta)) / 2; }
+  long double Power(long double theta) const;
+
+  long double EndAngle() const { return end_; }  // radians; no power beyond
+  // Angles where the pattern may have a kink, for the integrals.
+  const std::vector<long double>& Kinks() const { return kinks_; }
+  // The integral of Power(theta) sin(theta) over the whole pattern.
+  long double TotalPower() const { return total_power_; }
+
+ private:
+  enum class Kind { Cosine, OpenWaveguide, Measured };
+  FeedPattern() = default;
+  void Finish();
+  long double Interpolated(long double theta, bool h_plane) const;
+
+  Kind kind_ = Kind::Cosine;
+  long double exponent_ = 0;  // cos: the power pattern's N
+  long double ka_ = 0;        // open waveguide: k a
+  long double beta_ = 0;      // open waveguide: b / k of the TE11 mode
+  std::vector<PatternSample> samples_;
+  std::vector<long double> sample_angles_;  // radians
+  long double end_ = 0;
+  std::vector<long double> kinks_;
+  long double total_power_ = 0;
+};
+
+}  // namespace tarvone

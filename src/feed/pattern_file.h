@@ -1,0 +1,25 @@
+// A measured or simulated feed pattern as a table: one line per angle, the angle in
+// degrees off the axis and the level in dB, with an optional second level for the
+// H-plane (the E-plane first). Columns are split at commas, or at blanks on a line
+// without commas; blank lines, lines starting with '#' and one heading line before the
+// first sample are passed over.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "feed/feed_pattern.h"
+
+namespace tarvone {
+
+struct PatternTable {
+  std::vector<PatternSample> samples;
+  bool two_planes = false;
+  std::string error;   // empty: read; else why, in a few words
+  int error_line = 0;  // the line refused, from 1; 0 for the table as a whole
+};
+
+PatternTable ReadPatternTable(std::string_view text);
+
+}  // namespace tarvone

@@ -1,0 +1,315 @@
+#include "feed_plot/feed_plot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "template/png/png_writer.h"
+#include "template/svg/svg_writer.h"
+
+namespace tarvone {
+namespace {
+
+using templates::Align;
+using templates::Box;
+using templates::Drawing;
+using templates::Ink;
+using templates::Point;
+using templates::Stroke;
+
+constexpr long double kPi = std::numbers::pi_v<long double>;
+constexpr long double kSheetWidth = 297;  // A4 across, mm
+constexpr long double kSheetHeight = 210;
+constexpr long double kTickText = 3.2L;
+constexpr long double kAxisText = 3.8L;
+constexpr int kCurvePoints = 240;
+// 6 pixels to the millimetre: about 150 dots to the inch, a sheet of 1782 x 1260.
+constexpr double kPixelsPerMm = 6.0;
+
+// The curves' strokes: told apart by width, dashes and ink without colour.
+const Stroke kProductStroke = {0.7L, Ink::Black, false};
+const Stroke kWithBlockageStroke = {0.3L, Ink::Black, false};
+const Stroke kSpilloverStroke = {0.35L, Ink::Black, true};
+const Stroke kTaperStroke = {0.35L, Ink::Grey, false};
+const Stroke kBlockageStroke = {0.35L, Ink::Grey, true};
+const Stroke kFrameStroke = {0.3L, Ink::Black, false};
+const Stroke kGridStroke = {0.1L, Ink::Grey, false};
+const Stroke kMarkStroke = {0.3L, Ink::Grey, true};
+const Stroke kDishStroke = {0.3L, Ink::Grey, false};
+
+std::string Fixed(long double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*Lf", decimals, value);
+  std::string shown = text;
+  if (shown.rfind("-0", 0) == 0 && shown.find_first_not_of("-0.") == std::string::npos) {
+    shown.erase(0, 1);
+  }
+  return shown;
+}
+
+// A tick step of 1, 2 or 5 times a power of ten that gives about `count` intervals.
+long double NiceStep(long double span, int count) {
+  const long double rough = span / count;
+  const long double power = std::pow(10.0L, std::floor(std::log10(rough)));
+  for (const long double factor : {1.0L, 2.0L, 5.0L}) {
+    if (factor * power >= rough) return factor * power;
+  }
+  return 10 * power;
+}
+
+int DecimalsOf(long double step) {
+  return std::max(0, static_cast<int>(std::ceil(-std::log10(step) - 1e-9L)));
+}
+
+// A panel's plotting area on the sheet and the ranges its axes show.
+struct Axes {
+  Box area;
+  long double x0, x1, y0, y1;
+
+  Point At(long double x, long double y) const {
+    y = std::clamp(y, y0, y1);
+    return {area.left + (x - x0) / (x1 - x0) * area.Width(),
+            area.bottom - (y - y0) / (y1 - y0) * area.Height()};
+  }
+};
+
+void DrawAxes(Drawing& drawing, const Axes& axes, long double x_step, long double y_step,
+              const std::string& x_label, const std::string& y_label) {
+  const Box& a = axes.area;
+  const int x_decimals = DecimalsOf(x_step);
+  for (long double x = std::ceil(axes.x0 / x_step - 1e-9L) * x_step; x <= axes.x1 + 1e-9L;
+       x += x_step) {
+    const Point p = axes.At(x, axes.y0);
+    drawing.Line({p.x, a.top}, {p.x, a.bottom}, kGridStroke);
+    drawing.Line({p.x, a.bottom}, {p.x, a.bottom + 1.5L}, kFrameStroke);
+    drawing.Label({p.x, a.bottom + 5.5L}, Fixed(x, x_decimals), kTickText, Align::Middle);
+  }
+  const int y_decimals = DecimalsOf(y_step);
+  for (long double y = std::ceil(axes.y0 / y_step - 1e-9L) * y_step; y <= axes.y1 + 1e-9L;
+       y += y_step) {
+    const Point p = axes.At(axes.x0, y);
+    drawing.Line({a.left, p.y}, {a.right, p.y}, kGridStroke);
+    drawing.Line({a.left - 1.5L, p.y}, {a.left, p.y}, kFrameStroke);
+    drawing.Label({a.left - 2.5L, p.y + 1.1L}, Fixed(y, y_decimals), kTickText, Align::End);
+  }
+  templates::Rect frame;
+  frame.box = a;
+  frame.stroke = kFrameStroke;
+  drawing.Add(frame);
+  drawing.Label({(a.left + a.right) / 2, a.bottom + 12.5L}, x_label, kAxisText, Align::Middle);
+  drawing.Label({a.left - 13.0L, (a.top + a.bottom) / 2}, y_label, kAxisText, Align::Middle, -90);
+}
+
+// A curve from its samples, held to the panel's range.
+void DrawCurve(Drawing& drawing, const Axes& axes, const std::vector<Point>& samples,
+               const Stroke& stroke, const std::string& id) {
+  std::vector<Point> points;
+  for (const Point& s : samples) points.push_back(axes.At(s.x, s.y));
+  if (points.size() >= 2) drawing.Polyline(points, stroke, id);
+}
+
+// A key under a panel: a short piece of each curve's stroke and its name, two to a row.
+struct KeyEntry {
+  Stroke stroke;
+  std::string name;
+};
+
+void DrawKey(Drawing& drawing, const Box& area, const std::vector<KeyEntry>& entries) {
+  const long double column = area.Width() / 2;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const long double x = area.left + (i % 2) * column;
+    const long double y = area.bottom + 21.0L + (i / 2) * 6.0L;
+    drawing.Line({x, y - 1.1L}, {x + 12.0L, y - 1.1L}, entries[i].stroke);
+    drawing.Label({x + 14.0L, y}, entries[i].name, kTickText);
+  }
+}
+
+void DrawMarker(Drawing& drawing, Point at) {
+  templates::Path ring;
+  ring.start = templates::OnCircle(at, 1.3L, 0);
+  ring.pieces.push_back(templates::ArcTo{at, 1.3L, 0, 360});
+  ring.closed = true;
+  ring.stroke = kFrameStroke;
+  drawing.Add(ring);
+}
+
+// The first of the places whose text stays inside the panel and clear of every curve's
+// points; the first place when none is.
+void PlaceLabel(Drawing& drawing, const std::vector<templates::Text>& places, const Box& area,
+                const std::vector<Point>& curves) {
+  for (const templates::Text& place : places) {
+    const Box box = templates::BoundsOf(templates::Shape{place}).Grown(1.0L);
+    const bool inside = box.left > area.left && box.right < area.right && box.top > area.top &&
+                        box.bottom < area.bottom;
+    const bool clear = std::none_of(curves.begin(), curves.end(), [&box](const Point& p) {
+      return p.x > box.left && p.x < box.right && p.y > box.top && p.y < box.bottom;
+    });
+    if (inside && clear) {
+      drawing.Add(place);
+      return;
+    }
+  }
+  drawing.Add(places.front());
+}
+
+std::string Percent(long double share) {
+  return Fixed(100 * share, 1) + " %";
+}
+
+void DrawBudgetPanel(Drawing& drawing, const FeedPlotRequest& request, const Box& area) {
+  const FeedPattern& feed = *request.feed;
+  const Axes axes{area, request.fd_from, request.fd_to, 0, 100};
+  DrawAxes(drawing, axes, NiceStep(request.fd_to - request.fd_from, 8), 10,
+           "F/D (focal distance / diameter)", "efficiency (%)");
+
+  std::vector<Point> spillover, taper, product, blockage, with_blockage;
+  for (int i = 0; i <= kCurvePoints; ++i) {
+    const long double fd = request.fd_from + (request.fd_to - request.fd_from) * i / kCurvePoints;
+    const long double rim = RimHalfAngle(fd);
+    if (rim > feed.EndAngle()) continue;  // the pattern does not reach the rim
+    const long double s = Spillover(feed, rim);
+    const long double t = Taper(feed, rim);
+    spillover.push_back({fd, 100 * s});
+    taper.push_back({fd, 100 * t});
+    product.push_back({fd, 100 * s * t});
+    if (request.shadow_ratio > 0) {
+      const long double b = Blockage(feed, fd, request.shadow_ratio);
+      blockage.push_back({fd, 100 * b});
+      with_blockage.push_back({fd, 100 * s * t * b});
+    }
+  }
+  DrawCurve(drawing, axes, spillover, kSpilloverStroke, "spillover");
+  DrawCurve(drawing, axes, taper, kTaperStroke, "taper");
+  std::vector<KeyEntry> key = {{kProductStroke, "spillover × taper"},
+                               {kSpilloverStroke, "spillover"},
+                               {kTaperStroke, "taper (illumination)"}};
+  if (!blockage.empty()) {
+    DrawCurve(drawing, axes, blockage, kBlockageStroke, "blockage");
+    DrawCurve(drawing, axes, with_blockage, kWithBlockageStroke, "product");
+    key.push_back({kBlockageStroke, "blockage"});
+    key.push_back({kWithBlockageStroke, "spillover × taper × blockage"});
+  }
+  DrawCurve(drawing, axes, product, kProductStroke, "spillover-taper");
+  DrawKey(drawing, area, key);
+  std::vector<Point> curves;
+  for (const auto* curve : {&spillover, &taper, &product, &blockage, &with_blockage}) {
+    for (const Point& p : *curve) curves.push_back(axes.At(p.x, p.y));
+  }
+
+  // The best F/D on the thick curve, its figures where they cross no curve.
+  const long double best = request.best.value;
+  const std::string best_text =
+      "best F/D " + Fixed(best, 3) + ": " + Percent(request.best.efficiency);
+  if (best >= request.fd_from && best <= request.fd_to) {
+    const Point on = axes.At(best, 100 * request.best.efficiency);
+    drawing.Line({on.x, area.bottom}, {on.x, on.y + 1.3L}, kMarkStroke);
+    DrawMarker(drawing, on);
+    // Beside the line below the marker, then further down, then above it.
+    std::vector<templates::Text> places;
+    for (long double below = 9; on.y + below < area.bottom; below += 4) {
+      for (const long double side : {2.5L, -2.5L}) {
+        places.push_back({{on.x + side, on.y + below},
+                          best_text,
+                          kTickText,
+                          side > 0 ? Align::Start : Align::End,
+                          0,
+                          true});
+      }
+    }
+    places.push_back({{on.x, on.y - 4}, best_text, kTickText, Align::Middle, 0, true});
+    PlaceLabel(drawing, places, area, curves);
+  } else {
+    drawing.Label({area.left + 2, area.top + 5}, best_text + ", outside this range", kTickText,
+                  Align::Start, 0, true);
+  }
+  // The dish's own F/D, its label on the side away from the best F/D's line.
+  if (request.fd && *request.fd >= request.fd_from && *request.fd <= request.fd_to) {
+    const Point foot = axes.At(*request.fd, 0);
+    drawing.Line({foot.x, area.bottom}, {foot.x, area.top}, kDishStroke);
+    const long double side = *request.fd >= best ? kTickText + 1.2L : -1.2L;
+    drawing.Label({foot.x + side, area.bottom - 2}, "this dish: F/D " + Fixed(*request.fd, 3),
+                  kTickText, Align::Start, -90);
+  }
+}
+
+void DrawPatternPanel(Drawing& drawing, const FeedPlotRequest& request, const Box& area) {
+  const FeedPattern& feed = *request.feed;
+  const long double end_deg = feed.EndAngle() * 180 / kPi;
+  const long double x1 = std::max(10.0L, std::ceil(end_deg / 10 - 1e-9L) * 10);
+  const long double on_axis = feed.CoPolar(0);
+  const auto db = [on_axis](long double field) {
+    return field > 0 ? 20 * std::log10(field / on_axis) : -1000.0L;
+  };
+  std::vector<Point> e_plane, h_plane;
+  long double highest = 0;
+  bool planes_differ = false;
+  for (int i = 0; i <= kCurvePoints; ++i) {
+    const long double deg = x1 * i / kCurvePoints;
+    const long double t = std::min(deg, end_deg) * kPi / 180;
+    const long double e = db(feed.EPlane(t));
+    const long double h = db(feed.HPlane(t));
+    if (deg > end_deg + 1e-9L) {
+      e_plane.push_back({end_deg, -1000});  // nothing beyond the pattern's end
+      h_plane.push_back({end_deg, -1000});
+      break;
+    }
+    e_plane.push_back({deg, e});
+    h_plane.push_back({deg, h});
+    highest = std::max({highest, e, h});
+    planes_differ = planes_differ || std::fabs(e - h) > 1e-6L;
+  }
+  const long double y1 = std::ceil(highest / 5 - 1e-9L) * 5;
+  const Axes axes{area, 0, x1, -40, y1};
+  DrawAxes(drawing, axes, NiceStep(x1, 9), 10, "angle off the feed's axis (degrees)",
+           "relative level (dB)");
+  DrawCurve(drawing, axes, e_plane, kProductStroke, "e-plane");
+  std::vector<KeyEntry> key;
+  if (planes_differ) {
+    DrawCurve(drawing, axes, h_plane, kSpilloverStroke, "h-plane");
+    key = {{kProductStroke, "E-plane"}, {kSpilloverStroke, "H-plane"}};
+  } else {
+    key = {{kProductStroke, "E- and H-plane"}};
+  }
+
+  // The rim as the feed sees it, for the dish's F/D or else the best one.
+  const long double fd = request.fd.value_or(request.best.value);
+  const long double rim_deg = RimHalfAngle(fd) * 180 / kPi;
+  if (rim_deg <= x1) {
+    const Point foot = axes.At(rim_deg, -40);
+    drawing.Line({foot.x, area.bottom}, {foot.x, area.top}, kMarkStroke);
+    const std::string which = request.fd ? "F/D " : "best F/D ";
+    drawing.Label({foot.x - 1.2L, area.bottom - 2},
+                  "rim " + Fixed(rim_deg, 1) + "° (" + which + Fixed(fd, 3) + ")", kTickText,
+                  Align::Start, -90, true);
+    key.push_back({kMarkStroke, "rim, its half-angle from the focus"});
+  }
+  DrawKey(drawing, area, key);
+}
+
+}  // namespace
+
+templates::Sheet FeedPlotSheet(const FeedPlotRequest& request) {
+  auto drawing = std::make_shared<Drawing>();
+  drawing->Label({15, 13}, request.title, 5.0L, Align::Start, 0, true);
+  drawing->Label({15, 19.5L}, request.subtitle, 3.2L);
+  DrawBudgetPanel(*drawing, request, Box{32, 28, 142, 150});
+  DrawPatternPanel(*drawing, request, Box{175, 28, 285, 150});
+  drawing->Label({15, 203}, request.footer, 2.8L);
+  templates::Sheet sheet;
+  sheet.width = kSheetWidth;
+  sheet.height = kSheetHeight;
+  templates::Layer layer;
+  layer.drawing = drawing;
+  sheet.layers.push_back(layer);
+  return sheet;
+}
+
+std::string FeedPlotBytes(const templates::Sheet& sheet, PlotFormat format, std::string& error) {
+  if (format == PlotFormat::Svg) return templates::SvgDocument(sheet);
+  return templates::PngDocument(sheet, kPixelsPerMm, error);
+}
+
+}  // namespace tarvone

@@ -1,0 +1,35 @@
+// One sheet that shows what a feed does on a dish: spillover, taper, blockage and their
+// product against F/D, beside the feed's pattern in dB against the angle off its axis,
+// with the best F/D and the rim's angle marked. Drawn in black and grey only, the curves
+// told apart by width and dashes and named in a key, so that it prints in black and white.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "feed/efficiency_budget.h"
+#include "feed/feed_pattern.h"
+#include "template/sheet.h"
+
+namespace tarvone {
+
+struct FeedPlotRequest {
+  std::string title;     // "Feed cos:2"
+  std::string subtitle;  // what the feed was taken to be
+  std::string footer;    // the program and version
+  const FeedPattern* feed = nullptr;
+  long double fd_from = 0.25L;
+  long double fd_to = 1.0L;
+  std::optional<long double> fd;  // the dish's; else the rim is marked at the best F/D
+  long double shadow_ratio = 0;   // d / D; with a shadow the blockage and its product show
+  BestFit best;
+};
+
+templates::Sheet FeedPlotSheet(const FeedPlotRequest& request);
+
+enum class PlotFormat { Svg, Png };
+
+// The file's bytes; empty, with `error` set, when the drawing fails.
+std::string FeedPlotBytes(const templates::Sheet& sheet, PlotFormat format, std::string& error);
+
+}  // namespace tarvone

@@ -1,0 +1,298 @@
+// The feed's efficiency through the real executable: the worked figures read back from
+// its JSON, the dish's report kept whole in front of the new section, a pattern file that
+// samples cos^4, the plot, and the refusals.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "design_cli/run_tarvone.h"
+
+namespace tarvone::testing {
+namespace {
+
+using Json = nlohmann::json;
+
+Json RunJson(std::vector<std::string> args, const RunOptions& options = {}) {
+  args.push_back("--format");
+  args.push_back("json");
+  const RunResult run = RunTarvone(args, options);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  return run.status == 0 ? Json::parse(run.out) : Json::object();
+}
+
+struct Figure {
+  const char* name;
+  std::vector<std::string> args;
+  const char* pointer;  // into the JSON: "/efficiency/spillover"
+  double expected;
+  double tolerance;  // half a unit in the figure's last digit
+};
+
+void PrintTo(const Figure& figure, std::ostream* os) {
+  *os << figure.name;
+}
+
+class FeedFigureTest : public ::testing::TestWithParam<Figure> {};
+
+TEST_P(FeedFigureTest, MatchesTheWorkedFigure) {
+  const Figure& figure = GetParam();
+  const Json json = RunJson(figure.args);
+  const Json::json_pointer pointer(figure.pointer);
+  ASSERT_TRUE(json.contains(pointer)) << figure.pointer;
+  EXPECT_NEAR(json[pointer].get<double>(), figure.expected, figure.tolerance);
+}
+
+// A 1 m dish of F/D 0.4 at 10.368 GHz under cos^2 with a 0.1 m shadow and 0.5 mm rms.
+const std::vector<std::string> kTenGhz = {
+    "dish",  "--frequency", "10.368", "--diameter",    "1",  "--fd", "0.4", "--feed",
+    "cos:2", "--blockage",  "0.1",    "--surface-rms", "0.5"};
+const std::vector<std::string> kCos4 = {"feed", "--feed", "cos:4", "--fd", "0.5"};
+// 24 mm is 0.8 wavelengths at 0.8 c / 24 mm = 9.993081933 GHz.
+const std::vector<std::string> kCan = {"feed",        "--feed", "can:24mm", "--frequency",
+                                       "9.993081933", "--fd",   "0.4"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Dish, FeedFigureTest,
+    ::testing::Values(
+        Figure{"spillover", kTenGhz, "/efficiency/spillover", 0.916, 5e-4},
+        Figure{"taper", kTenGhz, "/efficiency/taper", 0.903, 5e-4},
+        Figure{"blockage", kTenGhz, "/efficiency/blockage", 0.967, 5e-4},
+        Figure{"surface", kTenGhz, "/efficiency/surface", 0.954, 5e-4},
+        Figure{"total", kTenGhz, "/efficiency/total", 0.763, 5e-4},
+        Figure{"gain", kTenGhz, "/efficiency/gain_dbi", 39.54, 5e-3},
+        Figure{"edge", kTenGhz, "/efficiency/edge_taper_db", -7.17, 5e-3},
+        Figure{"edge_space", kTenGhz, "/efficiency/edge_taper_with_space_db", -10.03, 5e-3},
+        Figure{"best_fd", kTenGhz, "/efficiency/best_fd", 0.385, 5e-4},
+        Figure{"best_fd_efficiency", kTenGhz, "/efficiency/best_fd_efficiency", 0.829, 5e-4},
+        Figure{"best_n", kTenGhz, "/efficiency/best_n", 2.11, 5e-3},
+        Figure{"best_n_beamwidth", kTenGhz, "/efficiency/best_n_beamwidth_deg", 141, 0.5},
+        Figure{"best_n_efficiency", kTenGhz, "/efficiency/best_n_efficiency", 0.827, 5e-4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Feed, FeedFigureTest,
+    ::testing::Values(
+        Figure{"cos4_spillover", kCos4, "/rows/0/spillover", 0.922, 5e-4},
+        Figure{"cos4_taper", kCos4, "/rows/0/taper", 0.889, 5e-4},
+        Figure{"cos4_product", kCos4, "/rows/0/product", 0.820, 5e-4},
+        Figure{"cos4_edge", kCos4, "/rows/0/edge_taper_db", -8.87, 5e-3},
+        Figure{"cos4_edge_space", kCos4, "/rows/0/edge_taper_with_space_db", -10.81, 5e-3},
+        Figure{"cos4_best_fd", kCos4, "/best_fd", 0.498, 5e-4},
+        Figure{"cos8_best_fd", {"feed", "--feed", "cos:8"}, "/best_fd", 0.669, 5e-4},
+        Figure{"cos8_at_best", {"feed", "--feed", "cos:8"}, "/best_fd_efficiency", 0.816, 5e-4},
+        Figure{"can_best_fd", kCan, "/best_fd", 0.359, 5e-4},
+        Figure{"can_at_best", kCan, "/best_fd_efficiency", 0.690, 5e-4},
+        Figure{"w2imu_exponent", {"feed", "--feed", "w2imu"}, "/feed_exponent", 4.33, 5e-3},
+        // -10 dB full beamwidth 141 degrees: N = -1 / log10(cos 70.5 deg) = 2.1
+        Figure{"bw10_exponent", {"feed", "--feed", "bw10:141"}, "/feed_exponent", 2.10, 5e-3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+const std::vector<std::string> kDish = {"dish", "--frequency", "10.368", "--diameter",
+                                        "1",    "--fd",        "0.4"};
+
+std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+// The dish's own report, the results file first, comes out unchanged in front of the
+// feed's section, in every format.
+TEST(FeedReportTest, KeepsTheDishReportWholeInFront) {
+  for (const char* format : {"text", "csv"}) {
+    const RunResult plain = RunTarvone(With(kDish, {"--format", format}));
+    const RunResult fed = RunTarvone(With(kDish, {"--format", format, "--feed", "cos:4"}));
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_EQ(fed.status, 0) << fed.err;
+    ASSERT_GT(fed.out.size(), plain.out.size()) << format;
+    EXPECT_EQ(fed.out.substr(0, plain.out.size()), plain.out) << format;
+    const std::string added = fed.out.substr(plain.out.size());
+    if (std::string(format) == "text") {
+      EXPECT_EQ(added.rfind("\r\nEfficiency with this feed\r\nFeed cos:4: ", 0), 0u) << added;
+    } else {
+      // An empty line, then a header and a row of values.
+      EXPECT_EQ(added.rfind("\r\nfeed_model,feed_description,shadow_source,notes,", 0), 0u)
+          << added;
+      EXPECT_NE(added.find(",spillover,taper,spillover_taper,"), std::string::npos);
+      EXPECT_NE(added.find("\r\ncos:4,"), std::string::npos);
+    }
+  }
+  Json plain = RunJson(kDish);
+  Json fed = RunJson(With(kDish, {"--feed", "w2imu"}));
+  ASSERT_TRUE(fed.contains("efficiency"));
+  const Json efficiency = fed["efficiency"];
+  fed.erase("efficiency");
+  EXPECT_EQ(fed, plain);
+  for (const char* key : {"spillover", "taper", "blockage", "surface", "total", "gain_dbi",
+                          "edge_taper_db", "edge_taper_with_space_db", "best_fd"}) {
+    EXPECT_TRUE(efficiency.contains(key)) << key;
+  }
+  // w2imu is the published horn, said so; its shadow is the dish's own horn's diameter.
+  EXPECT_NE(efficiency["feed_description"].get<std::string>().find("W2IMU"), std::string::npos);
+  EXPECT_EQ(efficiency["shadow_source"], "the horn's diameter");
+  EXPECT_NEAR(efficiency["shadow_diameter_m"].get<double>(),
+              plain["horn_diameter_b_mm"].get<double>() / 1000, 1e-12);
+}
+
+class FeedFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { folder_ = MakeScratchFolder(); }
+  void TearDown() override { RemoveFolder(folder_); }
+  std::string folder_;
+};
+
+// cos^4 every degree to 89 degrees (-78 dB there), in dB of power.
+TEST_F(FeedFileTest, PatternSamplingCos4GivesItsBudget) {
+  {
+    std::ofstream file(folder_ + "/cos4.csv");
+    file << "angle_deg,level_db\n";
+    for (int degree = 0; degree <= 89; ++degree) {
+      file << degree << "," << 40 * std::log10(std::cos(degree * M_PI / 180)) << "\n";
+    }
+  }
+  RunOptions options;
+  options.directory = folder_;
+  const std::vector<std::string> rows = {"--fd-range", "0.3:0.8:0.1", "--diameter",
+                                         "1",          "--blockage",  "0.1"};
+  const Json sampled = RunJson(With({"feed", "--feed", "pattern:cos4.csv"}, rows), options);
+  const Json exact = RunJson(With({"feed", "--feed", "cos:4"}, rows), options);
+  ASSERT_EQ(sampled["rows"].size(), 6u);
+  ASSERT_EQ(exact["rows"].size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    for (const char* key : {"spillover", "taper", "blockage", "product"}) {
+      EXPECT_NEAR(sampled["rows"][i][key].get<double>(), exact["rows"][i][key].get<double>(), 1e-3)
+          << key << " at F/D " << exact["rows"][i]["fd_ratio"];
+    }
+  }
+  EXPECT_NEAR(sampled["best_fd"].get<double>(), exact["best_fd"].get<double>(), 1e-3);
+  ASSERT_EQ(sampled["notes"].size(), 1u);
+  EXPECT_EQ(sampled["notes"][0], "the pattern is given up to 89 degrees; no power is taken beyond");
+}
+
+// Both curves with their axes, units, the best F/D and the rim's angle, as text in the SVG;
+// the PNG a picture of the sheet at 6 pixels to the millimetre.
+TEST_F(FeedFileTest, PlotCarriesItsLabels) {
+  RunOptions options;
+  options.directory = folder_;
+  const RunResult svg =
+      RunTarvone({"feed", "--feed", "cos:2", "--fd", "0.4", "--plot", "cos2.svg"}, options);
+  ASSERT_EQ(svg.status, 0) << svg.err;
+  const std::string drawing = ReadWholeFile(folder_ + "/cos2.svg");
+  for (const char* label :
+       {"F/D (focal distance / diameter)", "efficiency (%)", "angle off the feed's axis (degrees)",
+        "relative level (dB)", "best F/D 0.385: 82.9 %", "rim 64.0° (F/D 0.400)",
+        "this dish: F/D 0.400", "spillover × taper", "taper (illumination)", "Feed cos:2"}) {
+    EXPECT_NE(drawing.find(label), std::string::npos) << label;
+  }
+  const RunResult png = RunTarvone({"feed", "--feed", "can:24mm", "--frequency", "9.993081933",
+                                    "--plot", "can.PNG", "--output", "can.txt"},
+                                   options);
+  ASSERT_EQ(png.status, 0) << png.err;
+  EXPECT_EQ(png.out, "");
+  const std::string picture = ReadWholeFile(folder_ + "/can.PNG");
+  ASSERT_GT(picture.size(), 24u);
+  EXPECT_EQ(picture.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  const auto big_endian = [&picture](std::size_t at) {
+    return (static_cast<unsigned char>(picture[at]) << 24) |
+           (static_cast<unsigned char>(picture[at + 1]) << 16) |
+           (static_cast<unsigned char>(picture[at + 2]) << 8) |
+           static_cast<unsigned char>(picture[at + 3]);
+  };
+  EXPECT_EQ(big_endian(16), 1782u);  // A4 across, 297 mm
+  EXPECT_EQ(big_endian(20), 1260u);  // 210 mm
+  EXPECT_EQ(DirectoryEntries(folder_),
+            (std::vector<std::string>{"can.PNG", "can.txt", "cos2.svg"}));
+}
+
+struct Refusal {
+  const char* name;
+  std::vector<std::string> args;
+  const char* message;  // stderr after "tarvone: ", without the line end
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* os) {
+  *os << refusal.name;
+}
+
+class FeedRefusalTest : public FeedFileTest, public ::testing::WithParamInterface<Refusal> {};
+
+// The pattern files sit in a folder of their own, so the run's folder stays empty.
+TEST_P(FeedRefusalTest, ExitsTwoNamingTheValueAndWritesNothing) {
+  const std::string patterns = MakeScratchFolder();
+  std::ofstream(patterns + "/bad.csv") << "angle,level\n0,0\n10,-1\n20,-3 dB\n";
+  std::ofstream(patterns + "/short.csv") << "0,0\n10,-1\n40,-6\n";
+  const auto placed = [&patterns](std::string text) {
+    for (auto at = text.find("PATTERNS"); at != std::string::npos; at = text.find("PATTERNS")) {
+      text.replace(at, 8, patterns);
+    }
+    return text;
+  };
+  std::vector<std::string> args;
+  for (const std::string& arg : GetParam().args) args.push_back(placed(arg));
+  args.insert(args.end(), {"--output", "out.txt"});
+  RunOptions options;
+  options.directory = folder_;
+  const RunResult run = RunTarvone(args, options);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "tarvone: " + placed(GetParam().message) + "\n");
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(DirectoryEntries(folder_), std::vector<std::string>{});
+  RemoveFolder(patterns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Feeds, FeedRefusalTest,
+    ::testing::Values(
+        Refusal{"unknown_model", With(kDish, {"--feed", "horn:3"}),
+                "--feed \"horn:3\" is not a feed model (cos:N, bw10:DEG, w2imu, can:DIAMETER or "
+                "pattern:FILE)"},
+        Refusal{"n_zero", With(kDish, {"--feed", "cos:0"}),
+                "--feed cos:0: N 0 is not above 0 (the power pattern cos^N needs N above 0)"},
+        Refusal{"n_negative",
+                {"feed", "--feed", "cos:-2.5"},
+                "--feed cos:-2.5: N -2.5 is not above 0 (the power pattern cos^N needs N above 0)"},
+        Refusal{"beamwidth_narrow", With(kDish, {"--feed", "bw10:9.9"}),
+                "--feed bw10:9.9: the beamwidth 9.9 degrees is below the narrowest, 10 degrees"},
+        Refusal{"beamwidth_wide",
+                {"feed", "--feed", "bw10:300.1"},
+                "--feed bw10:300.1: the beamwidth 300.1 degrees is not under 180 degrees (a cos^N "
+                "feed has nothing beyond 90 degrees off its axis, so its -10 dB points are within "
+                "90)"},
+        Refusal{"blockage_whole_dish", With(kDish, {"--feed", "cos:2", "--blockage", "100cm"}),
+                "--blockage 100cm is not smaller than --diameter 1 m: the shadow would cover the "
+                "whole dish"},
+        Refusal{"blockage_without_feed", With(kDish, {"--blockage", "0.1"}),
+                "--blockage is for a --feed; none was given"},
+        Refusal{"can_below_cut_off", With(kDish, {"--feed", "can:16.9mm"}),
+                "--feed can:16.9mm is not above the TE11 cut-off, 0.586 wavelengths across (16.95 "
+                "mm at 10.368 GHz): no wave travels in a smaller can"},
+        Refusal{"can_without_frequency",
+                {"feed", "--feed", "can:24mm"},
+                "--feed can:24mm needs the frequency: the can's pattern is set by its diameter in "
+                "wavelengths"},
+        Refusal{"pattern_missing", With(kDish, {"--feed", "pattern:PATTERNS/none.csv"}),
+                "--feed pattern:PATTERNS/none.csv: cannot read PATTERNS/none.csv: No such file or "
+                "directory"},
+        Refusal{"pattern_bad_level",
+                {"feed", "--feed", "pattern:PATTERNS/bad.csv"},
+                "--feed pattern:PATTERNS/bad.csv: PATTERNS/bad.csv, line 4: the level \"-3 dB\" is "
+                "not a number"},
+        Refusal{"pattern_short_of_rim", With(kDish, {"--feed", "pattern:PATTERNS/short.csv"}),
+                "--feed pattern:PATTERNS/short.csv puts the rim at 64.0 degrees off the feed's "
+                "axis, beyond its pattern's end at 40.0 degrees (an F/D of at least 0.687 is "
+                "within it)"},
+        Refusal{"plot_kind",
+                {"feed", "--feed", "cos:2", "--plot", "budget.pdf"},
+                "--plot budget.pdf: the name must end in .svg or .png"},
+        Refusal{"fd_range_reversed",
+                {"feed", "--feed", "cos:2", "--fd-range", "0.8:0.3:0.1"},
+                "--fd-range 0.8:0.3:0.1: TO is below FROM"},
+        Refusal{"feed_missing", {"feed", "--fd", "0.4"}, "give --feed"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tarvone::testing
