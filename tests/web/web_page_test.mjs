@@ -381,14 +381,16 @@ test('the page sleeps: no timer in the menu, one wake-up per blink change', asyn
   const pages = await openRestingPages(browser, origin);
   await pages.field.waitForTimeout(3000);  // past the start: the worker's caching, compiling
   const verdicts = [];
+  let overloaded = false;
   for (let round = 1; round <= 3; ++round) {
     const [inMenu, inField, still, floor] = await busyTogether(
         [pages.menu, pages.field, pages.still, pages.floor], 10000);
+    const load = os.loadavg()[0];
     const percent = (x) => `${(100 * x).toFixed(3)} %`;
     t.diagnostic(`main thread busy over 10 s: menu ${percent(inMenu)}, blinking field ` +
                  `${percent(inField)}, static page ${percent(still)}, floor page ` +
                  `${percent(floor)}; field / floor ${(inField / floor).toFixed(2)}, ` +
-                 `menu / static ${(inMenu / still).toFixed(2)}`);
+                 `menu / static ${(inMenu / still).toFixed(2)}; load ${load.toFixed(1)}`);
     // Both at rest are at the clock's grain, a few milliseconds in 10 s: there a
     // millisecond is no difference.
     const verdict = [];
@@ -398,8 +400,16 @@ test('the page sleeps: no timer in the menu, one wake-up per blink change', asyn
     if (inField > 1.3 * floor) verdict.push('the blinking field is busier than 1.3 times the floor page');
     verdicts.push(verdict.join('; '));
     if (verdict.length === 0) break;
+    // TaskDuration is time on the clock: where more runs than there are processors, a
+    // task waits for one, and the longer tasks wait more.
+    overloaded = load > os.availableParallelism();
   }
   await Promise.all(Object.values(pages).map((page) => page.context().close()));
+  if (verdicts.at(-1) !== '' && overloaded) {
+    t.skip(`the machine is overloaded (load ${os.loadavg()[0].toFixed(1)} on ` +
+           `${os.availableParallelism()} processors): ${verdicts.join(' | ')}`);
+    return;
+  }
   assert.equal(verdicts.at(-1), '', verdicts.join(' | '));
 });
 
