@@ -1,5 +1,5 @@
 # What `cmake --install` puts in place, and the Debian package made from the same rules:
-# the program, the desktop entry and its icons, the AppStream metainfo, the manual page
+# the program and the parts it loads when used, the desktop entry and its icons, the AppStream metainfo, the manual page
 # and the documents.
 if(EMSCRIPTEN)
   return()
@@ -52,6 +52,11 @@ add_custom_command(
 add_custom_target(tarvone_data ALL DEPENDS ${icon_pngs} ${help_txt})
 
 install(TARGETS tarvone RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# What the program loads only when used, where it looks for them (TARVONE_PARTS_FROM_BIN).
+install(TARGETS tarvone_cairo LIBRARY DESTINATION ${TARVONE_PARTS_DIR})
+if(TARVONE_WINDOW)
+  install(TARGETS tarvone-window RUNTIME DESTINATION ${TARVONE_PARTS_DIR})
+endif()
 install(FILES ${data_in}/${TARVONE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps

@@ -219,6 +219,8 @@ stage_web() {
   fi
   npm ci --prefix "$root/tests/web" --no-audit --no-fund --loglevel=error
   local pictures tap status=0
+  run_check "the desktop's digits: native and WebAssembly builds on the same key sessions" \
+    differential_check || status=1
   pictures="$(build_tree web-test-pictures)"
   tap="$results/web.tap"
   mkdir -p "$pictures"
@@ -233,6 +235,16 @@ stage_web() {
   skipped=$(($(tap_total skipped "$tap") + $(tap_total todo "$tap")))
   count "$passed" "$failed" "$skipped"
   return $status
+}
+# The core and the headless host built for Node.js in the web tree against the native
+# build's, on random key sessions of a fixed seed (seed and count printed; a difference
+# prints the session's keys).
+differential_check() {
+  export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"  # for emscripten's tools
+  cmake --build "$(build_tree web-tree)" -j"$jobs" --target session_runner >/dev/null &&
+    JOBS="$jobs" bash "$root/tests/differential/compare_builds.sh" \
+      "$(build_tree native)/tests/differential/session_runner" \
+      "$(build_tree web-tree)/tests/differential/session_runner.js" 20000 20261224
 }
 tap_total() {  # WHAT FILE: the "# WHAT N" total of a TAP report
   local n

@@ -1,7 +1,9 @@
 // tarvone: dish, W2IMU feed horn and mesh leakage calculator for microwave dish builders.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,9 +13,9 @@
 #include "platform/outside_text.h"
 #include "platform/posix/atomic_file.h"
 #include "platform/posix/key_script_file.h"
+#include "platform/posix/program_files.h"
 #include "platform/posix/signals.h"
 #include "platform/program_end.h"
-#include "platform/sdl/sdl_host.h"
 #include "screen/picture.h"
 #include "screen/screen_text.h"
 #include "shell/command_line.h"
@@ -77,29 +79,25 @@ int RunHeadless(CommandLine& cl) {
   return status;
 }
 
-int RunWindow(const CommandLine& cl) {
-  WindowOptions options;
-  options.scale = cl.scale;
-  options.fullscreen = cl.fullscreen;
-  std::unique_ptr<Host> host = CreateSdlHost(options);
-  if (host == nullptr) {
-    std::fputs("tarvone: this build has no window; use --headless\n", stderr);
-    return 1;
+#ifdef TARVONE_WINDOW_DIR
+// The window is a program of its own (platform/sdl/window_main.cpp), run in this one's
+// place with the same arguments, so that nothing else ever loads SDL and X11.
+int RunWindow(char** argv) {
+  std::string error;
+  const std::string window = ProgramFile(TARVONE_WINDOW_DIR, "tarvone-window", error);
+  if (!window.empty()) {
+    execv(window.c_str(), argv);
+    error = window + ": " + std::strerror(errno);
   }
-  SetCurrentHost(host.get());
-  ResetProgramState();
-  try {
-    RunProgram(cl.colourArgument);
-  } catch (const ProgramEnd&) {
-  } catch (const TerminateRequest& request) {
-    host.reset();
-    SetCurrentHost(nullptr);
-    return request.Status();
-  }
-  host.reset();
-  SetCurrentHost(nullptr);
-  return 0;
+  std::fprintf(stderr, "tarvone: cannot start the window: %s\n", PrintableText(error).c_str());
+  return 1;
 }
+#else
+int RunWindow(char**) {
+  std::fputs("tarvone: this build has no window; use --headless\n", stderr);
+  return 1;
+}
+#endif
 
 }  // namespace
 
@@ -121,6 +119,7 @@ int main(int argc, char** argv) {
     std::printf("tarvone %s\n", TARVONE_VERSION);
     return 0;
   }
+  if (!cl.headless) return RunWindow(argv);
   InstallSignalHandlers();
-  return cl.headless ? RunHeadless(cl) : RunWindow(cl);
+  return RunHeadless(cl);
 }

@@ -9,6 +9,7 @@
 #include "dish/dish_compute.h"
 #include "entry/limit_text.h"
 #include "entry/parameter_tables.h"
+#include "numeric/extended.h"
 #include "results/results_lines.h"
 #include "shell/shell_state.h"
 
@@ -34,7 +35,7 @@ Limits LimitsOf(int slot) {
 
 // A value typed into a dish row and committed: refused outside the limits in force,
 // otherwise stored and everything recomputed with that row current.
-std::optional<Refusal> EnterDishRow(int row, DesignInput input, long double value,
+std::optional<Refusal> EnterDishRow(int row, DesignInput input, Extended value,
                                     const LimitWords& words) {
   if (auto refusal = CheckWithin(input, value, LimitsOf(row), words)) return refusal;
   DishValue[row] = value;
@@ -135,9 +136,9 @@ std::optional<Refusal> CheckBeyondScreen(const DishInputs& inputs) {
 }
 
 void AddRibs(const DishInputs& inputs, DishDesign& dish) {
-  const long double rimRadius = DishValue[kDiameter] * 500.0L;
-  const long double rimVr = CurvePointAt(rimRadius, DishValue[kFocalDistance], DepthMm).vr;
-  const long double twoPi = 2.0L * std::numbers::pi_v<long double>;
+  const Extended rimRadius = DishValue[kDiameter] * 500.0L;
+  const Extended rimVr = CurvePointAt(rimRadius, DishValue[kFocalDistance], DepthMm).vr;
+  const Extended twoPi = 2.0L * Extended(std::numbers::pi_v<long double>);
   dish.ribLengthMm = rimVr;
   if (inputs.hubDiameterM) {
     HubDesign hub;
@@ -152,7 +153,7 @@ void AddRibs(const DishInputs& inputs, DishDesign& dish) {
 }
 
 void AddSurface(const DishInputs& inputs, DishDesign& dish) {
-  const long double lambdaMm = Wavelength * 1000.0L;
+  const Extended lambdaMm = Wavelength * 1000.0L;
   dish.surface.rmsForHalfDbMm = RuzeAllowedRmsMm(0.5L, lambdaMm);
   dish.surface.rmsForOneDbMm = RuzeAllowedRmsMm(1.0L, lambdaMm);
   if (inputs.surfaceRmsMm) {

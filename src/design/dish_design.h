@@ -11,6 +11,7 @@
 #include "design/horn_design.h"
 #include "design/refusal.h"
 #include "dish/curve_table.h"
+#include "numeric/extended.h"
 #include "platform/host.h"
 
 namespace tarvone {
@@ -19,17 +20,17 @@ namespace tarvone {
 enum class DishShape { FdRatio, FocalDistance, Depth };
 
 struct DishInputs {
-  long double frequencyGhz = 1.296L;
-  long double diameterM = 10.0L;
+  Extended frequencyGhz = 1.296L;
+  Extended diameterM = 10.0L;
   DishShape shape = DishShape::FdRatio;
-  long double shapeValue = 0.5L;  // the F/D, or the focal distance or depth in m
+  Extended shapeValue = 0.5L;  // the F/D, or the focal distance or depth in m
   // The curve table's V X step; none: the screen's, diameter / 0.04.
-  std::optional<long double> stepMm = std::nullopt;
-  std::optional<long double> hubDiameterM = std::nullopt;
+  std::optional<Extended> stepMm = std::nullopt;
+  std::optional<Extended> hubDiameterM = std::nullopt;
   std::optional<int> ribs = std::nullopt;
-  std::optional<long double> surfaceRmsMm = std::nullopt;
+  std::optional<Extended> surfaceRmsMm = std::nullopt;
   // The horn by the formula method; none: scaled.
-  std::optional<long double> hornFdRatio = std::nullopt;
+  std::optional<Extended> hornFdRatio = std::nullopt;
   CalendarDate date{};  // the day the results file carries
 };
 
@@ -44,45 +45,45 @@ struct DishLimits {
 };
 
 struct HubDesign {
-  long double diameterM = 0;
-  long double radiusMm = 0;
-  long double edgeVrMm = 0;      // the curve's length from the vertex to the hub's edge
-  long double ribLengthMm = 0;   // along the surface from the hub's edge to the rim
-  long double ribSpacingMm = 0;  // rib ends apart at the hub, with ribs given
+  Extended diameterM = 0;
+  Extended radiusMm = 0;
+  Extended edgeVrMm = 0;      // the curve's length from the vertex to the hub's edge
+  Extended ribLengthMm = 0;   // along the surface from the hub's edge to the rim
+  Extended ribSpacingMm = 0;  // rib ends apart at the hub, with ribs given
 };
 
 struct RibDesign {
   int count = 0;
-  long double spacingAtRimMm = 0;  // rib tips apart around the rim
+  Extended spacingAtRimMm = 0;  // rib tips apart around the rim
 };
 
 struct SurfaceDesign {
-  long double rmsForHalfDbMm = 0;                   // the RMS error that costs 0.5 dB
-  long double rmsForOneDbMm = 0;                    // and 1 dB
-  std::optional<long double> rmsMm = std::nullopt;  // as given, and what it costs
-  long double lossDb = 0;
-  long double gainAfterLossDbi = 0;
+  Extended rmsForHalfDbMm = 0;                   // the RMS error that costs 0.5 dB
+  Extended rmsForOneDbMm = 0;                    // and 1 dB
+  std::optional<Extended> rmsMm = std::nullopt;  // as given, and what it costs
+  Extended lossDb = 0;
+  Extended gainAfterLossDbi = 0;
 };
 
 struct DishDesign {
-  long double frequencyGhz = 0;
-  long double wavelengthM = 0;
-  long double diameterM = 0;
-  long double focalDistanceM = 0;
-  long double fdRatio = 0;
-  long double depthM = 0;
-  long double depthMm = 0;  // as the curve table works with it
-  long double stepMm = 0;
-  long double beamwidthDeg = 0;
-  long double gainDbi = 0;  // at 55 % efficiency
-  long double feedBeamwidthDeg = 0;
-  long double rimTaperDb = 0;
-  long double meshHoleMm = 0;
-  long double smallestDiameterM = 0;  // 4 wavelengths
+  Extended frequencyGhz = 0;
+  Extended wavelengthM = 0;
+  Extended diameterM = 0;
+  Extended focalDistanceM = 0;
+  Extended fdRatio = 0;
+  Extended depthM = 0;
+  Extended depthMm = 0;  // as the curve table works with it
+  Extended stepMm = 0;
+  Extended beamwidthDeg = 0;
+  Extended gainDbi = 0;  // at 55 % efficiency
+  Extended feedBeamwidthDeg = 0;
+  Extended rimTaperDb = 0;
+  Extended meshHoleMm = 0;
+  Extended smallestDiameterM = 0;  // 4 wavelengths
   DishLimits limits{};
   HornDesign horn{};
   // The curve along the surface from the vertex to the rim, and with a hub from its edge.
-  long double ribLengthMm = 0;
+  Extended ribLengthMm = 0;
   std::optional<HubDesign> hub = std::nullopt;
   std::optional<RibDesign> ribs = std::nullopt;
   SurfaceDesign surface{};

@@ -5,11 +5,12 @@
 #include "dish/dish_compute.h"
 #include "entry/parameter_tables.h"
 #include "horn/horn_compute.h"
+#include "numeric/extended.h"
 #include "shell/shell_state.h"
 
 namespace tarvone {
 
-std::optional<Refusal> EnterHornInputs(const std::optional<long double>& formulaFdRatio) {
+std::optional<Refusal> EnterHornInputs(const std::optional<Extended>& formulaFdRatio) {
   if (formulaFdRatio) {
     if (auto refusal = CheckWithin(DesignInput::HornFdRatio, *formulaFdRatio,
                                    {MinLimit[kHornFdLimits], MaxLimit[kHornFdLimits]},

@@ -6,29 +6,30 @@
 #include <string>
 
 #include "design/refusal.h"
+#include "numeric/extended.h"
 
 namespace tarvone {
 
 struct HornInputs {
-  long double frequencyGhz = 1.296L;
+  Extended frequencyGhz = 1.296L;
   // The formula method for this F/D; none: scaled.
-  std::optional<long double> formulaFdRatio = std::nullopt;
+  std::optional<Extended> formulaFdRatio = std::nullopt;
 };
 
 struct HornDesign {
-  long double frequencyGhz = 0;
-  long double wavelengthM = 0;
+  Extended frequencyGhz = 0;
+  Extended wavelengthM = 0;
   bool scaled = true;
   std::string frequencyText;  // as the horn's results title it: "  1.296 GHz"
-  long double fdRatio = 0;    // the dish F/D the horn is designed for
-  long double angleDeg = 0;   // the taper's wall against the axis
+  Extended fdRatio = 0;       // the dish F/D the horn is designed for
+  Extended angleDeg = 0;      // the taper's wall against the axis
   // Inside diameters and lengths of the two cylinders, and the probe.
-  long double diameterBMm = 0;
-  long double lengthBMm = 0;
-  long double diameterAMm = 0;
-  long double lengthAMm = 0;
-  long double probeLengthMm = 0;
-  long double probePositionMm = 0;  // from the end cap
+  Extended diameterBMm = 0;
+  Extended lengthBMm = 0;
+  Extended diameterAMm = 0;
+  Extended lengthAMm = 0;
+  Extended probeLengthMm = 0;
+  Extended probePositionMm = 0;  // from the end cap
   // The limits the horn screen enforces.
   Limits frequencyLimitsGhz;
   Limits fdRatioLimits;  // of the formula method

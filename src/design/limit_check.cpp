@@ -3,25 +3,26 @@
 #include <cmath>
 
 #include "entry/format_value.h"
+#include "numeric/extended.h"
 
 namespace tarvone {
 
-std::string LimitShown(long double limit) {
+std::string LimitShown(Extended limit) {
   const std::string text = FormatValue(limit, 1);
   return text.substr(text.find_first_not_of(' '));
 }
 
 std::optional<Refusal> CheckFinite(
-    std::initializer_list<std::pair<DesignInput, std::optional<long double>>> inputs) {
+    std::initializer_list<std::pair<DesignInput, std::optional<Extended>>> inputs) {
   for (const auto& [input, value] : inputs) {
-    if (value && !std::isfinite(*value)) {
+    if (value && !IsFinite(*value)) {
       return Refusal{input, "is not a finite number", std::nullopt, ""};
     }
   }
   return std::nullopt;
 }
 
-std::optional<Refusal> CheckWithin(DesignInput input, long double value, const Limits& limits,
+std::optional<Refusal> CheckWithin(DesignInput input, Extended value, const Limits& limits,
                                    const LimitWords& words) {
   if (value < limits.min) {
     return Refusal{input, "is below " + words.below + " " + LimitShown(limits.min) + words.unit,

@@ -8,11 +8,12 @@
 #include <utility>
 
 #include "design/refusal.h"
+#include "numeric/extended.h"
 
 namespace tarvone {
 
 // A limit as the screens show it, without leading blanks: 0.925, 100.0, 2.510.
-std::string LimitShown(long double limit);
+std::string LimitShown(Extended limit);
 
 struct LimitWords {
   std::string below;     // "the smallest diameter"
@@ -28,11 +29,11 @@ inline const LimitWords kFrequencyWords = {"the lowest frequency", "the highest 
 // An input that is not a number, or is infinite, is refused before any limit is looked at:
 // no comparison with a limit refuses NaN. Inputs not given are passed as none.
 std::optional<Refusal> CheckFinite(
-    std::initializer_list<std::pair<DesignInput, std::optional<long double>>> inputs);
+    std::initializer_list<std::pair<DesignInput, std::optional<Extended>>> inputs);
 
 // Both limits inclusive, as on the screens: none within them, else
 // {input, "is below the smallest diameter 0.925 m", " at 1.296 GHz (4 wavelengths)"}.
-std::optional<Refusal> CheckWithin(DesignInput input, long double value, const Limits& limits,
+std::optional<Refusal> CheckWithin(DesignInput input, Extended value, const Limits& limits,
                                    const LimitWords& words);
 
 }  // namespace tarvone

@@ -4,22 +4,23 @@
 #pragma once
 
 #include "design/refusal.h"
+#include "numeric/extended.h"
 
 namespace tarvone {
 
 struct MeshInputs {
-  long double frequencyGhz = 1.296L;
-  long double wireDiameterMm = 1.54L;
-  long double wireSpacingMm = 23.1L;  // centre to centre
+  Extended frequencyGhz = 1.296L;
+  Extended wireDiameterMm = 1.54L;
+  Extended wireSpacingMm = 23.1L;  // centre to centre
 };
 
 struct MeshDesign {
-  long double frequencyGhz = 0;
-  long double wireDiameterMm = 0;
-  long double wireSpacingMm = 0;
-  long double leakageDb = 0;  // through the mesh, as the screen shows it: negative
-  long double gainLossDb = 0;
-  long double groundNoiseK = 0;  // the ground's 290 K that leaks through
+  Extended frequencyGhz = 0;
+  Extended wireDiameterMm = 0;
+  Extended wireSpacingMm = 0;
+  Extended leakageDb = 0;  // through the mesh, as the screen shows it: negative
+  Extended gainLossDb = 0;
+  Extended groundNoiseK = 0;  // the ground's 290 K that leaks through
   // The limits in force: the frequency's fixed ones, the spacing's from the wavelength
   // (0.02 to 0.2 wavelengths) and the wire's from the spacing (S/25 to S/3).
   Limits frequencyLimitsGhz;

@@ -4,6 +4,7 @@
 #include "dish/dish_compute.h"
 #include "entry/limit_text.h"
 #include "entry/parameter_tables.h"
+#include "numeric/extended.h"
 #include "shell/shell_state.h"
 
 namespace tarvone {
@@ -11,9 +12,9 @@ namespace tarvone {
 namespace {
 
 std::optional<Refusal> CheckRim(const OffsetInputs& inputs) {
-  const long double w = inputs.rimWidthM;
-  const long double h = inputs.rimHeightM;
-  const long double d = inputs.rimDepthM;
+  const Extended w = inputs.rimWidthM;
+  const Extended h = inputs.rimHeightM;
+  const Extended d = inputs.rimDepthM;
   if (h < w) {
     return Refusal{DesignInput::RimHeight, "is less than", DesignInput::RimWidth,
                    ": an offset dish's rim is longest in the plane of the offset, however "

@@ -6,25 +6,26 @@
 
 #include "design/offset_geometry.h"
 #include "design/refusal.h"
+#include "numeric/extended.h"
 
 namespace tarvone {
 
 struct OffsetInputs {
-  long double frequencyGhz = 10.368L;
-  long double rimWidthM = 0;   // across the rim, square to the offset plane
-  long double rimHeightM = 0;  // along the rim in the offset plane
-  long double rimDepthM = 0;   // the greatest depth square to the rim plane
+  Extended frequencyGhz = 10.368L;
+  Extended rimWidthM = 0;   // across the rim, square to the offset plane
+  Extended rimHeightM = 0;  // along the rim in the offset plane
+  Extended rimDepthM = 0;   // the greatest depth square to the rim plane
 };
 
 struct OffsetDesign {
-  long double frequencyGhz = 0;
-  long double wavelengthM = 0;
-  long double rimWidthM = 0;
-  long double rimHeightM = 0;
-  long double rimDepthM = 0;
+  Extended frequencyGhz = 0;
+  Extended wavelengthM = 0;
+  Extended rimWidthM = 0;
+  Extended rimHeightM = 0;
+  Extended rimDepthM = 0;
   OffsetGeometry geometry{};  // in mm and degrees
-  long double gainDbi = 0;    // at 55 % efficiency
-  long double beamwidthDeg = 0;
+  Extended gainDbi = 0;       // at 55 % efficiency
+  Extended beamwidthDeg = 0;
   // The limits in force: the dish screen's frequency and diameter rows, for the width.
   Limits frequencyLimitsGhz;
   Limits rimWidthLimitsM;

@@ -3,26 +3,27 @@
 // the rim plane) follow the parent paraboloid's focal distance and where the rim lies.
 #pragma once
 
+#include "numeric/extended.h"
+
 namespace tarvone {
 
 struct OffsetGeometry {
-  long double focalMm = 0;           // f = W^3 / (16 d H)
-  long double offsetAngleDeg = 0;    // arccos(W / H): the rim plane's tilt
-  long double rimCentreMm = 0;       // x0 = 2 f tan(offset angle) from the axis
-  long double nearEdgeMm = 0;        // x1 = x0 - W/2
-  long double farEdgeMm = 0;         // x2 = x0 + W/2
-  long double parentDiameterMm = 0;  // 2 x2
-  long double focusToNearMm = 0;     // f + x1^2 / 4f, the tape measure from the focus
-  long double focusToFarMm = 0;
-  long double nearAngleDeg = 0;  // 2 arctan(x / 2f), from the axis at the focus
-  long double farAngleDeg = 0;
-  long double subtendedDeg = 0;  // what the feed must fill in the offset plane
-  long double aimDeg = 0;        // where to point the feed, from the axis
-  long double equivalentFd = 0;  // 1 / (4 tan(subtended / 4)), for choosing a feed
+  Extended focalMm = 0;           // f = W^3 / (16 d H)
+  Extended offsetAngleDeg = 0;    // arccos(W / H): the rim plane's tilt
+  Extended rimCentreMm = 0;       // x0 = 2 f tan(offset angle) from the axis
+  Extended nearEdgeMm = 0;        // x1 = x0 - W/2
+  Extended farEdgeMm = 0;         // x2 = x0 + W/2
+  Extended parentDiameterMm = 0;  // 2 x2
+  Extended focusToNearMm = 0;     // f + x1^2 / 4f, the tape measure from the focus
+  Extended focusToFarMm = 0;
+  Extended nearAngleDeg = 0;  // 2 arctan(x / 2f), from the axis at the focus
+  Extended farAngleDeg = 0;
+  Extended subtendedDeg = 0;  // what the feed must fill in the offset plane
+  Extended aimDeg = 0;        // where to point the feed, from the axis
+  Extended equivalentFd = 0;  // 1 / (4 tan(subtended / 4)), for choosing a feed
 };
 
 // All lengths in mm.
-OffsetGeometry ComputeOffsetGeometry(long double widthMm, long double heightMm,
-                                     long double depthMm);
+OffsetGeometry ComputeOffsetGeometry(Extended widthMm, Extended heightMm, Extended depthMm);
 
 }  // namespace tarvone

@@ -8,6 +8,8 @@
 #include <string>
 #include <variant>
 
+#include "numeric/extended.h"
+
 namespace tarvone {
 
 // Every input a design takes, so a caller can say which of its own fields was refused.
@@ -49,8 +51,8 @@ using Designed = std::variant<Design, Refusal>;
 
 // The limits a screen enforces on one of its rows, both inclusive.
 struct Limits {
-  long double min = 0;
-  long double max = 0;
+  Extended min = 0;
+  Extended max = 0;
 };
 
 }  // namespace tarvone

@@ -1,6 +1,6 @@
 #include "design_cli/design_inputs.h"
 
-#include "design_cli/usage_error.h"
+#include "options/usage_error.h"
 
 namespace tarvone {
 

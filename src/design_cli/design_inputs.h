@@ -10,8 +10,8 @@
 #include "design/mesh_design.h"
 #include "design/offset_design.h"
 #include "design_cli/given_value.h"
-#include "design_cli/option_table.h"
-#include "design_cli/usage_error.h"
+#include "options/option_table.h"
+#include "options/usage_error.h"
 
 namespace tarvone {
 

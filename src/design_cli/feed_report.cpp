@@ -1,5 +1,6 @@
 #include "design_cli/feed_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <numbers>
@@ -42,8 +43,15 @@ std::string Cell(long double value, int width, int decimals) {
   return FixedPointText(value, width, decimals);
 }
 
+// The level of a field against the axis: its magnitude counts (past a null the field
+// turns over in phase, still carrying power), and a null reads as the table's floor, so
+// every level printed is a number.
+constexpr long double kFloorDb = -100;
+
 long double Db(long double field, long double on_axis) {
-  return field > 0 ? 20 * std::log10(field / on_axis) : -INFINITY;
+  const long double level = std::fabs(field / on_axis);
+  if (!(level > 0)) return kFloorDb;
+  return std::max(kFloorDb, 20 * std::log10(level));
 }
 
 struct PatternRow {

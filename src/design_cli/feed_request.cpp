@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "design_cli/given_value.h"
-#include "design_cli/usage_error.h"
 #include "feed/pattern_file.h"
+#include "options/usage_error.h"
 
 namespace tarvone {
 

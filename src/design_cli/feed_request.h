@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "design_cli/design_inputs.h"
-#include "design_cli/option_table.h"
 #include "feed/feed_model.h"
+#include "options/option_table.h"
 
 namespace tarvone {
 

@@ -9,8 +9,8 @@
 #include "design_cli/feed_report.h"
 #include "design_cli/feed_request.h"
 #include "design_cli/given_value.h"
-#include "design_cli/usage_error.h"
 #include "feed_plot/feed_plot.h"
+#include "options/usage_error.h"
 
 namespace tarvone {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "design_cli/option_table.h"
 #include "design_cli/subcommands.h"
+#include "options/option_table.h"
 
 namespace tarvone {
 

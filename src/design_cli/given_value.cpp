@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cmath>
 
-#include "design_cli/usage_error.h"
 #include "entry/field_readback.h"
+#include "options/usage_error.h"
 
 namespace tarvone {
 

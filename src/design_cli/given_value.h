@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "design_cli/option_table.h"
+#include "options/option_table.h"
 
 namespace tarvone {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "design_cli/usage_error.h"
+#include "options/usage_error.h"
 #include "platform/posix/atomic_file.h"
 
 namespace tarvone {

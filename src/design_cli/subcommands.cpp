@@ -14,8 +14,8 @@
 #include "design_cli/output_writer.h"
 #include "design_cli/report_output.h"
 #include "design_cli/template_request.h"
-#include "design_cli/usage_error.h"
 #include "entry/field_readback.h"
+#include "options/usage_error.h"
 #include "platform/posix/posix_services.h"
 #include "platform/program_end.h"
 

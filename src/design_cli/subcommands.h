@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "design_cli/option_table.h"
 #include "design_cli/output_writer.h"
+#include "options/option_table.h"
 
 namespace tarvone {
 

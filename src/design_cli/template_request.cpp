@@ -2,8 +2,8 @@
 
 #include "design_cli/design_inputs.h"
 #include "design_cli/given_value.h"
-#include "design_cli/usage_error.h"
 #include "entry/format_value.h"
+#include "options/usage_error.h"
 #include "template/dish_template.h"
 #include "template/horn_template.h"
 #include "template/template_output.h"

@@ -10,8 +10,8 @@
 
 #include "design/dish_design.h"
 #include "design/horn_design.h"
-#include "design_cli/option_table.h"
 #include "design_cli/output_writer.h"
+#include "options/option_table.h"
 #include "template/tiling.h"
 
 namespace tarvone {

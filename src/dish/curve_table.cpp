@@ -5,6 +5,7 @@
 #include "dish/dish_compute.h"
 #include "entry/format_value.h"
 #include "entry/parameter_tables.h"
+#include "numeric/extended_math.h"
 
 namespace tarvone {
 
@@ -19,13 +20,13 @@ void ResetCurveTable() {
   CurveX = 0.001L;
 }
 
-CurvePoint CurvePointAt(long double x, long double focalM, long double depthMm) {
+CurvePoint CurvePointAt(Extended x, Extended focalM, Extended depthMm) {
   // Height above XX on y = x^2 / 4F with F in mm.
-  const long double h = x * x / (focalM * 4000.0L);
-  const long double w = x * 2.0L;
-  const long double s = std::sqrt(h * h * 4.0L + w * w / 4.0L);
+  const Extended h = x * x / (focalM * 4000.0L);
+  const Extended w = x * 2.0L;
+  const Extended s = Sqrt(h * h * 4.0L + w * w / 4.0L);
   // Arc of the parabolic segment across the whole chord w; the table gives half of it.
-  const long double arc = (w * w / (h * 8.0L)) * std::log((h * 4.0L + s * 2.0L) / w) + s;
+  const Extended arc = (w * w / (h * 8.0L)) * Log((h * 4.0L + s * 2.0L) / w) + s;
   return CurvePoint{x, arc / 2.0L, h, depthMm - h};
 }
 
@@ -33,7 +34,7 @@ CurvePoint NextCurvePoint() {
   // Never at 0, since CurveX starts at 0.001.
   const CurvePoint point = CurvePointAt(CurveX, DishValue[kFocalDistance], DepthMm);
   CurveX = point.vx + DishValue[kStep];
-  const long double rim = DishValue[kDiameter] * 500.0L;
+  const Extended rim = DishValue[kDiameter] * 500.0L;
   if (CurveX > rim) {
     CurveX = rim;
     ++CurveStopCount;

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <string>
 
+#include "numeric/extended.h"
+
 namespace tarvone {
 
 struct CurveTableState {
-  long double CurveX = 0.001L;  // radius of the next row in mm; 0.001, not 0, after a reset
+  Extended CurveX = 0.001L;  // radius of the next row in mm; 0.001, not 0, after a reset
   std::uint8_t CurveStopCount = 1;
 };
 extern CurveTableState CurveTable;
@@ -26,15 +28,15 @@ inline const std::array<std::string, 4> CurveHeader = {"", "Radius  Radius  Heig
 // surface from the vertex (half the arc across the chord), the height above XX and the
 // depth below RR.
 struct CurvePoint {
-  long double vx = 0;
-  long double vr = 0;
-  long double height = 0;
-  long double depth = 0;
+  Extended vx = 0;
+  Extended vr = 0;
+  Extended height = 0;
+  Extended depth = 0;
 };
 
 // The point at radius x mm (x > 0) of the paraboloid with focal distance focalM in
 // metres, whose rim lies depthMm below XX.
-CurvePoint CurvePointAt(long double x, long double focalM, long double depthMm);
+CurvePoint CurvePointAt(Extended x, Extended focalM, Extended depthMm);
 
 void ResetCurveTable();
 // The point for the current CurveX of the computed dish, then advance to the next radius.

@@ -6,7 +6,8 @@
 #include "entry/accept_value.h"
 #include "entry/kept_constants.h"
 #include "entry/parameter_tables.h"
-#include "platform/fp_trap.h"
+#include "numeric/extended_math.h"
+#include "platform/host.h"
 
 namespace tarvone {
 
@@ -41,23 +42,22 @@ void DishComputeSteps() {
   if (EditRow == kDiameter) v[kStep] = v[kDiameter] / 0.04L;
   DishRadius = v[kDiameter] / 2.0L;
   v[kFocalDistance] = v[kFdRatio] * v[kDiameter];
-  v[kStep] = std::nearbyint(v[kStep]);  // half to even in the default rounding mode
+  v[kStep] = NearbyInt(v[kStep]);  // half to even in the default rounding mode
   DepthMm = v[kDiameter] * v[kDiameter] / (kDepthDivisor * v[kFocalDistance]);
   v[kDepth] = DepthMm / 1000.0L;
   CurveDecimals = v[kDepth] <= 1.001L ? 1 : 0;
-  v[kGain] = 8.685889638065037L * std::log(v[kFrequency] * 1000.0L) +
-             (8.685889638065037L * std::log(v[kDiameter]) - 42.195L);
+  v[kGain] = 8.685889638065037L * Log(v[kFrequency] * 1000.0L) +
+             (8.685889638065037L * Log(v[kDiameter]) - 42.195L);
   v[kBeamwidth] = Wavelength * 70.0L / v[kDiameter];
   // Full angle the rim subtends at the focus. At F/D 0.25 the focus lies in the rim
   // plane and below it behind the plane, so the half angle reaches and passes 90
   // degrees: take it from both legs instead of their quotient.
-  const long double run = v[kFocalDistance] - DishRadius * DishRadius / (v[kFocalDistance] * 4.0L);
-  const long double halfAngle =
-      run > 0.0L ? std::atan(DishRadius / run) : std::atan2(DishRadius, run);
+  const Extended run = v[kFocalDistance] - DishRadius * DishRadius / (v[kFocalDistance] * 4.0L);
+  const Extended halfAngle = run > 0.0L ? Atan(DishRadius / run) : Atan2(DishRadius, run);
   v[kFeedBeamwidth] = kFullAngleDegreesPerRadian * halfAngle;
-  const long double c = std::cos(v[kFeedBeamwidth] / 229.1831180523293L);
-  const long double p = std::exp(4.0L * std::log(c));
-  v[kRimTaper] = 4.342944819032518L * std::log(p);
+  const Extended c = Cos(v[kFeedBeamwidth] / 229.1831180523293L);
+  const Extended p = Exp(4.0L * Log(c));
+  v[kRimTaper] = 4.342944819032518L * Log(p);
   v[kMeshHole] = Wavelength * 100.0L;
 }
 
@@ -75,7 +75,7 @@ void DishComputeValues() {
 
 void ComputeDiameterLimits() {
   // D / 3.98407 is 0.2509996 D; D / 4.016 is D / (16 x 0.251).
-  const long double diameter = DishValue[kDiameter];
+  const Extended diameter = DishValue[kDiameter];
   MinLimit[kFocalDistance] = diameter / kFocalDivisorAtMinFd;
   MaxLimit[kFocalDistance] = diameter;
   MinLimit[kDepth] = diameter / 16.0L;

@@ -4,12 +4,14 @@
 
 #include <cstdint>
 
+#include "numeric/extended.h"
+
 namespace tarvone {
 
 struct DishState {
-  long double Wavelength = 0;  // metres, 0.299793 / GHz; HornCompute writes it too
-  long double DishRadius = 0;  // metres
-  long double DepthMm = 0;
+  Extended Wavelength = 0;  // metres, 0.299793 / GHz; HornCompute writes it too
+  Extended DishRadius = 0;  // metres
+  Extended DepthMm = 0;
   std::uint8_t CurveDecimals = 0;
 };
 extern DishState Dish;

@@ -10,6 +10,7 @@
 #include "entry/input_panel.h"
 #include "entry/limit_text.h"
 #include "entry/parameter_tables.h"
+#include "numeric/extended.h"
 #include "screen/lines.h"
 #include "screen/palette.h"
 #include "screen/picture.h"
@@ -40,8 +41,8 @@ void OpenDishScreen() {
   VLine(9, 62, 400);
   VLine(62, 62, 400);
   for (int i = 0; i <= 400; ++i) {
-    const long double d = static_cast<long double>(i - 200);
-    const int x = static_cast<int>(std::nearbyint(d * d / 800.0L)) + 11;
+    const Extended d = static_cast<Extended>(i - 200);
+    const int x = static_cast<int>(NearbyInt(d * d / 800.0L)) + 11;
     PlotPixel(x, i + 62);
   }
   WriteAttrText(47, 29, kHelpLine);

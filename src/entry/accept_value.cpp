@@ -2,11 +2,12 @@
 
 #include "entry/field_readback.h"
 #include "entry/parameter_tables.h"
+#include "numeric/extended.h"
 #include "screen/keyboard.h"
 
 namespace tarvone {
 
-void AcceptEditedValue(long double* values, int first, int last, int limitOffset) {
+void AcceptEditedValue(Extended* values, int first, int last, int limitOffset) {
   ReadFieldValue();
   const int row = EditRow;
   if (row < first || row > last) return;

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 
+#include "numeric/extended.h"
+
 namespace tarvone {
 
 namespace {
@@ -27,24 +29,24 @@ struct Significand {
 };
 
 // |value| = m * 2^e, value finite and not 0, with m the significand of the extended format.
-Significand Decompose(long double value) {
-  if constexpr (std::numeric_limits<long double>::digits == 64 &&
-                std::endian::native == std::endian::little) {
+Significand Decompose(Extended value) {
+#if TARVONE_EXTENDED_IS_LONG_DOUBLE
+  if constexpr (std::endian::native == std::endian::little) {
     // The x87 extended format: the 64-bit significand with its explicit leading bit, then
     // the sign and the 15-bit exponent biased by 16383.
-    unsigned char bytes[sizeof(long double)];
+    unsigned char bytes[sizeof(Extended)];
     std::memcpy(bytes, &value, sizeof bytes);
     std::uint64_t m;
     std::memcpy(&m, bytes, 8);
     const int biased = (bytes[8] | (bytes[9] << 8)) & 0x7FFF;
     // Subnormals have the biased exponent 0 and scale as 1 would.
     return {m, (biased == 0 ? 1 : biased) - 16383 - 63};
-  } else {
-    // Exact for any significand of up to 64 bits (ScaledWhole checks).
-    int exponent = 0;
-    const long double fraction = std::frexp(std::fabs(value), &exponent);
-    return {static_cast<std::uint64_t>(std::ldexp(fraction, 64)), exponent - 64};
   }
+#endif
+  // Exact: the significand has 64 bits.
+  int exponent = 0;
+  const Extended fraction = Frexp(Fabs(value), &exponent);
+  return {static_cast<std::uint64_t>(Ldexp(fraction, 64)), exponent - 64};
 }
 
 }  // namespace
@@ -53,11 +55,8 @@ Whole128 PowerOfTen(int k) {
   return kPowersOfTen[k];
 }
 
-std::optional<Whole128> ScaledWhole(long double value, int k, Ties ties) {
-  // A wider significand (the 113 bits of a quadruple-precision long double) does not fit
-  // the 64 bits the scaling works with.
-  if (std::numeric_limits<long double>::digits > 64) return std::nullopt;
-  if (!std::isfinite(value) || k < 0 || k > 18) return std::nullopt;
+std::optional<Whole128> ScaledWhole(Extended value, int k, Ties ties) {
+  if (!IsFinite(value) || k < 0 || k > 18) return std::nullopt;
   if (value == 0) return Whole128{0};
   const auto [m, e] = Decompose(value);
   // m < 2^64 and 10^18 < 2^60, so the product stays below 2^124.

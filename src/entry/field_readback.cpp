@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "entry/parameter_tables.h"
+#include "numeric/extended.h"
 #include "screen/text_drawing.h"
 
 namespace tarvone {
@@ -25,7 +26,7 @@ const std::string& ReadFieldText(int start, int count) {
   return FieldText;
 }
 
-int ConvertDecimalText(const std::string& text, long double& value) {
+int ConvertDecimalText(const std::string& text, Extended& value) {
   value = 0;
   const std::size_t n = text.size();
   std::size_t i = 0;
@@ -55,11 +56,8 @@ int ConvertDecimalText(const std::string& text, long double& value) {
   if (i != n) return static_cast<int>(i) + 1;
   if (!digits) return 0;  // a lone point (with or without sign) reads as 0
   std::string number = text.substr(numberStart);
-  // strtold wants a digit before an exponent: ".E5" cannot occur, "1.E5" is fine.
-  char* end = nullptr;
-  const long double converted = std::strtold(number.c_str(), &end);
-  if (end == number.c_str()) return static_cast<int>(numberStart) + 1;
-  value = converted;
+  // Read as strtold reads it, correctly rounded; a digit stands before any exponent.
+  value = ReadExtended(number);
   return 0;
 }
 
@@ -70,7 +68,7 @@ void ReadFieldValue() {
     if (c == '\0') c = ' ';
   }
   FieldText = text;
-  long double value = 0;
+  Extended value = 0;
   const int error = text.empty() ? 1 : ConvertDecimalText(text, value);
   FieldError = static_cast<std::int16_t>(error);
   FieldValue = error == 0 ? value : 0;

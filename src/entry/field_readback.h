@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "numeric/extended.h"
+
 namespace tarvone {
 
 struct FieldReadbackState {
   std::string FieldText;        // characters read by the last ReadFieldText
-  long double FieldValue = 0;   // number from the last ReadFieldValue; 0 when it failed
+  Extended FieldValue = 0;      // number from the last ReadFieldValue; 0 when it failed
   std::int16_t FieldError = 0;  // 0, or the 1-based position of the first bad character
 };
 extern FieldReadbackState FieldReadback;
@@ -32,6 +34,6 @@ void ReadFieldValue();
 // with at most one point (digits may be missing on either side; a lone point is 0), an
 // optional exponent (E or e, sign, digits), nothing after. Returns 0 on success, else
 // the 1-based position of the first unusable character; value is 0 on failure.
-int ConvertDecimalText(const std::string& text, long double& value);
+int ConvertDecimalText(const std::string& text, Extended& value);
 
 }  // namespace tarvone

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "entry/exact_decimal.h"
+#include "numeric/extended_math.h"
 
 namespace tarvone {
 
@@ -20,33 +21,30 @@ std::string RightAligned(const std::string& text) {
 
 // Mantissa with digits - 1 decimals, then E and the exponent without plus sign or
 // leading zeros: 9.3E-4, 1.23E7.
-std::string CompactExponentForm(long double value, int digits) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*Le", digits - 1, value);
-  char* e = std::strchr(buffer, 'e');
-  const int exponent = std::atoi(e + 1);
-  *e = '\0';
-  return std::string(buffer) + "E" + std::to_string(exponent);
+std::string CompactExponentForm(Extended value, int digits) {
+  const std::string text = ExponentFormText(value, digits - 1);
+  const std::size_t e = text.find('e');
+  return text.substr(0, e) + "E" + std::to_string(std::atoi(text.c_str() + e + 1));
 }
 
 // An exact tie at decimals: value * 10^decimals is an odd number of halves. Since
 // 10^decimals = 2^decimals 5^decimals, that holds exactly when value * 2^(decimals + 1) is
 // an odd whole number, and scaling by a power of two is exact.
-bool IsExactTie(long double value, int decimals) {
-  if (!std::isfinite(value)) return false;
-  const long double halves = std::ldexp(value, decimals + 1);
-  return halves == std::trunc(halves) && std::fmod(halves, 2.0L) != 0;
+bool IsExactTie(Extended value, int decimals) {
+  if (!IsFinite(value)) return false;
+  const Extended halves = Ldexp(value, decimals + 1);
+  return halves == Trunc(halves) && Fmod(halves, 2.0L) != 0;
 }
 
 }  // namespace
 
-int DisplayExponent(long double value) {
+int DisplayExponent(Extended value) {
   if (value == 0) return 0;
   // The exponent E of 15 significant digits is the one that puts round(|value| 10^(14-E))
   // in [10^14, 10^15), with printf's ties to even; the logarithm only gives the first guess.
-  const long double magnitude = std::fabs(value);
-  if (std::isfinite(magnitude) && magnitude >= 1e-4L && magnitude < 1e14L) {
-    int e = static_cast<int>(std::floor(std::log10(magnitude)));
+  const Extended magnitude = Fabs(value);
+  if (IsFinite(magnitude) && magnitude >= 1e-4L && magnitude < 1e14L) {
+    int e = static_cast<int>(Floor(Log10(magnitude)));
     for (int tries = 0; tries < 3; ++tries) {
       const auto digits = ScaledWhole(value, 14 - e, Ties::ToEven);
       if (!digits) break;
@@ -60,13 +58,12 @@ int DisplayExponent(long double value) {
       if (e < -4 || e > 14) break;
     }
   }
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.14Le", value);
-  const char* e = std::strchr(buffer, 'e');
-  return e == nullptr ? 0 : std::atoi(e + 1);
+  const std::string text = ExponentFormText(value, 14);
+  const std::size_t e = text.find('e');
+  return e == std::string::npos ? 0 : std::atoi(text.c_str() + e + 1);
 }
 
-std::string FormatValue(long double value, std::uint8_t trim) {
+std::string FormatValue(Extended value, std::uint8_t trim) {
   const int e = DisplayExponent(value);
   int decimals;
   if (e >= 3 && e <= 6) {
@@ -92,21 +89,20 @@ std::string FormatValue(long double value, std::uint8_t trim) {
 // An exact half rounds away from zero (0.0625 to three decimals, D / 16 of a 1 m dish,
 // shows as 0.063), as a builder reading the table expects; printf alone would round it to
 // even. The scaling is exact, so only true halves count as ties.
-std::string FixedPointText(long double value, int width, int decimals) {
-  char buffer[128];
+std::string FixedPointText(Extended value, int width, int decimals) {
   const auto scaled = ScaledWhole(value, decimals, Ties::AwayFromZero);
   if (!scaled || width > 64) {
-    // Not finite, too large, or a long double too wide for the whole-number form: printf's
-    // digits, an exact half first moved one step away from zero.
-    const long double shown = IsExactTie(value, decimals)
-                                  ? std::nextafter(value, value > 0 ? HUGE_VALL : -HUGE_VALL)
-                                  : value;
-    std::snprintf(buffer, sizeof buffer, "%*.*Lf", width, decimals, shown);
-    return buffer;
+    // Not finite or too large for the whole-number form: printf's digits, an exact half
+    // first moved one step away from zero.
+    const Extended shown =
+        IsExactTie(value, decimals)
+            ? NextAfter(value, value > 0 ? InfinityExtended() : -InfinityExtended())
+            : value;
+    return FixedFormText(shown, width, decimals);
   }
   char digits[64];
   char* out = digits;
-  if (std::signbit(value)) *out++ = '-';
+  if (SignBit(value)) *out++ = '-';
   const Whole128 unit = PowerOfTen(decimals);
   AppendDigits(*scaled / unit, out);
   if (decimals > 0) {

@@ -6,20 +6,22 @@
 #include <cstdint>
 #include <string>
 
+#include "numeric/extended.h"
+
 namespace tarvone {
 
 // trim of 7 or more asks for one decimal fewer where there would be two or three.
 // Magnitudes below 0.001 (other than 0) and of 10,000,000 and above, which the decimals
 // table does not cover, are shown in a compact exponent form such as 9.3E-4 or 1.23E7:
 // up to three significant digits, as many as fit in six characters.
-std::string FormatValue(long double value, std::uint8_t trim);
+std::string FormatValue(Extended value, std::uint8_t trim);
 
 // The decimal exponent of value as its 15-significant-digit scientific text shows it,
 // so 9.9999999999999999 counts as 1.0E+1. Zero gives 0.
-int DisplayExponent(long double value);
+int DisplayExponent(Extended value);
 
 // value with the given decimals, padded with leading blanks to width (a longer text is
 // not cut). An exact tie rounds away from zero: 1562.5 shows as 1563.
-std::string FixedPointText(long double value, int width, int decimals);
+std::string FixedPointText(Extended value, int width, int decimals);
 
 }  // namespace tarvone

@@ -2,6 +2,7 @@
 
 #include "entry/format_value.h"
 #include "entry/parameter_tables.h"
+#include "numeric/extended.h"
 #include "screen/picture.h"
 #include "screen/text_attributes.h"
 #include "screen/text_drawing.h"
@@ -22,7 +23,7 @@ void DrawInputPanel(int top, int fillRight, int frameRight) {
   }
 }
 
-void DrawValuePlain(int row, long double value, std::uint8_t attr) {
+void DrawValuePlain(int row, Extended value, std::uint8_t attr) {
   ClearWindow(2, kFieldFirstColumn, ScreenRowOf(row), kMinLimitColumn, ScreenRowOf(row));
   TextAttr = attr;
   WriteAttrText(kFieldFirstColumn, ScreenRowOf(row), FormatValue(value, 1));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "numeric/extended.h"
 #include "screen/text_attributes.h"
 
 namespace tarvone {
@@ -19,7 +20,7 @@ void DrawInputPanel(int top, int fillRight, int frameRight);
 // A row's value in the plain style: columns 58..64 of its text row back to the panel's
 // green, then the value written in attr (kPanelAttr white; 9Ah dark grey for the horn's fixed
 // F/D ratio).
-void DrawValuePlain(int row, long double value, std::uint8_t attr = kPanelAttr);
+void DrawValuePlain(int row, Extended value, std::uint8_t attr = kPanelAttr);
 
 // Row 26, columns 46..67: where the results file reports what it did; every
 // recomputation clears it.

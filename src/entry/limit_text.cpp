@@ -2,20 +2,21 @@
 
 #include "entry/field_readback.h"
 #include "entry/format_value.h"
+#include "numeric/extended.h"
 #include "screen/text_drawing.h"
 
 namespace tarvone {
 
 std::string LimitText;
 
-std::string KeepLimitAsShown(long double& limit) {
+std::string KeepLimitAsShown(Extended& limit) {
   std::string text = FormatValue(limit, 1).substr(0, 10);
-  long double shown = 0;
+  Extended shown = 0;
   if (ConvertDecimalText(text, shown) == 0) limit = shown;
   return text;
 }
 
-void DrawLimitAsShown(long double& limit, int col, int row) {
+void DrawLimitAsShown(Extended& limit, int col, int row) {
   LimitText = KeepLimitAsShown(limit);
   WriteAttrText(col, row, LimitText);
 }

@@ -4,15 +4,17 @@
 
 #include <string>
 
+#include "numeric/extended.h"
+
 namespace tarvone {
 
 extern std::string LimitText;
 
 // The first 10 characters of FormatValue(limit, 1); limit := the number they read.
-std::string KeepLimitAsShown(long double& limit);
+std::string KeepLimitAsShown(Extended& limit);
 
 // LimitText := the first 10 characters of FormatValue(limit, 1); limit := the number
 // LimitText reads; LimitText written at (col, row) with the TextAttr in force.
-void DrawLimitAsShown(long double& limit, int col, int row);
+void DrawLimitAsShown(Extended& limit, int col, int row);
 
 }  // namespace tarvone

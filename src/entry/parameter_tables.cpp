@@ -1,5 +1,7 @@
 #include "entry/parameter_tables.h"
 
+#include "numeric/extended.h"
+
 namespace tarvone {
 
 ParameterTables Tables;
@@ -34,7 +36,7 @@ const std::array<std::string, 7> MeshRowText = {
     "Spacing S mm 23.10 1.00  99.9",
 };
 
-long double& RowValue(int row) {
+Extended& RowValue(int row) {
   switch (CalcMode) {
     case CalcKind::Horn:
       return HornValue[row];

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "numeric/extended.h"
+
 namespace tarvone {
 
 // The slots of the tables, numbered from 1 as the calculators number them.
@@ -40,16 +42,16 @@ struct ParameterTables {
   // Dish: 1 frequency GHz, 2 diameter m, 3 focal distance m, 4 F/D, 5 depth m, 6 V X step
   // mm; results 7 beamwidth deg, 8 gain dB, 9 feed beamwidth deg, 10 taper dB, 11 mesh
   // hole mm.
-  long double DishValue[12] = {0,      1.296L, 10.0L, 5.0L,   0.5L,   1.25L,
-                               250.0L, 2.31L,  37.0L, 106.3L, -1.92L, 0.231L};
+  Extended DishValue[12] = {0,      1.296L, 10.0L, 5.0L,   0.5L,   1.25L,
+                            250.0L, 2.31L,  37.0L, 106.3L, -1.92L, 0.231L};
   // Horn rows: 5 the dish F/D the horn is designed for, 6 frequency GHz.
-  long double HornValue[7] = {0, 0, 0, 0, 0, 0.55L, 1.296L};
+  Extended HornValue[7] = {0, 0, 0, 0, 0, 0.55L, 1.296L};
   // Mesh rows: 4 frequency GHz, 5 wire diameter mm, 6 wire spacing S mm.
-  long double MeshValue[7] = {0, 0, 0, 0, 1.296L, 1.54L, 23.1L};
+  Extended MeshValue[7] = {0, 0, 0, 0, 1.296L, 1.54L, 23.1L};
   // Slot k: dish row k (1..6), horn row k - 2 (7, 8), mesh row k - 4 (8..10).
-  long double MinLimit[11] = {0, 0.1L, 0.3L, 0.15L, 0.251L, 248.8L, 10.0L, 0.52L, 0.1L, 0.3L, 1.0L};
-  long double MaxLimit[11] = {0,       50.0L, 100.0L, 50.0L, 1.0L, 392.8L,
-                              2500.0L, 0.77L, 50.0L,  10.0L, 99.9L};
+  Extended MinLimit[11] = {0, 0.1L, 0.3L, 0.15L, 0.251L, 248.8L, 10.0L, 0.52L, 0.1L, 0.3L, 1.0L};
+  Extended MaxLimit[11] = {0,       50.0L, 100.0L, 50.0L, 1.0L, 392.8L,
+                           2500.0L, 0.77L, 50.0L,  10.0L, 99.9L};
 };
 extern ParameterTables Tables;
 inline auto& DishValue = Tables.DishValue;
@@ -108,7 +110,7 @@ extern const std::array<std::string, 7> HornRowText;  // rows 5..6
 extern const std::array<std::string, 7> MeshRowText;  // rows 4..6
 
 // The value of row r and its limit slot on the open calculator's screen.
-long double& RowValue(int row);
+Extended& RowValue(int row);
 int LimitSlot(int row);
 
 }  // namespace tarvone

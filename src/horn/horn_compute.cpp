@@ -7,7 +7,8 @@
 #include "entry/format_value.h"
 #include "entry/kept_constants.h"
 #include "entry/parameter_tables.h"
-#include "platform/fp_trap.h"
+#include "numeric/extended_math.h"
+#include "platform/host.h"
 
 namespace tarvone {
 
@@ -31,16 +32,16 @@ void HornComputeSteps() {
     dim[kLengthB] = dim[kScaledLengthB];
     return;
   }
-  const long double f = HornValue[kHornFdRatio];
-  const long double lambda = Wavelength;
+  const Extended f = HornValue[kHornFdRatio];
+  const Extended lambda = Wavelength;
   dim[kDiameterB] = 2.35L * f;
   dim[kHornAngle] = 44.6L / (2.35L * f);
   // Cut-off wavelengths of TE11 and TM11 in a guide of diameter B, then the guide
   // wavelengths; length B is where the two modes part by three quarters of a cycle.
-  const long double cutTe = kCutOffTe11 * dim[kDiameterB] * lambda;
-  const long double cutTm = kCutOffTm11 * dim[kDiameterB] * lambda;
-  const long double guideTe = lambda / std::sqrt(1.0L - (lambda / cutTe) * (lambda / cutTe));
-  const long double guideTm = lambda / std::sqrt(1.0L - (lambda / cutTm) * (lambda / cutTm));
+  const Extended cutTe = kCutOffTe11 * dim[kDiameterB] * lambda;
+  const Extended cutTm = kCutOffTm11 * dim[kDiameterB] * lambda;
+  const Extended guideTe = lambda / Sqrt(1.0L - (lambda / cutTe) * (lambda / cutTe));
+  const Extended guideTm = lambda / Sqrt(1.0L - (lambda / cutTm) * (lambda / cutTm));
   dim[kLengthB] = (0.75L / (1.0L / guideTe - 1.0L / guideTm)) / lambda;
 }
 

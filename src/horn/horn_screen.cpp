@@ -9,6 +9,7 @@
 #include "entry/parameter_tables.h"
 #include "horn/horn_compute.h"
 #include "horn/horn_drawing.h"
+#include "numeric/extended.h"
 #include "screen/palette.h"
 #include "screen/picture.h"
 #include "screen/text_attributes.h"
@@ -61,7 +62,7 @@ void DrawDimensions() {
   WriteAttrText(angle.col, angle.row, FixedPointText(HornDimension[kHornAngle], 4, 1) + "\xF8");
   for (int slot = kDiameterB; slot <= kProbePosition; ++slot) {
     const HornCell cell = HornDimensionCell[slot];
-    const long double millimetres = HornDimension[slot] * Wavelength * 1000.0L;
+    const Extended millimetres = HornDimension[slot] * Wavelength * 1000.0L;
     WriteAttrText(cell.col, cell.row, FormatValue(millimetres, 7));
   }
 }

@@ -8,7 +8,8 @@
 #include "entry/kept_constants.h"
 #include "entry/limit_text.h"
 #include "entry/parameter_tables.h"
-#include "platform/fp_trap.h"
+#include "numeric/extended_math.h"
+#include "platform/host.h"
 #include "screen/picture.h"
 #include "screen/text_attributes.h"
 #include "screen/text_drawing.h"
@@ -28,7 +29,7 @@ void MeshComputeSteps() {
   auto& v = MeshValue;
   DishValue[kFrequency] = v[kMeshFrequency];
   HornValue[kHornFrequency] = v[kMeshFrequency];
-  const long double lambda = kLightSpeedMmGhz / v[kMeshFrequency];
+  const Extended lambda = kLightSpeedMmGhz / v[kMeshFrequency];
   // Spacing from 0.02 to 0.2 wavelengths, wire from S/25 to S/3; both pulled in silently.
   MinLimit[kWireSpacingLimits] = 0.02L * lambda;
   MaxLimit[kWireSpacingLimits] = 0.2L * lambda;
@@ -42,15 +43,14 @@ void MeshComputeSteps() {
     v[kWireDiameter] = MinLimit[kWireDiameterLimits];
   if (v[kWireDiameter] > MaxLimit[kWireDiameterLimits])
     v[kWireDiameter] = MaxLimit[kWireDiameterLimits];
-  const long double s = v[kWireSpacing];
-  const long double d = v[kWireDiameter];
+  const Extended s = v[kWireSpacing];
+  const Extended d = v[kWireDiameter];
   // 2S/d taken as degrees (6 to 50 within the limits), so the cotangent stays finite.
-  const long double a = (2.0L * s / d) / kDegreesPerRadian;
-  const long double loss =
-      kDbPerNeperAmplitude * std::log(0.245L * lambda / s) + 1.9L * std::cos(a) / std::sin(a);
-  const long double t = 1.0L / std::exp((loss / 10.0L) * std::log(10.0L));
+  const Extended a = (2.0L * s / d) / kDegreesPerRadian;
+  const Extended loss = kDbPerNeperAmplitude * Log(0.245L * lambda / s) + 1.9L * Cos(a) / Sin(a);
+  const Extended t = 1.0L / Exp((loss / 10.0L) * Log(10.0L));
   Mesh.LeakageDb = loss;
-  Mesh.GainLossDb = -kDbPerNeperPower * std::log(1.0L - t);
+  Mesh.GainLossDb = -kDbPerNeperPower * Log(1.0L - t);
   Mesh.GroundNoiseK = 290.0L * t;
 }
 

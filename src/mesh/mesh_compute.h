@@ -2,12 +2,14 @@
 // follow the wavelength, and shows leakage, gain loss and ground noise.
 #pragma once
 
+#include "numeric/extended.h"
+
 namespace tarvone {
 
 struct MeshState {
-  long double LeakageDb = 0.0L;     // L: the loss through the mesh, positive
-  long double GainLossDb = 0.0L;    // -10 log10(1 - T)
-  long double GroundNoiseK = 0.0L;  // 290 K times T
+  Extended LeakageDb = 0.0L;     // L: the loss through the mesh, positive
+  Extended GainLossDb = 0.0L;    // -10 log10(1 - T)
+  Extended GroundNoiseK = 0.0L;  // 290 K times T
 };
 extern MeshState Mesh;
 

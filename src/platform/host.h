@@ -98,4 +98,16 @@ class Host {
 Host& CurrentHost();
 void SetCurrentHost(Host* host);
 
+// Arithmetic faults, the one service the calculators need from the machine. Each
+// calculation runs with the floating-point traps for division by zero, overflow and
+// invalid operations on, so a fault ends the program through the exit screen (codes 200,
+// 205, 207, with the faulting instruction's address) instead of putting a NaN on the
+// screen: a fault throws ProgramEnd once the traps are off again. The calculation must own
+// no objects that need destroying, as a trap may leave it by a long jump.
+//
+// The host's library defines it, not a Host object, because the design commands calculate
+// with no screen host at all: SIGFPE on POSIX (platform/posix/fault_trap.cpp); the web
+// page, whose machine has no traps, runs the calculation as it is.
+void RunWithFpTraps(void (*calculation)());
+
 }  // namespace tarvone

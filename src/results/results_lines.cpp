@@ -7,6 +7,7 @@
 #include "entry/parameter_tables.h"
 #include "horn/horn_compute.h"
 #include "horn/horn_labels.h"
+#include "numeric/extended.h"
 
 namespace tarvone {
 
@@ -20,7 +21,7 @@ std::string HornPart(int i) {
     return HornDimensionLabel[kHornAngle] + FormatValue(HornDimension[kHornAngle], 7) + " deg";
   if (i <= 8) {
     // Stored in wavelengths; the builder wants millimetres.
-    const long double mm = HornDimension[i - 1] * Wavelength * 1000.0L;
+    const Extended mm = HornDimension[i - 1] * Wavelength * 1000.0L;
     return HornDimensionLabel[i - 1] + FormatValue(mm, 7) + " mm";
   }
   return "";

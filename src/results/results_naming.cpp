@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "entry/format_value.h"
+#include "numeric/extended.h"
 
 namespace tarvone {
 
@@ -24,7 +25,7 @@ constexpr std::size_t kNumberStart = 9;
 
 }  // namespace
 
-std::string FrequencyPart(long double ghz) {
+std::string FrequencyPart(Extended ghz) {
   std::string part = FixedPointText(ghz, 5, 3).substr(0, 5);
   for (char& c : part) {
     if (c == '.') c = '_';
@@ -53,7 +54,7 @@ int NextResultsNumber(const std::vector<std::string>& names) {
   return highest + 1;
 }
 
-std::string ResultsFileName(long double ghz, int number) {
+std::string ResultsFileName(Extended ghz, int number) {
   return "PDA" + FrequencyPart(ghz) + "." + std::to_string(number);
 }
 

@@ -9,6 +9,7 @@
 #include "entry/input_panel.h"
 #include "entry/parameter_tables.h"
 #include "horn/horn_compute.h"
+#include "numeric/extended.h"
 #include "platform/host.h"
 #include "results/results_lines.h"
 #include "results/results_naming.h"
@@ -57,7 +58,7 @@ void SaveResults() {
   } else {
     DishCompute();
   }
-  const long double dishFrequency = DishValue[kFrequency];
+  const Extended dishFrequency = DishValue[kFrequency];
   HornCompute();
   // A frequency typed on the horn screen and saved without Enter reaches the dish only
   // now: compute the dish again, so its results in the file are for the frequency the

@@ -1,5 +1,7 @@
 #include "shell/command_line.h"
 
+#include "options/option_table.h"
+
 namespace tarvone {
 
 std::string UsageText() {
@@ -21,71 +23,100 @@ std::string UsageText() {
          "  --version          the version\n";
 }
 
+namespace {
+
+// The screens' options. Their --help text is UsageText's, laid out by hand. The flags only
+// turn something on, so giving one again changes nothing and is allowed.
+const std::vector<OptionRow>& ScreenOptions() {
+  static const std::vector<OptionRow> table = {
+      // name, value, help, repeatable
+      {"--help", "", "", true},
+      {"--version", "", "", true},
+      {"--headless", "", "", true},
+      {"--fullscreen", "", "", true},
+      {"--scale", "N", "", false},
+      {"--keys", "SCRIPT", "", false},
+      {"--keys-file", "FILE", "", false},
+      {"--screenshot", "FILE", "", false},
+      {"--screen-text", "FILE", "", false},
+  };
+  return table;
+}
+
+std::string ReadingErrorText(const OptionError& e) {
+  switch (e.kind) {
+    case OptionError::Kind::UnexpectedWord:
+    case OptionError::Kind::UnknownOption:
+      return "unknown option " + e.arg;
+    case OptionError::Kind::GivenTwice:
+      return e.name + " is given twice";
+    case OptionError::Kind::TakesNoValue:
+      return e.name + " takes no value";
+    case OptionError::Kind::NeedsValue:
+      return "option " + e.name + " needs a value";
+  }
+  return {};
+}
+
+}  // namespace
+
 CommandLine ParseCommandLine(const std::vector<std::string>& args, KeyFileReader readKeyFile) {
   CommandLine cl;
+  const OptionReading reading =
+      ReadOptions(ScreenOptions(), args, {.wordsAllowed = true, .valueMayBeginWithDashes = true});
   bool colourSeen = false;
   std::string script;
   bool haveScript = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
-        cl.error = "option " + arg + " needs a value";
-        return false;
-      }
-      out = args[++i];
-      return true;
-    };
-    // An empty name is a missing name, not "no file wanted".
-    auto fileName = [&](std::string& out) {
-      if (!value(out)) return false;
-      if (out.empty()) {
-        cl.error = "option " + arg + " needs a file name";
-        return false;
-      }
-      return true;
-    };
-    if (arg.rfind("--", 0) != 0) {
+  // In the order given, so the first thing wrong is the one named.
+  for (const GivenOption& given : reading.given) {
+    if (given.row == nullptr) {
       if (!colourSeen) {
-        cl.colourArgument = arg;
+        cl.colourArgument = given.text;
         colourSeen = true;
       }
       continue;
     }
-    if (arg == "--help") {
+    const std::string& name = given.row->name;
+    // An empty name is a missing name, not "no file wanted".
+    auto fileName = [&](std::string& out) {
+      out = given.text;
+      if (out.empty()) cl.error = "option " + name + " needs a file name";
+      return !out.empty();
+    };
+    if (name == "--help") {
       cl.showHelp = true;
-    } else if (arg == "--version") {
+    } else if (name == "--version") {
       cl.showVersion = true;
-    } else if (arg == "--headless") {
+    } else if (name == "--headless") {
       cl.headless = true;
-    } else if (arg == "--fullscreen") {
+    } else if (name == "--fullscreen") {
       cl.fullscreen = true;
-    } else if (arg == "--scale") {
-      std::string n;
-      if (!value(n)) return cl;
+    } else if (name == "--scale") {
+      const std::string& n = given.text;
       if (n.empty() || n.size() > 2 || n.find_first_not_of("0123456789") != std::string::npos ||
           std::stoi(n) < 1) {
         cl.error = "bad value for --scale: \"" + n + "\" (a whole number from 1)";
         return cl;
       }
       cl.scale = std::stoi(n);
-    } else if (arg == "--keys") {
-      if (!value(script)) return cl;
+    } else if (name == "--keys") {
+      script = given.text;
       haveScript = true;
-    } else if (arg == "--keys-file") {
+    } else if (name == "--keys-file") {
       std::string path;
       if (!fileName(path)) return cl;
       cl.error = readKeyFile != nullptr ? readKeyFile(path, script) : "no key script files here";
       if (!cl.error.empty()) return cl;
       haveScript = true;
-    } else if (arg == "--screenshot") {
+    } else if (name == "--screenshot") {
       if (!fileName(cl.screenshotPath)) return cl;
-    } else if (arg == "--screen-text") {
+    } else if (name == "--screen-text") {
       if (!fileName(cl.screenTextPath)) return cl;
-    } else {
-      cl.error = "unknown option " + arg;
-      return cl;
     }
+  }
+  if (reading.error) {
+    cl.error = ReadingErrorText(*reading.error);
+    return cl;
   }
   if (haveScript) {
     if (script.size() > kKeyScriptLimitBytes) {

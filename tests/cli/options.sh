@@ -27,6 +27,9 @@ expect_status 2 --scale x; expect_stderr_names "--scale"
 expect_status 2 --headless --screenshot; expect_stderr_names "--screenshot"
 expect_status 2 --headless --keys "<Enter><Bogus>"; expect_stderr_names "<Bogus>"
 expect_status 2 --headless --keys-file /nonexistent/keys.txt; expect_stderr_names "/nonexistent/keys.txt"
+# The subcommands' spellings: --name=VALUE, and one of each option that takes a value.
+expect_status 0 --headless --scale=2 --keys="<Alt-X>"
+expect_status 2 --headless --keys "<Alt-X>" --keys "<Alt-X>"; expect_stderr_names "--keys"
 # Words that are not options are the colour argument or ignored.
 expect_status 0 --headless abc 21 --keys "<Alt-X>"
 rm -f /tmp/tarvone-cli-out.$$ /tmp/tarvone-cli-err.$$

@@ -2,7 +2,7 @@
 # and for the hosts' sources (read from compile_commands.json), so what this checks is
 # the include path the core really gets, whatever CMake passes on to it.
 #   cmake -DCOMMANDS=<compile_commands.json> -DSOURCE=<project> -DPROBES=<dir> -DWORK=<dir>
-#         -P core_headers.cmake
+#         -DWINDOW=<ON|OFF> -P core_headers.cmake
 
 file(READ "${COMMANDS}" database)
 string(JSON entries LENGTH "${database}")
@@ -39,12 +39,12 @@ function(command_for folder out_args out_dir)
 endfunction()
 
 set(failures 0)
-# probe, whose settings, and what must happen: it compiles, or the compiler refuses the
-# header named (not found, or the core's stand-in for a header on the system path).
+# probe, whose settings, and what must happen: it compiles, or the compiler does not find
+# the header named. (libpng's header is on the default path, where the core's guard,
+# cmake/core_guard.cmake, refuses it instead.)
 foreach(row
     "probe_core.cpp;src/screen;compiles"
     "probe_sdl.cpp;src/screen;SDL.h"
-    "probe_png.cpp;src/screen;png.h"
     "probe_sdl.cpp;src/platform/sdl;compiles"
     "probe_png.cpp;src/platform/headless;compiles"
     "probe_cairo.cpp;src/screen;cairo.h"
@@ -52,6 +52,9 @@ foreach(row
   list(GET row 0 probe)
   list(GET row 1 folder)
   list(GET row 2 expected)
+  if(folder STREQUAL "src/platform/sdl" AND NOT WINDOW)
+    continue()  # a build without the window
+  endif()
   command_for("${folder}" args directory)
   execute_process(COMMAND ${args} -fsyntax-only "${PROBES}/${probe}"
                   WORKING_DIRECTORY "${directory}"
@@ -60,7 +63,7 @@ foreach(row
   if(expected STREQUAL "compiles" AND rc EQUAL 0)
     message(STATUS "ok: ${probe} compiles with the settings of ${folder}")
   elseif(NOT expected STREQUAL "compiles" AND NOT rc EQUAL 0
-         AND output MATCHES "${header}'?:? (No such file|file not found)|<${header}> in core code")
+         AND output MATCHES "${header}'?:? (No such file|file not found)")
     message(STATUS "ok: ${probe} with the settings of ${folder}: ${expected} refused")
   else()
     message(STATUS "FAIL: ${probe} with the settings of ${folder}: expected ${expected}, "

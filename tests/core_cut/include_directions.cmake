@@ -1,31 +1,35 @@
-# Dependencies point down: every "room/..." include of a source under src/ must name a
-# room the table below lets it use. Hosts (src/platform/<host>/) may use the core and the
+# Dependencies point down: every "room/..." or <room/...> include of a source under src/
+# must name a room the table below lets it use. Hosts (src/platform/<host>/) may use the core and the
 # POSIX services; the core uses no host.
 #   cmake -DSOURCE=<project> -P include_directions.cmake
 cmake_policy(VERSION 3.25)
 
 # room: the rooms it may include besides itself
-set(allowed_platform "")
-set(allowed_screen "platform")
-set(allowed_help "platform;screen")
-set(allowed_entry "platform;screen;help")
-set(allowed_dish "platform;screen;entry")
-set(allowed_horn "platform;screen;entry;dish")
-set(allowed_mesh "platform;screen;entry")
-set(allowed_results "platform;screen;entry;dish;horn;mesh")
-set(allowed_shell "platform;screen;help;entry;dish;horn;mesh;results")
+# numeric: the extended number type every calculation uses, below everything.
+set(allowed_numeric "")
+set(allowed_platform "numeric")
+set(allowed_screen "numeric;platform")
+set(allowed_help "numeric;platform;screen")
+set(allowed_entry "numeric;platform;screen;help")
+set(allowed_dish "numeric;platform;screen;entry")
+set(allowed_horn "numeric;platform;screen;entry;dish")
+set(allowed_mesh "numeric;platform;screen;entry")
+set(allowed_results "numeric;platform;screen;entry;dish;horn;mesh")
+# The option tables and their reader, for the screens' command line and the subcommands'.
+set(allowed_options "")
+set(allowed_shell "numeric;platform;screen;help;entry;dish;horn;mesh;results;options")
 # The field editor commits an edit to whichever calculator is open and saves from its F3:
 # the one loop of the design, kept to that one file.
-set(allowed_entry/field_editor.cpp "platform;screen;help;entry;dish;horn;mesh;results")
-set(core_rooms "platform;screen;help;entry;dish;horn;mesh;results;shell")
+set(allowed_entry/field_editor.cpp "numeric;platform;screen;help;entry;dish;horn;mesh;results")
+set(core_rooms "numeric;platform;screen;help;entry;dish;horn;mesh;results;options;shell")
 # The designs as values, on the core: the one room beside the core that enters values on
 # its tables.
 set(allowed_design "${core_rooms};feed")
 # Printable templates draw what the designs compute; nothing in the core uses them.
-set(allowed_template "platform;screen;entry;dish;horn;design;platform/posix")
+set(allowed_template "numeric;platform;screen;entry;dish;horn;design;platform/posix")
 # The design subcommands stand beside the screens, on the designs, the POSIX services and
 # the printable templates; only main.cpp uses them.
-set(allowed_design_cli "platform;screen;entry;dish;horn;mesh;results;design;platform/posix;template;feed;feed_plot")
+set(allowed_design_cli "numeric;platform;screen;entry;dish;horn;mesh;results;options;design;platform/posix;template;feed;feed_plot")
 # The tables and the computations that work on them: besides the screens' own program
 # (the core, its hosts and main.cpp) only the designs use them, so every other caller gets
 # its values from a design.
@@ -54,10 +58,15 @@ foreach(source IN LISTS sources)
       set(allowed "${room};${allowed_${room}/${inside}}")
     endif()
   endif()
-  file(STRINGS "${SOURCE}/src/${source}" includes REGEX "^#include \"")
+  # Quoted or in angle brackets: <dish/curve_table.h> reaches the same file.
+  file(STRINGS "${SOURCE}/src/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(line IN LISTS includes)
-    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1" header "${line}")
     string(REGEX MATCH "^[^/]+" target "${header}")
+    # A library's or the standard library's header, not one of the project's rooms.
+    if(target STREQUAL header OR NOT IS_DIRECTORY "${SOURCE}/src/${target}")
+      continue()
+    endif()
     # A host's own folder counts as a room of its own.
     if(header MATCHES "^platform/([^/]+)/" AND CMAKE_MATCH_1 IN_LIST hosts)
       set(target "platform/${CMAKE_MATCH_1}")

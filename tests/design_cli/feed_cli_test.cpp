@@ -173,6 +173,33 @@ TEST_F(FeedFileTest, PatternSamplingCos4GivesItsBudget) {
   EXPECT_EQ(sampled["notes"][0], "the pattern is given up to 89 degrees; no power is taken beyond");
 }
 
+// Behind the can both planes' fields meet on the axis: E(180) = H(180) = (1 - b/k) J1'(0)
+// against (1 + b/k) J1'(0) in front, so with b/k = sqrt(1 - (1.841184 / 0.8 pi)^2) =
+// 0.68068 the level there is 20 log10(0.31932 / 1.68068) = -14.425 dB in both. Past its
+// null the H-plane field turns over in phase: a level, not nothing, in every format.
+TEST_F(FeedFileTest, CanPatternPastItsNullIsALevelInEveryFormat) {
+  RunOptions options;
+  options.directory = folder_;
+  const Json json = RunJson(kCan, options);
+  const Json& pattern = json["pattern"];
+  ASSERT_FALSE(pattern.empty());
+  const Json& behind = pattern.back();
+  EXPECT_EQ(behind["angle_deg"].get<double>(), 180.0);
+  EXPECT_NEAR(behind["e_plane_db"].get<double>(), -14.425, 5e-3);
+  EXPECT_NEAR(behind["h_plane_db"].get<double>(), -14.425, 5e-3);
+  for (const Json& row : pattern) {
+    EXPECT_TRUE(row["h_plane_db"].is_number()) << row.dump();
+    EXPECT_TRUE(row["e_plane_db"].is_number()) << row.dump();
+  }
+  for (const char* format : {"text", "csv"}) {
+    const RunResult run = RunTarvone(With(kCan, {"--format", format}), options);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find("inf"), std::string::npos) << format;
+    EXPECT_EQ(run.out.find("nan"), std::string::npos) << format;
+    EXPECT_EQ(run.out.find(",,"), std::string::npos) << format;
+  }
+}
+
 // Both curves with their axes, units, the best F/D and the rim's angle, as text in the SVG;
 // the PNG a picture of the sheet at 6 pixels to the millimetre.
 TEST_F(FeedFileTest, PlotCarriesItsLabels) {

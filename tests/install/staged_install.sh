@@ -59,6 +59,18 @@ for option in $("$usr/bin/tarvone" --help | grep -oE -- '--[a-z][a-z-]*' | sort 
 done
 grep -qF "tarvone $version" "$work/man.txt" || fail "the manual page is not for version $version"
 
+# The parts loaded only when used are found from where the program is installed, not from
+# the build tree: a PDF template through the PDF writer, and the window program, which
+# with no display ends through the exit screen and names what works without one.
+( cd "$work" && "$usr/bin/tarvone" dish --frequency 10.368 --diameter 0.6 --fd 0.45 \
+    --template staged.pdf >/dev/null 2>"$work/pdf.err" ) || fail "the installed program's PDF template: $(cat "$work/pdf.err")"
+[[ "$(head -c 5 "$work/staged.pdf" 2>/dev/null)" == "%PDF-" ]] || fail "the installed program wrote no PDF"
+out="$(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 timeout 10 "$usr/bin/tarvone" </dev/null 2>"$work/window.err")"
+status=$?
+[[ $status -eq 0 ]] || fail "the installed program without a display: exit status $status, want 0"
+grep -qF "Needs a VGA colour monitor." <<<"$out" || fail "the installed window program did not reach the exit screen: $out $(cat "$work/window.err")"
+grep -qF -- "--headless" "$work/window.err" || fail "without a display stderr names no --headless: $(cat "$work/window.err")"
+
 help="$usr/share/doc/tarvone/help.txt"
 iconv -f UTF-8 -t UTF-8 "$help" >/dev/null 2>&1 || fail "help.txt is not UTF-8"
 for heading in "TARVONE V 2" "Brief description" "Entering new data" "Dish design" \

@@ -5,11 +5,12 @@
 #include <optional>
 
 #include "design/horn_design.h"
+#include "numeric/extended.h"
 
 namespace tarvone {
 
 // None keeps the scaled method; an F/D outside the formula method's limits is refused.
-std::optional<Refusal> EnterHornInputs(const std::optional<long double>& formulaFdRatio);
+std::optional<Refusal> EnterHornInputs(const std::optional<Extended>& formulaFdRatio);
 
 // The horn as the tables hold it after the computation.
 HornDesign ComputedHornDesign();

@@ -53,9 +53,11 @@ void SyncDirectory(const std::string& directory) {
   ::close(fd);
 }
 
+#ifdef RENAME_NOREPLACE
 bool NoHardLinksHere(int error) {
   return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK;
 }
+#endif
 
 }  // namespace
 
@@ -184,6 +186,7 @@ int AtomicFile::Commit(const std::string& path, Placement placement) {
       error = errno;
       // File systems without hard links (FAT, some network ones): a rename that refuses
       // to replace gives the same guarantee.
+#ifdef RENAME_NOREPLACE  // Linux; not in the C library of a WebAssembly build
       if (NoHardLinksHere(error)) {
         if (::renameat2(AT_FDCWD, tempPath_.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) ==
             0) {
@@ -193,6 +196,7 @@ int AtomicFile::Commit(const std::string& path, Placement placement) {
         }
         if (errno == EEXIST) error = EEXIST;
       }
+#endif
       if (error != EEXIST) Discard();
       return error;
     }

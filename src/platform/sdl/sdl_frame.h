@@ -1,6 +1,6 @@
-// The picture on the window's surface: every pixel through the 16 palette registers,
-// scaled by a whole number and centred, the border register's colour all round.
-// Only what changed since the last frame is converted and sent to the display.
+// The picture in the window: every pixel through the 16 palette registers, scaled by a
+// whole number and centred, the border register's colour all round. Only what changed
+// since the last frame is converted and handed to the presenter (presenter.h).
 #pragma once
 
 #include <SDL.h>
@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/sdl/sdl_x11.h"
+#include "platform/sdl/presenter.h"
 #include "screen/picture.h"
 
 namespace tarvone {
@@ -21,7 +21,7 @@ int LargestScale(int width, int height);
 
 class SdlFrame {
  public:
-  void Attach(SDL_Window* window);
+  void Attach(SDL_Window* window, PresenterChoice choice);
   void Detach();
   // Shows picture, looking only at its dirty box while the colours stay the same; true
   // when a frame went to the display.
@@ -32,25 +32,20 @@ class SdlFrame {
   bool Resize();
 
  private:
-  // The pixels frames are drawn into: the X canvas's, or the window surface's.
-  struct Target {
-    Uint8* pixels;
-    int pitch, w, h, bytes;
-  };
   bool Draw(int x0, int y0, int x1, int y1, bool all);
-  bool Acquire(Target& target);
-  void Release();
+  // The presenter's pixels sized to the window; false when there are none to draw into.
+  bool Acquire();
   Uint32 Colour(Uint8 code) const;
-  // Sends box of the target to the display, or all of it for nullptr.
+  // Sends box of the pixels to the display, or all of them for nullptr.
   bool Send(const SDL_Rect* box);
 
   SDL_Window* window_ = nullptr;
-  std::unique_ptr<X11Canvas> canvas_;  // on X; else the window surface
-  Uint32 colours_[16] = {};            // the palette registers as pixel values of the target
-  std::vector<Uint32> line_;           // one scaled line of a box
+  std::unique_ptr<Presenter> presenter_;
+  Uint32 colours_[16] = {};   // the palette registers as pixel values of the display
+  std::vector<Uint32> line_;  // one scaled line of a box
   Picture shown_;
   bool haveShown_ = false;
-  bool surfaceCurrent_ = false;  // the surface holds shown_ as it is
+  bool pixelsCurrent_ = false;  // the presenter's pixels hold shown_ as it is
 };
 
 }  // namespace tarvone

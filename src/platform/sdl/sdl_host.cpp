@@ -107,6 +107,7 @@ class SdlHost final : public Host {
   bool TerminalKeyReady(std::uint64_t deadline);
 
   WindowOptions options_;
+  PresenterChoice presenter_ = PresenterFromEnvironment();
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   bool video_ = false;
   std::uint8_t displayCode_ = 0;
@@ -134,8 +135,9 @@ SdlHost::SdlHost(const WindowOptions& options) : options_(options) {
   // Ctrl-C and SIGTERM belong to the program's own handlers.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  // The window surface straight to X (MIT-SHM); otherwise SDL probes OpenGL first, which
-  // costs start-up time and tens of megabytes for nothing a 640 x 480 picture needs.
+  // The window's framebuffer (where SDL's software renderer draws) straight to the display
+  // (MIT-SHM on X); otherwise SDL probes OpenGL for it first, which costs start-up time and
+  // tens of megabytes for nothing a 640 x 480 picture needs.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
   if (!ShowsOnADisplay()) {
@@ -191,7 +193,7 @@ void SdlHost::EnterGraphicsMode() {
     SDL_ShowCursor(SDL_DISABLE);
   }
   SDL_ShowWindow(window_);
-  frame_.Attach(window_);
+  frame_.Attach(window_, presenter_);
   SDL_StartTextInput();
 }
 

@@ -103,7 +103,7 @@ bool X11Canvas::Fit(int width, int height) {
   if (width <= 0 || height <= 0) return false;
   if (x_->image != nullptr && width == width_ && height == height_) return true;
   x_->DropImage();
-  pixels_.assign(static_cast<std::size_t>(width) * height, 0);
+  Resize(width, height);
   x_->image = XCreateImage(x_->display, x_->visual, static_cast<unsigned>(x_->depth), ZPixmap, 0,
                            reinterpret_cast<char*>(pixels_.data()), static_cast<unsigned>(width),
                            static_cast<unsigned>(height), 32, width * 4);
@@ -115,8 +115,6 @@ bool X11Canvas::Fit(int width, int height) {
   // The values are stored in this machine's byte order; Xlib converts if the server's
   // differs.
   x_->image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-  width_ = width;
-  height_ = height;
   return true;
 }
 

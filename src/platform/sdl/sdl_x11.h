@@ -6,7 +6,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
+
+#include "platform/sdl/presenter.h"
 
 namespace tarvone {
 
@@ -21,31 +22,25 @@ bool XlibHoldsEvents(SDL_Window* window);
 // Frames straight to the window's X drawable: a put of the changed box and a flush. SDL's
 // window surface follows every update with an XSync, a round trip that wakes the program
 // a second time for every blink of the cursor; a plain put needs no reply.
-class X11Canvas {
+class X11Canvas final : public Presenter {
  public:
   // nullptr when the window is not on X or its visual has no red, green and blue masks
-  // (then the window surface serves).
+  // (then SDL's texture serves).
   static std::unique_ptr<X11Canvas> For(SDL_Window* window);
-  ~X11Canvas();
+  ~X11Canvas() override;
 
-  // Sizes the pixels to the window's width x height; false when that failed (a visual
-  // without 32 bits a pixel).
-  bool Fit(int width, int height);
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  std::uint32_t* Pixels() { return pixels_.data(); }
+  // False when the visual has not 32 bits a pixel.
+  bool Fit(int width, int height) override;
   // A colour as a pixel value of the window's visual.
-  std::uint32_t Map(std::uint8_t r, std::uint8_t g, std::uint8_t b) const;
-  // Sends the box at (x, y), w x h pixels, to the window and flushes the connection.
-  bool Present(int x, int y, int w, int h);
+  std::uint32_t Map(std::uint8_t r, std::uint8_t g, std::uint8_t b) const override;
+  // A put of the box and a flush of the connection.
+  bool Present(int x, int y, int w, int h) override;
 
  private:
   struct Xlib;
   explicit X11Canvas(std::unique_ptr<Xlib> x);
 
   std::unique_ptr<Xlib> x_;
-  std::vector<std::uint32_t> pixels_;
-  int width_ = 0, height_ = 0;
 };
 
 }  // namespace tarvone

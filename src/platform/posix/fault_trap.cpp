@@ -1,10 +1,11 @@
-#include "platform/fp_trap.h"
-
+// The arithmetic-fault trap on POSIX: the traps on through glibc's feenableexcept, a
+// SIGFPE handler that notes the code and the faulting address and jumps back out.
 #include <cfenv>
 #include <csetjmp>
 #include <csignal>
 #include <cstdint>
 
+#include "platform/host.h"
 #include "platform/program_end.h"
 
 extern "C" char __executable_start;  // first byte of the program image (GNU ld)

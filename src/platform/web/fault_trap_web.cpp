@@ -1,4 +1,4 @@
-#include "platform/fp_trap.h"
+#include "platform/host.h"
 
 namespace tarvone {
 

@@ -1,9 +1,8 @@
-#include "platform/fp_trap.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "platform/host.h"
 #include "platform/program_end.h"
 
 namespace tarvone {

@@ -1,0 +1,119 @@
+// Extended: the number type of every calculation, the x87 extended format (64-bit
+// significand, 15-bit exponent, round to nearest with ties to even). On x86 that is long
+// double itself, so the desktop build keeps its machine code; where long double is the
+// quadruple format (WebAssembly) it is a type that rounds every result to the same
+// format, so both give the same digits for the same keys.
+#pragma once
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#if LDBL_MANT_DIG == 64
+#define TARVONE_EXTENDED_IS_LONG_DOUBLE 1
+#elif LDBL_MANT_DIG == 113
+#define TARVONE_EXTENDED_IS_LONG_DOUBLE 0
+#include "numeric/rounded_extended.h"
+#else
+#error "long double is neither the x87 extended nor the quadruple format"
+#endif
+
+namespace tarvone {
+
+#if TARVONE_EXTENDED_IS_LONG_DOUBLE
+
+using Extended = long double;
+
+// The value as a long double, for printf's %L conversions.
+inline long double ToLongDouble(Extended x) {
+  return x;
+}
+inline Extended Fabs(Extended x) {
+  return std::fabs(x);
+}
+inline Extended Floor(Extended x) {
+  return std::floor(x);
+}
+inline Extended Trunc(Extended x) {
+  return std::trunc(x);
+}
+// To the nearest whole number, ties to even (the default rounding mode).
+inline Extended NearbyInt(Extended x) {
+  return std::nearbyint(x);
+}
+inline Extended Fmod(Extended x, Extended y) {
+  return std::fmod(x, y);
+}
+inline Extended Frexp(Extended x, int* e) {
+  return std::frexp(x, e);
+}
+inline Extended Ldexp(Extended x, int e) {
+  return std::ldexp(x, e);
+}
+// The neighbour of x in the extended format towards toward.
+inline Extended NextAfter(Extended x, Extended toward) {
+  return std::nextafter(x, toward);
+}
+inline bool SignBit(Extended x) {
+  return std::signbit(x);
+}
+inline bool IsFinite(Extended x) {
+  return std::isfinite(x);
+}
+inline Extended InfinityExtended() {
+  return HUGE_VALL;
+}
+
+#else
+
+using Extended = numeric::RoundedExtended<long double>;
+
+inline long double ToLongDouble(Extended x) {
+  return x.Wider();
+}
+inline Extended Fabs(Extended x) {
+  return Extended::FromRounded(std::fabs(x.Wider()));
+}
+inline Extended Floor(Extended x) {
+  return Extended::FromRounded(std::floor(x.Wider()));
+}
+inline Extended Trunc(Extended x) {
+  return Extended::FromRounded(std::trunc(x.Wider()));
+}
+inline Extended NearbyInt(Extended x) {
+  return Extended::FromRounded(std::nearbyint(x.Wider()));
+}
+inline Extended Fmod(Extended x, Extended y) {
+  return Extended::FromRounded(std::fmod(x.Wider(), y.Wider()));
+}
+inline Extended Frexp(Extended x, int* e) {
+  return Extended::FromRounded(std::frexp(x.Wider(), e));
+}
+inline Extended Ldexp(Extended x, int e) {
+  return Extended(std::ldexp(x.Wider(), e));
+}
+Extended NextAfter(Extended x, Extended toward);
+inline bool SignBit(Extended x) {
+  return std::signbit(x.Wider());
+}
+inline bool IsFinite(Extended x) {
+  return std::isfinite(x.Wider());
+}
+inline Extended InfinityExtended() {
+  return Extended::FromRounded(HUGE_VALL);
+}
+
+#endif
+
+// The decimal text [+-]digits[.digits][(E|e)[+-]digits], correctly rounded as strtold
+// reads it on the desktop.
+Extended ReadExtended(std::string_view text);
+
+// The texts of the desktop's printf("%.*Le", decimals, x) and printf("%*.*Lf", width,
+// decimals, x): exact decimal digits, exact halves rounded to even. (The WebAssembly C
+// library prints a long double as a double, so it is not asked.)
+std::string ExponentFormText(Extended x, int decimals);
+std::string FixedFormText(Extended x, int width, int decimals);
+
+}  // namespace tarvone
