@@ -1,6 +1,7 @@
-// How much the page works while it waits, beside two pages that set the floor: a static
-// page, and a canvas of the page's size and scale whose only work is toggling one 8 x 2
-// cursor at the blink's rate. Shared by the browser test and scripts/bench_web.sh.
+// The page's server and chromium for every page test, and how much the page works while
+// it waits, beside two pages that set the floor: a static page, and a canvas of the
+// page's size and scale whose only work is toggling one 8 x 2 cursor at the blink's rate
+// (for the browser test and scripts/bench_web.sh).
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';

@@ -5,111 +5,41 @@
 //   TARVONE_WEB_DIR  the built page (build-web)
 //   TARVONE_WEB_OUT  where pictures of a failed comparison go (default: a temporary folder)
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { busyTogether, launchChromium, openRestingPages, serve, wakeupsOver } from './page_rest.mjs';
+import { PageHarness, waitForProgram } from './page_harness.mjs';
+import { busyTogether, openRestingPages, serve, wakeupsOver } from './page_rest.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const native = process.env.TARVONE_NATIVE;
-const site = process.env.TARVONE_WEB_DIR;
 const golden = path.join(here, '..', 'golden');
-const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tarvone-web-'));
-const out = process.env.TARVONE_WEB_OUT || work;
+const harness = new PageHarness();
+const { site, work, out } = harness;
 
-let server;
 let origin;
 let browser;
 
 before(async () => {
-  assert.ok(native && fs.existsSync(native), 'TARVONE_NATIVE must name the native program');
-  assert.ok(site && fs.existsSync(path.join(site, 'index.html')), 'TARVONE_WEB_DIR: no index.html');
-  server = await serve(site);
-  origin = server.origin;
-  browser = await launchChromium();
+  await harness.start();
+  origin = harness.origin;
+  browser = harness.browser;
 });
 
-after(async () => {
-  if (browser) await browser.close();
-  if (server) await server.close();
-});
+after(() => harness.stop());
 
-// Runs the native program on the headless host; its picture as a PNG file. The run ends
-// with the program's exit code: 0, or that of the exit screen (255 after a break).
 function nativeRun(keys, cwd = work, name = 'native.png', status = 0, env = process.env) {
-  const png = path.join(out, name);
-  const run = spawnSync(native, ['--headless', '--keys', keys, '--screenshot', png],
-                        { cwd, env, encoding: 'utf8' });
-  assert.equal(run.status, status, `${keys}: ${run.stderr}`);
-  return png;
+  return harness.nativeRun(keys, name, { cwd, status, env });
 }
-
-// A page of the given context at address (the page's own by default), its program
-// started and the picture given the keys; what goes wrong in it is recorded.
-async function openPage(context, address = `${origin}/`) {
-  const page = await context.newPage();
-  page.errors = [];
-  page.on('pageerror', (e) => page.errors.push(e.message));
-  // A file the page's own policy refuses, a request that failed: chromium's console says so.
-  page.on('console', (m) => m.type() === 'error' && page.errors.push(m.text()));
-  await page.goto(address);
-  await waitForProgram(page);
-  return page;
-}
-
-async function waitForProgram(page) {
-  await page.waitForFunction(() => window.TarvonePage && TarvonePage.frames > 0, null,
-                             { timeout: 20000 });
-  await page.locator('#screen').focus();
-}
+const openPage = (context, address) => harness.openPage(context, address);
+const expectCanvas = (page, pngPath, label) => harness.expectCanvas(page, pngPath, label);
 
 // The page's files as the build listed them in sizes.txt, and the worker beside them.
 function pageFiles() {
   const lines = fs.readFileSync(path.join(site, 'sizes.txt'), 'utf8').trim().split('\n');
   return [...lines.slice(1).map((line) => line.split('\t')[0]), 'service-worker.js'];
-}
-
-// The canvas against a PNG, pixel by pixel. The page runs on real time, so a blinking
-// cursor is on in some frames and off in others: the picture must match within a
-// second and a half. On a mismatch the canvas is written beside the reference.
-async function expectCanvas(page, pngPath, label) {
-  const reference = fs.readFileSync(pngPath).toString('base64');
-  let difference = null;
-  const deadline = Date.now() + 1500;
-  do {
-    difference = await page.evaluate(async (base64) => {
-      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-      const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
-                                             { colorSpaceConversion: 'none',
-                                               premultiplyAlpha: 'none' });
-      const scratch = new OffscreenCanvas(640, 480).getContext('2d');
-      scratch.drawImage(bitmap, 0, 0);
-      const want = scratch.getImageData(0, 0, 640, 480).data;
-      const canvas = document.getElementById('screen');
-      const have = canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
-      for (let i = 0; i < want.length; i += 4) {
-        if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) {
-          const x = (i / 4) % 640;
-          const y = Math.floor(i / 4 / 640);
-          return { x, y, want: [...want.slice(i, i + 3)], have: [...have.slice(i, i + 3)],
-                   canvas: canvas.toDataURL('image/png') };
-        }
-      }
-      return null;
-    }, reference);
-    if (!difference) return;
-    await page.waitForTimeout(50);
-  } while (Date.now() < deadline);
-  const actual = path.join(out, `${label}-ACTUAL.png`);
-  fs.writeFileSync(actual, Buffer.from(difference.canvas.split(',')[1], 'base64'));
-  assert.fail(`${label}: pixel (${difference.x}, ${difference.y}) in cell ` +
-              `(${Math.floor(difference.x / 8)}, ${Math.floor(difference.y / 16)}) is ` +
-              `${difference.have}, ${path.basename(pngPath)} has ${difference.want}; ` +
-              `the canvas is in ${actual}`);
 }
 
 async function press(page, keys) {
