@@ -9,7 +9,6 @@ include(GNUInstallDirs)
 
 # One reverse-DNS application id names the desktop entry, the icon and the metainfo.
 set(TARVONE_APP_ID io.github.tarvone.Tarvone)
-set(TARVONE_RELEASE_DATE 2026-12-22)
 set(TARVONE_HOMEPAGE https://github.com/tarvone/tarvone)
 set(TARVONE_MAINTAINER "The tarvone developers <tarvone@users.noreply.github.com>" CACHE STRING
     "Maintainer named in the Debian package and its changelog")

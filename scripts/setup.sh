@@ -14,7 +14,7 @@ packages=(g++ cmake make pkg-config libsdl2-dev libx11-dev libpng-dev libgtest-d
 package_tools=(dpkg-dev file)
 case "${1:-}" in
   --web)
-    packages+=(emscripten nodejs)
+    packages+=(emscripten nodejs groff-base)
     ;;
   --tests)
     packages+=(xvfb xdotool x11-apps imagemagick clang-format clang

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the web page into build-web/: index.html, tarvone.js and tarvone.wasm, to be
-# served by any static server (python3 -m http.server -d build-web). Options are
-# passed on to CMake. With TARVONE_BUILD_ROOT set, the build and the page go there.
+# Builds the web page into build-web/: index.html, tarvone.js and tarvone.wasm, the
+# manual as text, the icons, the web app manifest and the service worker, to be served by
+# any static server (python3 -m http.server -d build-web). Prints the files' sizes as
+# the build measured them (build-web/sizes.txt). Options are passed on to CMake. With
+# TARVONE_BUILD_ROOT set, the build and the page go there.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/build_trees.bash"
@@ -19,4 +21,4 @@ emcmake cmake -S "$root" -B "$tree" "${fast_options[@]}" -DCMAKE_BUILD_TYPE=Rele
   "$@" >/dev/null
 cmake --build "$tree" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 cmake --install "$tree" --prefix "$site" >/dev/null
-ls -l "$site"
+column -t -s $'\t' "$site/sizes.txt"

@@ -77,20 +77,24 @@ std::optional<Refusal> CheckOwnShadow(const FeedShadow& shadow, long double diam
 
 }  // namespace
 
+// The feed's integrals work in the host's long double: the dish's values cross over here.
 Designed<FeedBudgetDesign> FeedBudget(const DishDesign& dish, const FeedInputs& inputs) {
-  if (auto refusal = CheckFeed(inputs, dish.wavelengthM)) return *refusal;
-  if (auto refusal = CheckShadow(inputs, dish.diameterM)) return *refusal;
-  const long double horn_m = dish.horn.diameterBMm / 1000;
-  if (auto refusal = CheckOwnShadow(ChooseShadow(inputs, horn_m, dish.diameterM), dish.diameterM)) {
+  const long double wavelengthM = ToLongDouble(dish.wavelengthM);
+  const long double diameterM = ToLongDouble(dish.diameterM);
+  const long double fdRatio = ToLongDouble(dish.fdRatio);
+  if (auto refusal = CheckFeed(inputs, wavelengthM)) return *refusal;
+  if (auto refusal = CheckShadow(inputs, diameterM)) return *refusal;
+  const long double horn_m = ToLongDouble(dish.horn.diameterBMm) / 1000;
+  if (auto refusal = CheckOwnShadow(ChooseShadow(inputs, horn_m, diameterM), diameterM)) {
     return *refusal;
   }
-  Feed feed = MakeFeed(inputs, dish.wavelengthM);
-  if (auto refusal = CheckRim(feed, dish.fdRatio, DesignInput::Feed)) return *refusal;
+  Feed feed = MakeFeed(inputs, wavelengthM);
+  if (auto refusal = CheckRim(feed, fdRatio, DesignInput::Feed)) return *refusal;
   BudgetDish on;
-  on.fd = dish.fdRatio;
-  on.diameter_m = dish.diameterM;
-  on.wavelength_m = dish.wavelengthM;
-  on.surface_rms_m = dish.surface.rmsMm.value_or(0) / 1000;
+  on.fd = fdRatio;
+  on.diameter_m = diameterM;
+  on.wavelength_m = wavelengthM;
+  on.surface_rms_m = ToLongDouble(dish.surface.rmsMm.value_or(0)) / 1000;
   on.shadow_m = horn_m;  // w2imu's own shadow: the dish's horn
   FeedBudgetResult result = FeedBudgetOn(feed, inputs, on);
   return FeedBudgetDesign{std::move(feed), std::move(result)};
@@ -109,7 +113,9 @@ Designed<FeedTable> DesignFeedTable(const FeedTableInputs& inputs) {
   long double horn_m = 0;
   if (inputs.feed.model == FeedModel::W2imu && inputs.frequencyGhz) {
     const Designed<HornDesign> horn = DesignHorn(HornInputs{*inputs.frequencyGhz, std::nullopt});
-    if (const auto* design = std::get_if<HornDesign>(&horn)) horn_m = design->diameterBMm / 1000;
+    if (const auto* design = std::get_if<HornDesign>(&horn)) {
+      horn_m = ToLongDouble(design->diameterBMm) / 1000;
+    }
   }
   const FeedShadow shadow = ChooseShadow(inputs.feed, horn_m, inputs.diameterM.value_or(0));
   if (inputs.diameterM) {

@@ -7,25 +7,10 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 
-import { chromium } from 'playwright-core';
-
-const TYPES = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm',
-};
-
-function findOnPath(name) {
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    const candidate = path.join(dir, name);
-    if (dir && fs.existsSync(candidate)) return candidate;
-  }
-  throw new Error(`${name} not found on PATH`);
-}
+import { launchChromium, serve } from './page_rest.mjs';
 
 export class PageHarness {
   constructor() {
@@ -40,48 +25,37 @@ export class PageHarness {
               'TARVONE_NATIVE must name the native program');
     assert.ok(this.site && fs.existsSync(path.join(this.site, 'index.html')),
               'TARVONE_WEB_DIR: no index.html');
-    this.server = http.createServer((request, response) => {
-      const name = new URL(request.url, 'http://localhost').pathname.replace(/^\/$/, '/index.html');
-      const file = path.join(this.site, path.basename(name));
-      if (name.split('/').length !== 2 || !fs.existsSync(file) || !TYPES[path.extname(file)]) {
-        response.writeHead(404).end();
-        return;
-      }
-      response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] });
-      response.end(fs.readFileSync(file));
-    });
-    await new Promise((resolve) => this.server.listen(0, '127.0.0.1', resolve));
-    this.origin = `http://127.0.0.1:${this.server.address().port}`;
-    this.browser = await chromium.launch({
-      executablePath: findOnPath('chromium'),
-      headless: true,
-      args: ['--disable-gpu', '--disable-quic', '--no-first-run',
-             '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-    });
+    this.server = await serve(this.site);
+    this.origin = this.server.origin;
+    this.browser = await launchChromium();
   }
 
   async stop() {
     if (this.browser) await this.browser.close();
-    if (this.server) this.server.close();
+    if (this.server) await this.server.close();
   }
 
-  // The native program's picture after a key script, as a PNG file.
-  nativeRun(keys, name) {
+  // The native program's picture after a key script, as a PNG file. The run ends with
+  // status: 0, or that of the exit screen (255 after a break); it saves into cwd.
+  nativeRun(keys, name, { cwd = this.work, status = 0, env = process.env } = {}) {
     const png = path.join(this.out, name);
     const run = spawnSync(this.native, ['--headless', '--keys', keys, '--screenshot', png],
-                          { cwd: this.work, encoding: 'utf8' });
-    assert.equal(run.status, 0, `${keys}: ${run.stderr}`);
+                          { cwd, env, encoding: 'utf8' });
+    assert.equal(run.status, status, `${keys}: ${run.stderr}`);
     return png;
   }
 
-  async openPage(context) {
+  // A page of the given context at address (the page's own by default), its program
+  // started and the picture given the keys; what goes wrong in it is recorded in errors:
+  // its scripts' exceptions, and what chromium's console reports (a file the page's own
+  // policy refuses, a request that failed).
+  async openPage(context, address = `${this.origin}/`) {
     const page = await context.newPage();
     page.errors = [];
     page.on('pageerror', (e) => page.errors.push(e.message));
-    await page.goto(`${this.origin}/`);
-    await page.waitForFunction(() => window.TarvonePage && TarvonePage.frames > 0, null,
-                               { timeout: 20000 });
-    await page.locator('#screen').focus();
+    page.on('console', (m) => m.type() === 'error' && page.errors.push(m.text()));
+    await page.goto(address);
+    await waitForProgram(page);
     return page;
   }
 
@@ -121,6 +95,13 @@ export class PageHarness {
                 `(${Math.floor(difference.x / 8)}, ${Math.floor(difference.y / 16)}) differs ` +
                 `from ${path.basename(pngPath)}; the canvas is in ${actual}`);
   }
+}
+
+// Waits for the program's first picture and gives the picture the keys.
+export async function waitForProgram(page) {
+  await page.waitForFunction(() => window.TarvonePage && TarvonePage.frames > 0, null,
+                             { timeout: 20000 });
+  await page.locator('#screen').focus();
 }
 
 // A key script ("<Enter><Down>1.14<Space>") as Playwright's key names, one per key; white

@@ -1,149 +1,66 @@
 // The web page in Debian's chromium, driven through Playwright: its pictures, downloads
-// and tone against the native program's headless run of the same keys.
+// and tone against the native program's headless run of the same keys; the page around
+// the picture, the page offline, and how little it works while it waits.
 //   TARVONE_NATIVE   the native program (build/tarvone)
 //   TARVONE_WEB_DIR  the built page (build-web)
 //   TARVONE_WEB_OUT  where pictures of a failed comparison go (default: a temporary folder)
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { chromium } from 'playwright-core';
+import { PageHarness, waitForProgram } from './page_harness.mjs';
+import { busyTogether, openRestingPages, serve, wakeupsOver } from './page_rest.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const native = process.env.TARVONE_NATIVE;
-const site = process.env.TARVONE_WEB_DIR;
 const golden = path.join(here, '..', 'golden');
-const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tarvone-web-'));
-const out = process.env.TARVONE_WEB_OUT || work;
+const harness = new PageHarness();
+const { site, work, out } = harness;
 
-const TYPES = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm',
-};
-
-let server;
 let origin;
 let browser;
 
-function findOnPath(name) {
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    const candidate = path.join(dir, name);
-    if (dir && fs.existsSync(candidate)) return candidate;
-  }
-  throw new Error(`${name} not found on PATH`);
-}
-
 before(async () => {
-  assert.ok(native && fs.existsSync(native), 'TARVONE_NATIVE must name the native program');
-  assert.ok(site && fs.existsSync(path.join(site, 'index.html')), 'TARVONE_WEB_DIR: no index.html');
-  // A static server on the loopback address for the three files of the page and nothing else.
-  server = http.createServer((request, response) => {
-    const name = new URL(request.url, 'http://localhost').pathname.replace(/^\/$/, '/index.html');
-    const file = path.join(site, path.basename(name));
-    if (name.split('/').length !== 2 || !fs.existsSync(file) || !TYPES[path.extname(file)]) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] });
-    response.end(fs.readFileSync(file));
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  origin = `http://127.0.0.1:${server.address().port}`;
-  // Playwright starts chromium with a fresh temporary profile and --no-sandbox.
-  browser = await chromium.launch({
-    executablePath: findOnPath('chromium'),
-    headless: true,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
-  });
+  await harness.start();
+  origin = harness.origin;
+  browser = harness.browser;
 });
 
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
-});
+after(() => harness.stop());
 
-// Runs the native program on the headless host; its picture as a PNG file. The run ends
-// with the program's exit code: 0, or that of the exit screen (255 after a break).
 function nativeRun(keys, cwd = work, name = 'native.png', status = 0, env = process.env) {
-  const png = path.join(out, name);
-  const run = spawnSync(native, ['--headless', '--keys', keys, '--screenshot', png],
-                        { cwd, env, encoding: 'utf8' });
-  assert.equal(run.status, status, `${keys}: ${run.stderr}`);
-  return png;
+  return harness.nativeRun(keys, name, { cwd, status, env });
 }
+const openPage = (context, address) => harness.openPage(context, address);
+const expectCanvas = (page, pngPath, label) => harness.expectCanvas(page, pngPath, label);
 
-// A page of a new visit, or of the given context; every request it makes is recorded.
-async function openPage(context) {
-  const page = await context.newPage();
-  page.requests = [];
-  page.errors = [];
-  page.on('request', (r) => page.requests.push(r.url()));
-  page.on('pageerror', (e) => page.errors.push(e.message));
-  await page.goto(`${origin}/`);
-  await page.waitForFunction(() => window.TarvonePage && TarvonePage.frames > 0, null,
-                             { timeout: 20000 });
-  await page.locator('#screen').focus();
-  return page;
-}
-
-// The canvas against a PNG, pixel by pixel. The page runs on real time, so a blinking
-// cursor is on in some frames and off in others: the picture must match within a
-// second and a half. On a mismatch the canvas is written beside the reference.
-async function expectCanvas(page, pngPath, label) {
-  const reference = fs.readFileSync(pngPath).toString('base64');
-  let difference = null;
-  const deadline = Date.now() + 1500;
-  do {
-    difference = await page.evaluate(async (base64) => {
-      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-      const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
-                                             { colorSpaceConversion: 'none',
-                                               premultiplyAlpha: 'none' });
-      const scratch = new OffscreenCanvas(640, 480).getContext('2d');
-      scratch.drawImage(bitmap, 0, 0);
-      const want = scratch.getImageData(0, 0, 640, 480).data;
-      const canvas = document.getElementById('screen');
-      const have = canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
-      for (let i = 0; i < want.length; i += 4) {
-        if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) {
-          const x = (i / 4) % 640;
-          const y = Math.floor(i / 4 / 640);
-          return { x, y, want: [...want.slice(i, i + 3)], have: [...have.slice(i, i + 3)],
-                   canvas: canvas.toDataURL('image/png') };
-        }
-      }
-      return null;
-    }, reference);
-    if (!difference) return;
-    await page.waitForTimeout(50);
-  } while (Date.now() < deadline);
-  const actual = path.join(out, `${label}-ACTUAL.png`);
-  fs.writeFileSync(actual, Buffer.from(difference.canvas.split(',')[1], 'base64'));
-  assert.fail(`${label}: pixel (${difference.x}, ${difference.y}) in cell ` +
-              `(${Math.floor(difference.x / 8)}, ${Math.floor(difference.y / 16)}) is ` +
-              `${difference.have}, ${path.basename(pngPath)} has ${difference.want}; ` +
-              `the canvas is in ${actual}`);
+// The page's files as the build listed them in sizes.txt, and the worker beside them.
+function pageFiles() {
+  const lines = fs.readFileSync(path.join(site, 'sizes.txt'), 'utf8').trim().split('\n');
+  return [...lines.slice(1).map((line) => line.split('\t')[0]), 'service-worker.js'];
 }
 
 async function press(page, keys) {
   for (const key of keys) await page.keyboard.press(key);
 }
 
-test('the main menu equals the headless picture and loads only from its own server',
-     async () => {
+test('the main menu equals the headless picture and loads only its own files', async () => {
   const context = await browser.newContext();
+  // The worker's requests too, which a page does not see.
+  const requests = [];
+  context.on('request', (r) => requests.push(r.url()));
   const page = await openPage(context);
   await expectCanvas(page, path.join(golden, 'main_menu.png'), 'main_menu');
-  assert.deepEqual(page.requests.filter((url) => !url.startsWith(`${origin}/`)), []);
-  assert.deepEqual(page.requests.map((url) => path.extname(new URL(url).pathname) || '/').sort(),
-                   ['.js', '.wasm', '/']);
+  // Once the worker has kept the files, every one of them has been asked for.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const files = pageFiles();
+  for (const url of requests) {
+    assert.ok(url.startsWith(`${origin}/`), `${url} is not the page's own`);
+    const name = new URL(url).pathname.slice(1) || 'index.html';
+    assert.ok(files.includes(name), `${url} is none of the page's files`);
+  }
   // Whole-number scaling: every picture pixel the same square of screen pixels.
   const scale = await page.evaluate(() => {
     const box = document.getElementById('screen').getBoundingClientRect();
@@ -155,14 +72,27 @@ test('the main menu equals the headless picture and loads only from its own serv
   await context.close();
 });
 
-test('the page address\'s query is the colour number of the command line', async () => {
+test('the page address\'s query is the colour number; any other query the default colour',
+     async () => {
+  const colour7 = { keys: ['ArrowDown', 'ArrowDown'],
+                    picture: path.join(golden, 'main_menu_item3_colour7.png') };
+  const defaultColour = { keys: [], picture: path.join(golden, 'main_menu.png') };
+  const cases = [
+    { query: '?7', ...colour7 },
+    { query: '?%', ...defaultColour },           // no escape at all
+    { query: '?%E0%A4%A', ...defaultColour },    // an escape cut short
+    { query: '?99', ...defaultColour },          // over the 21 colours
+    { query: '?abc', ...defaultColour },
+    { query: '?', ...defaultColour },
+  ];
   const context = await browser.newContext();
-  const page = await context.newPage();
-  await page.goto(`${origin}/?7`);
-  await page.waitForFunction(() => window.TarvonePage && TarvonePage.frames > 0);
-  await page.locator('#screen').focus();
-  await press(page, ['ArrowDown', 'ArrowDown']);
-  await expectCanvas(page, path.join(golden, 'main_menu_item3_colour7.png'), 'colour7');
+  for (const c of cases) {
+    const page = await openPage(context, `${origin}/${c.query}`);
+    await press(page, c.keys);
+    await expectCanvas(page, c.picture, `query ${c.query}`);
+    assert.deepEqual(page.errors, [], c.query);
+    await page.close();
+  }
   await context.close();
 });
 
@@ -306,13 +236,28 @@ test('a refusal sounds one 877 Hz square wave of 0.4 s', async () => {
   await context.close();
 });
 
-test('Alt-X ends the program; the page says so and starts it again', async () => {
+// The canvas is the text mode's blank screen: 720 x 400, every pixel black, the border too.
+async function expectBlankTextScreen(page) {
+  const look = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let lit = 0;
+    for (let i = 0; i < pixels.length; i += 4) lit += pixels[i] | pixels[i + 1] | pixels[i + 2] ? 1 : 0;
+    return { size: [canvas.width, canvas.height], lit,
+             border: getComputedStyle(document.getElementById('frame')).backgroundColor };
+  });
+  assert.deepEqual(look, { size: [720, 400], lit: 0, border: 'rgb(0, 0, 0)' });
+}
+
+test('Alt-X ends the program on the blank text screen; the page starts it again', async () => {
   const context = await browser.newContext();
   const page = await openPage(context);
+  await page.keyboard.press('F7');  // a background of another colour, given back at the end
   await page.keyboard.press('Alt+x');
   await page.locator('#ended').waitFor({ state: 'visible' });
   assert.match(await page.locator('#ended').innerText(), /tarvone has ended\./);
-  await expectCanvas(page, nativeRun('<Alt-X>', work, 'ended.png'), 'ended');
+  await expectBlankTextScreen(page);
+  assert.ok(await page.locator('#click').isHidden(), 'an ended program asks for the keys');
   await page.screenshot({ path: path.join(out, 'page-ended.png') });
   await page.locator('#again').click();
   await page.locator('#ended').waitFor({ state: 'hidden' });
@@ -321,6 +266,7 @@ test('Alt-X ends the program; the page says so and starts it again', async () =>
   await press(page, ['ArrowDown', 'Enter']);
   await expectCanvas(page, nativeRun('<Down><Enter>', work, 'horn_after_restart.png'),
                      'horn_after_restart');
+  assert.deepEqual(page.errors, []);
   await context.close();
 });
 
@@ -333,33 +279,264 @@ test('Ctrl-Break ends through the exit screen, which waits for a key', async () 
   await page.keyboard.press('Space');
   await page.locator('#ended').waitFor({ state: 'visible' });
   assert.match(await page.locator('#ended').innerText(), /ended with exit code 255/);
+  await expectBlankTextScreen(page);
   await context.close();
 });
 
-test('time to the first frame and the CPU of the idle page', async (t) => {
-  const context = await browser.newContext();
-  const busy = async (page) => {
-    const cdp = await context.newCDPSession(page);
-    await cdp.send('Performance.enable');
-    const taskSeconds = async () => (await cdp.send('Performance.getMetrics')).metrics
-        .find((m) => m.name === 'TaskDuration').value;
-    const begin = await taskSeconds();
-    const started = Date.now();
-    await page.waitForTimeout(5000);
-    return (await taskSeconds() - begin) / ((Date.now() - started) / 1000);
-  };
-  const page = await openPage(context);
-  const firstFrame = await page.evaluate(() => TarvonePage.firstFrameAt);
-  const menu = await busy(page);
-  await press(page, ['Enter']);  // the dish screen, its field's cursor blinking
-  const blinking = await busy(page);
-  const still = await context.newPage();
-  await still.setContent('<p>static</p>');
-  const staticPage = await busy(still);
+test('the page sleeps: no timer in the menu, one wake-up per blink change', async (t) => {
+  const counted = await openRestingPages(browser, origin, true);
+  const firstFrame = await counted.menu.evaluate(() => TarvonePage.firstFrameAt);
   t.diagnostic(`first frame ${firstFrame.toFixed(0)} ms after navigation`);
-  t.diagnostic(`main thread busy over 5 s: menu ${(100 * menu).toFixed(2)} %, blinking field ` +
-               `${(100 * blinking).toFixed(2)} %, a static page ${(100 * staticPage).toFixed(2)} %`);
-  // A busy loop would keep the main thread near 100 %.
-  assert.ok(menu < 0.1 && blinking < 0.1, 'the idle page keeps the main thread busy');
+  await counted.menu.waitForTimeout(1000);
+  const menu = await wakeupsOver(counted.menu, 3000);
+  assert.deepEqual(menu, { callbacksPerSecond: 0, updatesPerSecond: 0, linesPerUpdate: 0,
+                           pending: 0 }, 'the menu waits for a key with a timer set');
+  // The cursor goes on and off every second tick: 9.1 changes a second, each one timer
+  // and one update of the cursor's scan lines (2 of an underscore, 16 of a block).
+  const field = await wakeupsOver(counted.field, 5000);
+  await Promise.all(Object.values(counted).map((page) => page.context().close()));
+  t.diagnostic(`blinking field: ${field.callbacksPerSecond} callbacks and ` +
+               `${field.updatesPerSecond} canvas updates a second, ${field.linesPerUpdate} ` +
+               'scan lines each');
+  assert.ok(field.callbacksPerSecond <= 10, `${field.callbacksPerSecond} callbacks a second`);
+  assert.ok(field.updatesPerSecond >= 8 && field.updatesPerSecond <= 10,
+            `${field.updatesPerSecond} canvas updates a second`);
+  assert.ok(field.linesPerUpdate >= 2 && field.linesPerUpdate <= 16,
+            `${field.linesPerUpdate} scan lines an update`);
+
+  // DevTools' main-thread time over 10 s, all four pages in the same window, the
+  // program's pages without the counting. The machine may be busy with other work,
+  // which a page of WebAssembly feels more than the floor page: a window that fails is
+  // measured again, twice at most.
+  const pages = await openRestingPages(browser, origin);
+  await pages.field.waitForTimeout(3000);  // past the start: the worker's caching, compiling
+  const verdicts = [];
+  let overloaded = false;
+  for (let round = 1; round <= 3; ++round) {
+    const [inMenu, inField, still, floor] = await busyTogether(
+        [pages.menu, pages.field, pages.still, pages.floor], 10000);
+    const load = os.loadavg()[0];
+    const percent = (x) => `${(100 * x).toFixed(3)} %`;
+    t.diagnostic(`main thread busy over 10 s: menu ${percent(inMenu)}, blinking field ` +
+                 `${percent(inField)}, static page ${percent(still)}, floor page ` +
+                 `${percent(floor)}; field / floor ${(inField / floor).toFixed(2)}, ` +
+                 `menu / static ${(inMenu / still).toFixed(2)}; load ${load.toFixed(1)}`);
+    // Both at rest are at the clock's grain, a few milliseconds in 10 s: there a
+    // millisecond is no difference.
+    const verdict = [];
+    if (inMenu > 2 * still && inMenu - still >= 1e-4) {
+      verdict.push('the menu is busier than twice a static page');
+    }
+    if (inField > 1.3 * floor) verdict.push('the blinking field is busier than 1.3 times the floor page');
+    verdicts.push(verdict.join('; '));
+    if (verdict.length === 0) break;
+    // TaskDuration is time on the clock: where more runs than there are processors, a
+    // task waits for one, and the longer tasks wait more.
+    overloaded = load > os.availableParallelism();
+  }
+  await Promise.all(Object.values(pages).map((page) => page.context().close()));
+  if (verdicts.at(-1) !== '' && overloaded) {
+    t.skip(`the machine is overloaded (load ${os.loadavg()[0].toFixed(1)} on ` +
+           `${os.availableParallelism()} processors): ${verdicts.join(' | ')}`);
+    return;
+  }
+  assert.equal(verdicts.at(-1), '', verdicts.join(' | '));
+});
+
+test('a heading and a guide beside the picture, the manual as text; installable', async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await openPage(context);
+  assert.equal(await page.locator('h1').innerText(), 'tarvone');
+  const guide = await page.locator('#guide').innerText();
+  for (const words of [/dish/, /feed horn/, /mesh/, /Enter/, /Home before typing over a value/,
+                       /F3 saves the results as a download/, /F1 help/]) {
+    assert.match(guide, words);
+  }
+  const picture = await page.locator('#frame').boundingBox();
+  const beside = await page.locator('#guide').boundingBox();
+  assert.ok(beside.x >= picture.x + picture.width, 'the guide is not beside the picture');
+  const manual = await page.locator('#guide a').getAttribute('href');
+  const answer = await page.request.get(new URL(manual, page.url()).href);
+  assert.equal(answer.status(), 200);
+  assert.match(answer.headers()['content-type'], /^text\/plain/);
+  const text = await answer.text();
+  for (const heading of ['NAME', 'KEYS', 'FILES']) assert.match(text, new RegExp(`^${heading}$`, 'm'));
+  assert.doesNotMatch(text, /\x1b|\x08/, 'the manual carries terminal escapes');
+  await page.screenshot({ path: path.join(out, 'page-guide.png') });
+  // Installable as an app: its manifest, icons and worker as chromium wants them; only a
+  // profile of the test's own kind (incognito) stands in the way.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const cdp = await context.newCDPSession(page);
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors.map((e) => e.errorId).filter((id) => id !== 'in-incognito'),
+                   []);
+  await context.close();
+});
+
+test('without the keyboard the picture says "click to type"; a click gives it back', async () => {
+  const context = await browser.newContext();
+  const page = await openPage(context);
+  const overlay = page.locator('#click');
+  assert.ok(await overlay.isHidden());
+  await page.locator('h1').click();  // the keyboard goes elsewhere on the page
+  await overlay.waitFor({ state: 'visible' });
+  assert.equal(await overlay.innerText(), 'click to type');
+  await page.screenshot({ path: path.join(out, 'page-click-to-type.png') });
+  await press(page, ['Enter', 'ArrowDown', 'Enter']);  // these go nowhere
+  await expectCanvas(page, path.join(golden, 'main_menu.png'), 'keys_elsewhere');
+  await page.locator('#screen').click();
+  await overlay.waitFor({ state: 'hidden' });
+  await page.keyboard.press('Enter');
+  await expectCanvas(page, nativeRun('<Enter>', work, 'keys_back.png'), 'keys_back');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+// A session after the first visit with the server gone and the browser offline: the
+// worker gives the page's files from its cache.
+test('after one visit the page loads and works with the network off', async () => {
+  const own = await serve(site);
+  const context = await browser.newContext();
+  try {
+    const page = await openPage(context, `${own.origin}/`);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await own.close();
+    await context.setOffline(true);
+    await page.reload();
+    await waitForProgram(page);
+    await press(page, ['Enter', 'ArrowDown', 'Shift+Numpad3', 'Enter']);
+    await expectCanvas(page, nativeRun('<Enter><Down>3<Enter>', work, 'offline.png'), 'offline');
+    const manual = await page.evaluate(() => fetch('manual.txt').then((r) => r.text()));
+    assert.match(manual, /^KEYS$/m);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+    await own.close();
+  }
+});
+
+test('a new build of the page replaces the one kept for offline use', async () => {
+  // The build before: the same files with another version in the worker and a marked
+  // title, as a build with any change of its files would have.
+  const before = fs.mkdtempSync(path.join(work, 'build-before-'));
+  for (const name of fs.readdirSync(site)) fs.copyFileSync(path.join(site, name), path.join(before, name));
+  const worker = path.join(before, 'service-worker.js');
+  fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/tarvone-[0-9a-f]+/, 'tarvone-0000'));
+  const index = path.join(before, 'index.html');
+  fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title>', '<title>old '));
+  const thisBuild = fs.readFileSync(path.join(site, 'service-worker.js'), 'utf8')
+      .match(/tarvone-[0-9a-f]+/)[0];
+
+  const oldServer = await serve(before);
+  const context = await browser.newContext();
+  try {
+    const page = await openPage(context, `${oldServer.origin}/`);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    assert.deepEqual(await page.evaluate(() => caches.keys()), ['tarvone-0000']);
+    // The new build in the same place: the next visit brings its worker in, which keeps
+    // the new files, deletes the old cache and serves the visit after.
+    const port = new URL(oldServer.origin).port;
+    await oldServer.close();
+    const newServer = await serve(site, Number(port));
+    try {
+      await page.reload();
+      const deadline = Date.now() + 20000;
+      let kept;
+      do {
+        kept = await page.evaluate(() => caches.keys());
+        if (kept.join() === thisBuild) break;
+        await page.waitForTimeout(100);
+      } while (Date.now() < deadline);
+      assert.deepEqual(kept, [thisBuild], 'the new build\'s cache does not replace the old');
+      await page.reload();
+      await waitForProgram(page);
+      assert.ok(!(await page.title()).startsWith('old '), 'the old page is still served');
+      await expectCanvas(page, path.join(golden, 'main_menu.png'), 'new_build');
+    } finally {
+      await newServer.close();
+    }
+  } finally {
+    await context.close();
+    await oldServer.close();
+  }
+});
+
+test('junk in the page\'s storage is ignored and rewritten', async () => {
+  const disk = fs.mkdtempSync(path.join(work, 'disk-'));
+  const noon = Date.UTC(2006, 0, 5, 12);
+  nativeRun('<Enter><F3>', disk, 'saved_first.png', 0,
+            { ...process.env, SOURCE_DATE_EPOCH: String(noon / 1000) });
+  const [first] = fs.readdirSync(disk);
+  const cases = [
+    { stored: '{', kept: [] },
+    { stored: 'null', kept: [] },
+    { stored: '42', kept: [] },
+    { stored: '"a name"', kept: [] },
+    { stored: '{"0": "x"}', kept: [] },
+    { stored: '[1, null, {}, [], "", "a\\nb", "KEEP.TXT"]', kept: ['KEEP.TXT'] },
+  ];
+  for (const c of cases) {
+    const context = await browser.newContext({ acceptDownloads: true, timezoneId: 'UTC' });
+    await context.clock.setFixedTime(noon);
+    await context.addInitScript((stored) => {
+      if (!sessionStorage.getItem('seeded')) {
+        sessionStorage.setItem('seeded', '1');
+        localStorage.setItem('tarvone.savedResults', stored);
+      }
+    }, c.stored);
+    const page = await openPage(context);
+    const store = () => page.evaluate(() => localStorage.getItem('tarvone.savedResults'));
+    assert.equal(await store(), JSON.stringify(c.kept), `${c.stored} is not rewritten`);
+    await page.keyboard.press('Enter');
+    const [download] = await Promise.all([page.waitForEvent('download'),
+                                          page.keyboard.press('F3')]);
+    assert.equal(download.suggestedFilename(), first, c.stored);
+    assert.equal(await store(), JSON.stringify([...c.kept, first]));
+    assert.deepEqual(page.errors, [], c.stored);
+    await context.close();
+  }
+});
+
+test('no key stops the page', async () => {
+  const context = await browser.newContext();
+  const page = await openPage(context);
+  // Every kind of key the page knows and some it does not, with each set of modifiers,
+  // in the menu, a calculator and the help; then characters no key on the layout types,
+  // and key events no keyboard sends.
+  const keys = ['Enter', 'Escape', 'F1', 'F3', 'F7', 'F10', 'F12', 'Tab', 'Backspace', 'Delete',
+                'Insert', 'Home', 'End', 'PageUp', 'PageDown', 'ArrowLeft', 'ArrowRight',
+                'NumLock', 'CapsLock', 'ScrollLock', 'Pause', 'ContextMenu',
+                'Numpad5', 'NumpadEnter', 'NumpadDecimal', 'ShiftRight', 'AltRight',
+                'ControlRight', 'MetaLeft', 'a', 'Z', '9', '.'];
+  const modifiers = ['', 'Shift+', 'Control+', 'Alt+', 'Control+Shift+', 'Meta+'];
+  // A break (Ctrl-Pause, Ctrl-Scroll Lock) ends the program: then it is started again.
+  const keepRunning = async () => {
+    if (await page.locator('#ended').isVisible()) await page.locator('#again').click();
+    await page.locator('#screen').focus();
+  };
+  for (const start of [[], ['Enter'], ['Enter', 'F1']]) {
+    await press(page, ['Escape', 'Escape', ...start]);
+    for (const modifier of modifiers) {
+      for (const key of keys) await page.keyboard.press(modifier + key);
+      await keepRunning();
+    }
+    await page.keyboard.type('é€ß😀\u0301');
+    await keepRunning();
+  }
+  await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    for (const [code, key] of [['', ''], ['Unidentified', 'Unidentified'], ['KeyQ', 'Dead'],
+                               ['Lang1', 'HangulMode'], ['', 'Process'], ['F24', 'F24'],
+                               ['Digit1', '\u0000'], ['KeyA', 'ab']]) {
+      canvas.dispatchEvent(new KeyboardEvent('keydown', { code, key, bubbles: true }));
+      canvas.dispatchEvent(new KeyboardEvent('keyup', { code, key, bubbles: true }));
+    }
+  });
+  await press(page, ['Escape', 'Escape', 'Escape', 'Alt+x']);
+  await page.locator('#ended').waitFor({ state: 'visible' });
+  await page.locator('#again').click();
+  await page.locator('#screen').focus();
+  await expectCanvas(page, path.join(golden, 'main_menu.png'), 'after_every_key');
+  assert.deepEqual(page.errors, []);
   await context.close();
 });

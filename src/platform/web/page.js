@@ -1,18 +1,29 @@
 // The page around the program: the canvas and its scale, key events into the program,
-// the tone, downloads and the saved names, the line shown when the program has ended.
+// the tone, downloads and the saved names, the line shown when the program has ended,
+// and the service worker that keeps the page for use offline.
 var TarvonePage = (function() {
   var W = 640, H = 480, BORDER = 8;
+  // The 80 x 25 text mode the program leaves at its end: 9 x 16 pixel cells on the same
+  // 4:3 screen.
+  var TEXT_W = 720, TEXT_H = 400;
   var STORE = 'tarvone.savedResults';
   var canvas = document.getElementById('screen');
   var frame = document.getElementById('frame');
+  var picture = document.getElementById('picture');
+  var guide = document.getElementById('guide');
+  var clickToType = document.getElementById('click');
+  var status = document.getElementById('status');
   var endedLine = document.getElementById('ended');
   var again = document.getElementById('again');
   var context = canvas.getContext('2d', {alpha: false});
   var image = null;
+  var pixels = null;
+  var shownBorder = -1;
   var audio = null;
   var playing = 0;
   var ready = false;
-  var page = {waker: null, frames: 0, firstFrameAt: -1, running: true};
+  // frames and lines count the canvas updates and the scan lines they sent.
+  var page = {waker: null, frames: 0, lines: 0, firstFrameAt: -1, running: true};
 
   // KeyboardEvent.code to USB HID usage (keyboard page 7), as in the UI Events code
   // tables: the key's position, whatever the layout prints on it.
@@ -49,16 +60,28 @@ var TarvonePage = (function() {
   }
 
   // The largest whole number of device pixels per picture pixel that fits the window,
-  // so every picture pixel is the same square of screen pixels.
+  // so every picture pixel is the same square of screen pixels: beside the guide when
+  // the window is wide enough for both, else above it.
   function fit() {
     var ratio = window.devicePixelRatio || 1;
-    var free = document.getElementById('below').offsetHeight + 16;
-    var scale = Math.max(1, Math.floor(Math.min(
-        window.innerWidth * ratio / (W + 2 * BORDER),
-        (window.innerHeight - free) * ratio / (H + 2 * BORDER))));
+    var free = status.offsetHeight + 24;
+    function largest(width) {
+      return Math.floor(Math.min(width * ratio / (W + 2 * BORDER),
+                                 (window.innerHeight - free) * ratio / (H + 2 * BORDER)));
+    }
+    var scale = largest(window.innerWidth - guide.offsetWidth - 48);
+    if (scale < 1) scale = Math.max(1, largest(window.innerWidth - 16));
     canvas.style.width = (W * scale / ratio) + 'px';
     canvas.style.height = (H * scale / ratio) + 'px';
     frame.style.padding = (BORDER * scale / ratio) + 'px';
+    picture.style.width = ((W + 2 * BORDER) * scale / ratio) + 'px';
+  }
+
+  // Keys reach the program only while the picture has the keyboard (and the window has
+  // it: after typing the address, the browser's own bar does); otherwise the picture says
+  // how to give it back.
+  function showFocus() {
+    clickToType.hidden = !page.running || (document.hasFocus() && document.activeElement === canvas);
   }
 
   function startAudio() {
@@ -84,32 +107,99 @@ var TarvonePage = (function() {
   });
   canvas.addEventListener('blur', function() {
     if (ready) Module._tarvone_focus_lost();
+    showFocus();
+  });
+  canvas.addEventListener('focus', showFocus);
+  canvas.addEventListener('mousedown', function() {
+    canvas.focus();
   });
   window.addEventListener('resize', fit);
+  window.addEventListener('focus', showFocus);
+  window.addEventListener('blur', showFocus);
+
+  // The page address's query is the colour number, as on the command line (?7); what
+  // is no colour number starts the default colour there, and so it does here.
+  function colourArgument() {
+    var query = location.search.replace(/^\?/, '');
+    try {
+      return decodeURIComponent(query);
+    } catch (e) {
+      return query;  // a stray % is no escape: the program reads it as it stands
+    }
+  }
 
   function start() {
     endedLine.hidden = true;
     page.running = true;
     canvas.focus();
-    // The page address's query is the colour number, as on the command line: ?7
-    var colour = decodeURIComponent(location.search.replace(/^\?/, ''));
-    Module.ccall('tarvone_run', null, ['string'], [colour], {async: true});
+    showFocus();
+    Module.ccall('tarvone_run', null, ['string'], [colourArgument()], {async: true});
   }
   again.addEventListener('click', start);
+
+  // A few cells (a blinking cursor) as rectangles of one colour each: the canvas takes
+  // them for less than a copy of pixels, and the cursor changes nine times a second.
+  var FEW_PIXELS = 256;
+  var styles = {};
+  function fillRuns(x, y, w, h) {
+    for (var row = y; row < y + h; ++row) {
+      var at = row * W;
+      var left = x;
+      while (left < x + w) {
+        var colour = pixels[at + left];
+        var right = left + 1;
+        while (right < x + w && pixels[at + right] === colour) ++right;
+        var style = styles[colour];
+        if (style === undefined) {
+          // ImageData's order, red in the lowest byte.
+          style = styles[colour] = 'rgb(' + (colour & 255) + ',' + ((colour >>> 8) & 255) + ',' +
+                                   ((colour >>> 16) & 255) + ')';
+        }
+        context.fillStyle = style;
+        context.fillRect(left, row, right - left, 1);
+        left = right;
+      }
+    }
+  }
 
   page.showFrame = function(heap, rgba, x, y, w, h, border) {
     if (!image || image.data.buffer !== heap.buffer || image.data.byteOffset !== rgba) {
       image = new ImageData(new Uint8ClampedArray(heap.buffer, rgba, W * H * 4), W, H);
+      pixels = new Uint32Array(heap.buffer, rgba, W * H);
     }
-    context.putImageData(image, 0, 0, x, y, w, h);
-    frame.style.backgroundColor = '#' + (0x1000000 + border).toString(16).slice(1);
+    if (w * h <= FEW_PIXELS) {
+      fillRuns(x, y, w, h);
+    } else {
+      context.putImageData(image, 0, 0, x, y, w, h);
+    }
+    // A style that changes costs the page a style pass; a blink changes no border.
+    if (border !== shownBorder) {
+      shownBorder = border;
+      frame.style.backgroundColor = '#' + (0x1000000 + border).toString(16).slice(1);
+    }
+    page.lines += h;
     if (page.frames++ === 0) page.firstFrameAt = performance.now();
   };
   page.graphicsOn = function() {
     endedLine.hidden = true;
+    if (canvas.width !== W || canvas.height !== H) {
+      canvas.width = W;
+      canvas.height = H;
+    }
+  };
+  // Text mode 3 as the program leaves it: every cell blank, black on black, and the
+  // border black, in the text mode's own resolution on the same screen.
+  page.textOn = function() {
+    canvas.width = TEXT_W;
+    canvas.height = TEXT_H;
+    context.fillStyle = '#000';
+    context.fillRect(0, 0, TEXT_W, TEXT_H);
+    shownBorder = 0;
+    frame.style.backgroundColor = '#000';
   };
   page.ended = function(exitCode) {
     page.running = false;
+    showFocus();
     page.exitCode = exitCode;
     // As the desktop program's exit status would say it: 255 after a break.
     document.getElementById('ended-text').textContent = exitCode === 0
@@ -137,14 +227,31 @@ var TarvonePage = (function() {
       if (--playing === 0) audio.suspend();
     };
   };
+  // The names saved in this browser. What is stored under the page's key and is not a
+  // list of names (another program's, or a hand's) is left out, and the clean list is
+  // written back over it.
   page.savedNames = function() {
+    var stored;
     try {
-      var names = JSON.parse(localStorage.getItem(STORE) || '[]');
-      return Array.isArray(names) ? names.filter(function(n) { return typeof n === 'string'; })
-                                  : [];
+      stored = localStorage.getItem(STORE);
     } catch (e) {
       return [];  // no storage for this page: the host still knows this visit's names
     }
+    var names = [];
+    try {
+      names = JSON.parse(stored || '[]');
+    } catch (e) {
+    }
+    names = Array.isArray(names) ? names.filter(function(n) {
+      return typeof n === 'string' && n !== '' && !/[\u0000-\u001f]/.test(n);
+    }) : [];
+    if (stored !== null && stored !== JSON.stringify(names)) {
+      try {
+        localStorage.setItem(STORE, JSON.stringify(names));
+      } catch (e) {
+      }
+    }
+    return names;
   };
   page.download = function(name, bytes) {
     try {
@@ -179,13 +286,25 @@ var TarvonePage = (function() {
   // A page opened as a file cannot load its WebAssembly; say so instead of staying blank.
   Module.onAbort = function(what) {
     page.running = false;
-    endedLine.textContent = 'tarvone could not run (' + what + '). ' +
+    showFocus();
+    status.textContent = 'tarvone could not run (' + what + '). ' +
         (location.protocol === 'file:' ? 'Serve the folder over HTTP, for example with ' +
                                          'python3 -m http.server.' : '');
-    endedLine.hidden = false;
   };
+  // Keeps the page's files for the next visit, offline too; only where the browser
+  // allows workers (http://localhost or https). Each visit asks the server for the
+  // worker again, so a new build's is found at once, not at the browser's leisure; it
+  // takes over for the next visit.
+  if (window.isSecureContext && navigator.serviceWorker) {
+    window.addEventListener('load', function() {
+      navigator.serviceWorker.register('service-worker.js').then(function(registration) {
+        if (registration.active) return registration.update();
+      }).catch(function() {});  // offline: the worker there is keeps serving
+    });
+  }
   Module.onRuntimeInitialized = function() {
     ready = true;
+    page.savedNames();  // what is no list of names is put right before anything is saved
     start();
   };
   fit();

@@ -8,14 +8,16 @@
 
 extern "C" {
 
-// Sleeps until deadline (milliseconds on performance.now()'s clock), or until a key
-// arrives when stopOnKey.
+// Sleeps until deadline (milliseconds on performance.now()'s clock; below 0: no
+// deadline), or until a key arrives when stopOnKey.
 void page_wait(double deadline, int stopOnKey);
 double page_now();
 // The 640 x 480 RGBA picture at rgba; only the box (x, y, w, h) changed. border is the
 // border colour as 0xRRGGBB.
 void page_show_frame(const std::uint8_t* rgba, int x, int y, int w, int h, int border);
 void page_enter_graphics();
+// Text mode 3: the blank 80 x 25 screen the program leaves behind.
+void page_enter_text();
 void page_program_ended(int exitCode);
 // Starts a square wave; it stops by itself after milliseconds.
 void page_tone(int hertz, int milliseconds);

@@ -1,6 +1,7 @@
 // The browser's side of the web host: what the C++ asks of the page (page_bridge.h).
 // TarvonePage (page.js) holds the canvas, the audio and the key events.
 mergeInto(LibraryManager.library, {
+  // A deadline below 0 sets no timer: only a key wakes the program.
   page_wait__sig: 'vdi',
   page_wait: function(deadline, stopOnKey) {
     Asyncify.handleSleep(function(wakeUp) {
@@ -13,7 +14,9 @@ mergeInto(LibraryManager.library, {
         if (TarvonePage.waker === wake) TarvonePage.waker = null;
         wakeUp(0);
       }
-      timer = setTimeout(wake, Math.max(0, deadline - performance.now()));
+      // Whole milliseconds rounded up: a timer that fired a fraction early would find
+      // the tick not yet begun and sleep again at once.
+      if (deadline >= 0) timer = setTimeout(wake, Math.max(0, Math.ceil(deadline - performance.now())));
       if (stopOnKey) TarvonePage.waker = wake;
     });
   },
@@ -26,6 +29,11 @@ mergeInto(LibraryManager.library, {
   page_enter_graphics__sig: 'v',
   page_enter_graphics: function() {
     TarvonePage.graphicsOn();
+  },
+
+  page_enter_text__sig: 'v',
+  page_enter_text: function() {
+    TarvonePage.textOn();
   },
 
   page_program_ended__sig: 'vi',

@@ -1,5 +1,5 @@
 // The picture for the page's canvas: every pixel through the 16 palette registers into
-// RGBA, and only the rows that changed since the last frame sent on.
+// RGBA, and only the box of pixels that changed since the last frame sent on.
 #pragma once
 
 #include <array>

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/pc_timer.h"
 #include "platform/program_end.h"
@@ -15,8 +16,8 @@ namespace tarvone {
 
 namespace {
 
-// A key read sleeps in slices this long; the page wakes it sooner when a key arrives.
-constexpr std::uint64_t kReadSliceMicros = 60000000;
+// A deadline that never comes: a key read sleeps with no timer, until the page wakes it.
+constexpr std::uint64_t kNoDeadline = std::numeric_limits<std::uint64_t>::max();
 
 // Extended keys the program acts on: its function keys, Alt-X, Shift-Tab and the
 // navigation block.
@@ -57,8 +58,9 @@ void WebHost::SleepUntil(std::uint64_t deadline, bool stopOnKey) {
   for (;;) {
     if (stopOnKey && !keys_.empty()) return;
     if (userBreak_) return;
-    if (Now() >= deadline) return;
-    page_wait(startMs_ + static_cast<double>(deadline) / 1000.0, stopOnKey ? 1 : 0);
+    if (deadline != kNoDeadline && Now() >= deadline) return;
+    page_wait(deadline == kNoDeadline ? -1.0 : startMs_ + static_cast<double>(deadline) / 1000.0,
+              stopOnKey ? 1 : 0);
   }
 }
 
@@ -112,18 +114,23 @@ void WebHost::EnterGraphicsMode() {
   page_enter_graphics();
 }
 
-// The page keeps the last picture; it says the program has ended once the run is over.
+// The blank text screen; the page says the program has ended once the run is over.
 void WebHost::EnterTextMode() {
   terminal_.Flush();
+  page_enter_text();
 }
 
+// A look, no wait: a loop that polls says with WaitForKeyOrTick when it next needs to.
 bool WebHost::KeyWaiting() {
   TakeBreak();
   terminal_.Flush();
-  // The blink changes only on tick boundaries: sleep until the next one or a key.
-  if (keys_.empty()) SleepUntil(StartOfTick(TickOf(Now()) + 1), true);
-  TakeBreak();
   return !keys_.empty();
+}
+
+void WebHost::WaitForKeyOrTick(std::uint32_t tick) {
+  TakeBreak();
+  SleepUntil(StartOfTick(tick), true);
+  TakeBreak();
 }
 
 std::uint8_t WebHost::ReadKeyByte() {
@@ -136,7 +143,7 @@ std::uint8_t WebHost::ReadKeyByte() {
       held_.ForgetTaps();
       return byte;
     }
-    SleepUntil(Now() + kReadSliceMicros, true);
+    SleepUntil(kNoDeadline, true);
   }
 }
 

@@ -1,10 +1,12 @@
 // The web host: the program as one static page. What it supports:
 //  - the picture on a canvas through the 16 palette registers, the border colour round
-//    it, sent only when the picture or a register changed;
+//    it, sent only when the picture or a register changed, and then only the box that
+//    changed; at the end the blank screen of text mode 3;
 //  - keys from the page's key events through the PC key table the window uses, the held
 //    keys for the help viewer, Ctrl-Break, Alt-Enter for full screen;
 //  - the 18.2 Hz tick from performance.now(); waits give the browser its turn (no busy
-//    loop): the program sleeps until the next tick or key;
+//    loop): a blinking field sleeps until its next blink change or a key, a key read
+//    with no timer at all until the page wakes it;
 //  - the refusal tone through WebAudio;
 //  - the results file as a download, named and numbered as on disk, the numbering kept
 //    from the names saved in this browser;
@@ -48,6 +50,7 @@ class WebHost final : public Host {
   }
   bool TerminalIsInteractive() override { return false; }
   bool KeyWaiting() override;
+  void WaitForKeyOrTick(std::uint32_t tick) override;
   std::uint8_t ReadKeyByte() override;
   std::uint32_t TickCount() override;
   HeldKeys HeldKeyState() override;
@@ -67,7 +70,8 @@ class WebHost final : public Host {
  private:
   // Microseconds since the page started the program.
   std::uint64_t Now() const;
-  // Sleeps until deadline (microseconds), or until a key byte is queued when stopOnKey.
+  // Sleeps until deadline (microseconds; kNoDeadline: no timer), or until a key byte is
+  // queued when stopOnKey.
   void SleepUntil(std::uint64_t deadline, bool stopOnKey);
   void TakeBreak();
   void Push(const KeyBytes& key);

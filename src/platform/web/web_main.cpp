@@ -45,8 +45,6 @@ EMSCRIPTEN_KEEPALIVE void tarvone_run(const char* colour) {
   } catch (const ProgramEnd& end) {
     exitCode = end.exitCode;  // a break while the exit screen waited
   }
-  // The exit screen as the program drew it, before it gave the palette back.
-  if (Shell.ExitPictureTaken) host.ShowPicture(Shell.ExitPicture);
   SetCurrentHost(nullptr);
   page_program_ended(exitCode);
 }
