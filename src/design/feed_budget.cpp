@@ -6,6 +6,9 @@
 #include <string>
 
 #include "design/horn_design.h"
+#include "design/limit_check.h"
+#include "entry/parameter_tables.h"
+#include "shell/shell_state.h"
 
 namespace tarvone {
 
@@ -101,6 +104,15 @@ Designed<FeedBudgetDesign> FeedBudget(const DishDesign& dish, const FeedInputs& 
 }
 
 Designed<FeedTable> DesignFeedTable(const FeedTableInputs& inputs) {
+  // The frequency within the screens' 0.1 to 50 GHz, as for every design: far beyond it a
+  // can is so many wavelengths across that its pattern takes minutes to integrate.
+  if (inputs.frequencyGhz) {
+    ResetProgramState();
+    if (auto refusal = CheckWithin(DesignInput::Frequency, *inputs.frequencyGhz,
+                                   {MinLimit[kFrequency], MaxLimit[kFrequency]}, kFrequencyWords)) {
+      return *refusal;
+    }
+  }
   std::optional<long double> wavelength;
   if (inputs.frequencyGhz) wavelength = kSpeedOfLight / (*inputs.frequencyGhz * 1e9L);
   if (auto refusal = CheckFeed(inputs.feed, wavelength)) return *refusal;

@@ -306,6 +306,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"can_below_cut_off", With(kDish, {"--feed", "can:16.9mm"}),
                 "--feed can:16.9mm is not above the TE11 cut-off, 0.586 wavelengths across (16.95 "
                 "mm at 10.368 GHz): no wave travels in a smaller can"},
+        // Far past 50 GHz a can is so many wavelengths across that it took minutes.
+        Refusal{"frequency_high",
+                {"feed", "--feed", "can:96mm", "--frequency", "888712", "--diameter", "0.1"},
+                "--frequency 888712 GHz is above the highest frequency 50.00 GHz"},
         Refusal{"can_without_frequency",
                 {"feed", "--feed", "can:24mm"},
                 "--feed can:24mm needs the frequency: the can's pattern is set by its diameter in "
