@@ -22,7 +22,10 @@ std::string Fixed(long double value, int decimals) {
   return text;
 }
 
-// What the feed's model needs of the frequency: a can must carry TE11 there.
+constexpr long double kMostCanWavelengths = 10;
+
+// What the feed's model needs of the frequency: a can must carry TE11 there, and be no
+// more than kMostCanWavelengths across.
 std::optional<Refusal> CheckFeed(const FeedInputs& inputs, std::optional<long double> wavelength) {
   if (inputs.model != FeedModel::OpenWaveguide) return std::nullopt;
   if (!wavelength) {
@@ -37,6 +40,16 @@ std::optional<Refusal> CheckFeed(const FeedInputs& inputs, std::optional<long do
                    " (" + Fixed(least * *wavelength * 1000, 2) + " mm at " +
                        Fixed(kSpeedOfLight / *wavelength / 1e9L, 3) +
                        " GHz): no wave travels in a smaller can"};
+  }
+  // A can ten wavelengths across beams some 6 degrees, far inside any dish's rim; far
+  // larger ones (a length in the wrong unit) took minutes to integrate.
+  if (inputs.canDiameterM / *wavelength > kMostCanWavelengths) {
+    return Refusal{DesignInput::Feed,
+                   "is above " + Fixed(kMostCanWavelengths, 0) + " wavelengths across",
+                   std::nullopt,
+                   " (" + Fixed(kMostCanWavelengths * *wavelength * 1000, 1) + " mm at " +
+                       Fixed(kSpeedOfLight / *wavelength / 1e9L, 3) +
+                       " GHz): a can that large is no feed for a dish"};
   }
   return std::nullopt;
 }

@@ -293,9 +293,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "--blockage 100cm is not smaller than --diameter 1 m: the shadow would cover the "
                 "whole dish"},
         // A feed's own shadow covering the dish once ended the program on an exception.
-        Refusal{"can_shadow_whole_dish", With(kDish, {"--feed", "can:1.2m"}),
+        Refusal{"can_shadow_whole_dish",
+                {"dish", "--band", "23cm", "--diameter", "1", "--fd", "0.4", "--feed", "can:1.2m"},
                 "--feed can:1.2m casts a shadow 1.200 m across (the can's diameter), not smaller "
                 "than --diameter 1 m; give a smaller shadow with --blockage"},
+        // Ten wavelengths at 10.368 GHz are 289.2 mm; a can of kilometres took minutes.
+        Refusal{"can_far_too_large",
+                {"feed", "--feed", "can:5207591mm", "--frequency", "10.368"},
+                "--feed can:5207591mm is above 10 wavelengths across (289.2 mm at 10.368 GHz): a "
+                "can that large is no feed for a dish"},
         // The horn scaled for 1.296 GHz is 300.7 mm across.
         Refusal{"horn_shadow_whole_dish",
                 {"feed", "--feed", "w2imu", "--band", "23cm", "--diameter", "0.3"},
