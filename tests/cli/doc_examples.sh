@@ -69,7 +69,11 @@ for row in "${table[@]}"; do
   if [[ "$example" == "tarvone 7 --scale 2" ]]; then
     SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 2 "$tarvone" 7 --scale 2 >"$out" 2>"$err"
     status=$?
-    [[ $status -eq 124 ]] || fail "$example: ended with $status before it was stopped: $(cat "$err")"
+    if grep -q "this build has no window" "$err"; then
+      echo "SKIPPED: $example (a build without the window)"
+    elif [[ $status -ne 124 ]]; then
+      fail "$example: ended with $status before it was stopped: $(cat "$err")"
+    fi
     continue
   fi
   eval "$command" >"$out" 2>"$err"
