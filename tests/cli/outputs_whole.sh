@@ -49,8 +49,8 @@ for row in "${limits[@]}"; do
 done
 
 # --- Ending signals while a large template is written -----------------------------------
-# strace holds the fsync of the template's temporary for 3 s, so the signal, 1.5 s in,
-# finds it written and not yet named.
+# strace holds the fsync of the template's temporary for 3 s, so the signal, sent once the
+# temporary is there, finds it written and not yet named.
 # signal | status
 signals=("TERM|143" "INT|130" "HUP|129" "QUIT|131")
 if ! strace -o /dev/null -e trace=none true 2>/dev/null; then
@@ -64,7 +64,12 @@ else
       -e inject=fsync:delay_enter=3000000 "$tarvone" "${big[@]}" --template big.pdf \
       >/dev/null 2>&1 &
     tracer=$!
-    sleep 1.5
+    # The temporary appears once the drawing is done (longer in a sanitizer build).
+    for ((i = 0; i < 300; i++)); do
+      [[ -n "$(find . -name '.big.pdf.*.tmp')" ]] && break
+      sleep 0.1
+    done
+    sleep 0.3
     pid="$(pgrep -P "$tracer" -x tarvone)"
     if [[ -z "$pid" ]]; then
       fail "SIG$signal: the program under strace was not found"
