@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "design_cli/given_value.h"
+#include "entry/format_value.h"
 #include "feed/pattern_file.h"
 #include "options/usage_error.h"
 
@@ -88,6 +89,13 @@ std::optional<FeedInputs> ReadFeedInputs(const OptionValues& values, GivenInputs
     if (!(inputs.exponent > 0)) {
       throw UsageError{"--feed " + model + ": N " + NumberText(inputs.exponent) +
                        " is not above 0 (the power pattern cos^N needs N above 0)"};
+    }
+    // As narrow as bw10 may be, no narrower: far beyond, the taper's integral is lost.
+    const long double most = ExponentForBeamwidth(kLeastBeamwidthDeg);
+    if (inputs.exponent > most) {
+      throw UsageError{"--feed " + model + ": N " + NumberText(inputs.exponent) + " is above " +
+                       FixedPointText(most, 0, 2) +
+                       " (a -10 dB beamwidth under 10 degrees, the narrowest)"};
     }
   } else if (name == "bw10" && hasValue) {
     inputs.model = FeedModel::Beamwidth;

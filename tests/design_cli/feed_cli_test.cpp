@@ -282,6 +282,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"n_negative",
                 {"feed", "--feed", "cos:-2.5"},
                 "--feed cos:-2.5: N -2.5 is not above 0 (the power pattern cos^N needs N above 0)"},
+        // N = -1 / log10(cos 5 degrees) = 603.95 for the narrowest beamwidth, 10 degrees;
+        // a far larger N once gave NaN for the taper.
+        Refusal{"n_beyond_narrowest",
+                {"feed", "--feed", "cos:1e57"},
+                "--feed cos:1e57: N 1e+57 is above 603.95 (a -10 dB beamwidth under 10 degrees, "
+                "the narrowest)"},
         Refusal{"beamwidth_narrow", With(kDish, {"--feed", "bw10:9.9"}),
                 "--feed bw10:9.9: the beamwidth 9.9 degrees is below the narrowest, 10 degrees"},
         Refusal{"beamwidth_wide",
