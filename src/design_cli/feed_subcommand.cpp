@@ -122,7 +122,7 @@ const std::vector<OptionRow>& FeedSubcommandOptions() {
   return kOptions;
 }
 
-DesignOutput ProduceFeed(const OptionValues& values) {
+DesignOutput ProduceFeed(const OptionValues& values, const ReportDateSource&) {
   const OutputChoice output = ReadOutputChoice(values);
   if (!values.Has("--feed")) throw UsageError{"give --feed"};
   GivenInputs given;
