@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "numeric/extended.h"
 #include "options/option_table.h"
 
 namespace tarvone {
@@ -21,9 +22,9 @@ enum class ValueKind {
 };
 
 struct GivenValue {
-  std::string option;     // "--diameter"
-  std::string shown;      // "0.3 m": as given, with the option's unit when none was typed
-  long double value = 0;  // in the option's unit
+  std::string option;  // "--diameter"
+  std::string shown;   // "0.3 m": as given, with the option's unit when none was typed
+  Extended value = 0;  // in the option's unit
 };
 
 GivenValue ReadGivenValue(const OptionValues& values, const std::string& option, ValueKind kind);

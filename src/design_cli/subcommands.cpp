@@ -105,7 +105,7 @@ DesignOutput ProduceBands(const OptionValues& values, const ReportDateSource&) {
     case OutputFormat::Json: {
       nlohmann::ordered_json list = nlohmann::ordered_json::array();
       for (const BandPreset& band : BandPresets()) {
-        long double ghz = 0;
+        Extended ghz = 0;
         ConvertDecimalText(band.ghz, ghz);
         list.push_back({{"band", band.name}, {"frequency_ghz", static_cast<double>(ghz)}});
       }
