@@ -1,7 +1,6 @@
 #include "design/dish_design.h"
 
 #include <algorithm>
-#include <numbers>
 
 #include "design/limit_check.h"
 #include "design/private/horn_entry.h"
@@ -138,7 +137,7 @@ std::optional<Refusal> CheckBeyondScreen(const DishInputs& inputs) {
 void AddRibs(const DishInputs& inputs, DishDesign& dish) {
   const Extended rimRadius = DishValue[kDiameter] * 500.0L;
   const Extended rimVr = CurvePointAt(rimRadius, DishValue[kFocalDistance], DepthMm).vr;
-  const Extended twoPi = 2.0L * Extended(std::numbers::pi_v<long double>);
+  const Extended twoPi = 2.0L * kPiExtended;
   dish.ribLengthMm = rimVr;
   if (inputs.hubDiameterM) {
     HubDesign hub;
