@@ -2,13 +2,15 @@
 # Committed keystrokes on the headless host, timed from outside (by hand, not by the
 # tests):
 #   scripts/bench_headless.sh [BUILD_DIR ...]        (default: build)
-# Each build replays the same key scripts, RUNS times each, fastest run counted:
+# Each build replays the same key scripts, RUNS times each, the builds taking turns run by
+# run (so a machine that slows down part way slows both alike), fastest run counted:
 #   - COMMITS values typed and committed on the dish screen (the diameter between 20 and
 #     10 m, so every Enter recalculates and redraws the table, the panel and the limits),
 #     less the run that only opens the screen: us a commit (with its three keys that move
 #     and type) and keys a second;
 #   - peak resident memory for an empty script and for 10^5 and 10^6 typed digits.
-# With two builds (main before a change and after it) the last column is first / second.
+# With two builds (main before a change and after it) the last column says how the second
+# compares with the first ("2.10x faster", "1.50x less").
 # A build with bench/dish_commit_bench (Google Benchmark) also gets its in-process figure.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -17,8 +19,9 @@ builds=("$@")
 [[ ${#builds[@]} -gt 0 ]] || builds=("$root/build")
 COMMITS="${COMMITS:-20000}"
 RUNS="${RUNS:-5}"
-for b in "${builds[@]}"; do
-  [[ -x "$b/tarvone" ]] || { echo "no $b/tarvone; build first" >&2; exit 1; }
+for i in "${!builds[@]}"; do
+  [[ -x "${builds[i]}/tarvone" ]] || { echo "no ${builds[i]}/tarvone; build first" >&2; exit 1; }
+  builds[i]="$(realpath "${builds[i]}")"  # the runs are in a scratch folder
 done
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -33,16 +36,20 @@ echo "" >empty
 { printf '<Enter>'; repeat 1 100000; } >digits-1e5
 { printf '<Enter>'; repeat 1 1000000; } >digits-1e6
 
-seconds() {  # seconds BUILD SCRIPT: the fastest of RUNS runs
-  local best="" i start end t
-  for ((i = 0; i < RUNS; i++)); do
-    start=$EPOCHREALTIME
-    "$1/tarvone" --headless --keys-file "$2" >/dev/null 2>&1
-    end=$EPOCHREALTIME
-    t="$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }')"
-    if [[ -z "$best" ]] || awk -v a="$t" -v b="$best" 'BEGIN { exit !(a < b) }'; then best="$t"; fi
+fastest() {  # fastest SCRIPT: best[i], the fastest of RUNS runs of each build, in turns
+  local r i start end t
+  best=()
+  for ((r = 0; r < RUNS; r++)); do
+    for ((i = 0; i < ${#builds[@]}; i++)); do
+      start=$EPOCHREALTIME
+      "${builds[i]}/tarvone" --headless --keys-file "$1" >/dev/null 2>&1
+      end=$EPOCHREALTIME
+      t="$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }')"
+      if [[ -z "${best[i]:-}" ]] || awk -v a="$t" -v b="${best[i]}" 'BEGIN { exit !(a < b) }'; then
+        best[i]="$t"
+      fi
+    done
   done
-  echo "$best"
 }
 peak_mib() {  # peak_mib BUILD SCRIPT
   /usr/bin/time -f "%M" "$1/tarvone" --headless --keys-file "$2" 2>&1 >/dev/null | tail -n 1 |
@@ -53,11 +60,14 @@ declare -A result
 rows=("us a commit" "keys a second" "peak MiB, empty script" "peak MiB, 10^5 digits"
   "peak MiB, 10^6 digits" "in-process us a commit")
 n=${#builds[@]}
+echo "replaying, the builds in turns" >&2
+fastest open
+opened=("${best[@]}")
+fastest commits
 for ((i = 0; i < n; i++)); do
   b="${builds[i]}"
-  echo "$(basename "$(dirname "$b")"): replaying" >&2
-  t0="$(seconds "$b" open)"
-  t1="$(seconds "$b" commits)"
+  t0="${opened[i]}"
+  t1="${best[i]}"
   result["us a commit",$i]="$(awk -v a="$t0" -v b="$t1" -v n="$COMMITS" 'BEGIN { printf "%.1f", 1e6 * (b - a) / n }')"
   result["keys a second",$i]="$(awk -v a="$t0" -v b="$t1" -v n="$COMMITS" 'BEGIN { printf "%.0f", 4 * n / (b - a) }')"
   result["peak MiB, empty script",$i]="$(peak_mib "$b" empty)"

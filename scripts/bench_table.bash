@@ -1,7 +1,10 @@
 # Shared by the benchmark scripts (sourced, not run): the table of results.
 # bench_table NAME_WIDTH VALUE_WIDTH ROW...: one line a row, one column a build, from
-# result[ROW,INDEX] and builds[INDEX]; with two builds a last column, first / second (of
-# the medians for "min/med/max" figures).
+# result[ROW,INDEX] and builds[INDEX]; with two builds a last column that says how the
+# second compares with the first (of the medians for "min/med/max" figures): "2.10x
+# faster" or "1.30x slower" for times, "1.50x less" or "1.20x more" for the rest, the
+# other way round for rows where more is better ("keys a second"), and "none now" when
+# the second measured nothing where the first measured something.
 bench_table() {
   local name_width="$1" value_width="$2" name i
   shift 2
@@ -10,15 +13,28 @@ bench_table() {
   for ((i = 0; i < n; i++)); do
     printf " %${value_width}s" "$(basename "$(dirname "${builds[i]}")")/$(basename "${builds[i]}")"
   done
-  [[ $n -eq 2 ]] && printf ' %7s' "ratio"
+  [[ $n -eq 2 ]] && printf ' %13s' "second"
   echo
   for name in "$@"; do
     printf "%-${name_width}s" "$name"
     for ((i = 0; i < n; i++)); do printf " %${value_width}s" "${result[$name,$i]:--}"; done
     if [[ $n -eq 2 ]]; then
-      awk -v a="${result[$name,0]:-}" -v b="${result[$name,1]:-}" 'BEGIN {
+      awk -v a="${result[$name,0]:-}" -v b="${result[$name,1]:-}" -v name="$name" 'BEGIN {
         k = split(a, x, "/"); split(b, y, "/"); i = k == 3 ? 2 : 1
-        if (x[i] + 0 > 0 && y[i] + 0 > 0) printf " %7.2f", x[i] / y[i]; else printf " %7s", "-" }'
+        first = x[i] + 0; second = y[i] + 0
+        more_is_better = name ~ /a second$/ && name !~ /wake-ups/
+        timed = name ~ /(^| )(s|ms|us)( |,|$)/
+        if (a == "" || b == "" || first < 0 || second < 0) { printf " %13s", "-"; exit }
+        if (first == second) { printf " %13s", "the same"; exit }
+        if (second == 0 && !more_is_better) { printf " %13s", "none now"; exit }
+        if (first == 0) { printf " %13s", "-"; exit }
+        lower = second < first
+        ratio = lower ? first / second : second / first
+        better = more_is_better ? !lower : lower
+        if (timed) word = better ? "faster" : "slower"
+        else if (more_is_better) word = lower ? "fewer" : "more"
+        else word = lower ? "less" : "more"
+        printf " %6.2fx %-6s", ratio, word }'
     fi
     echo
   done

@@ -12,7 +12,8 @@
 #   - key to picture: KEYS digits typed through XTest into the dish field, each timed
 #     until the window shows it (median and 95th percentile, ms);
 #   - peak resident memory after a refused value has sounded the tone.
-# With two builds (main before a change and after it) the last column is first / second.
+# With two builds (main before a change and after it) the last column says how the second
+# compares with the first ("2.10x faster", "1.50x less").
 # The probes are built with the project (build/bench/x_probe, needs libX11 and libXtst).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -142,9 +143,10 @@ for ((i = 0; i < n; i++)); do
 done
 
 for ((i = 0; i < n; i++)); do
-  # Back to the menu and into the dish screen again, then a refused frequency (51.296 GHz):
-  # the tone opens the audio device.
-  DISPLAY="${displays[i]}" xdotool key Escape Return 5 Return
+  # Back to the menu and into the dish screen again, then a refused frequency: Insert puts
+  # the 5 before 1.296, and 51.296 GHz is above the highest, 50 GHz. The tone opens the
+  # audio device.
+  DISPLAY="${displays[i]}" xdotool key Escape Return Insert 5 Return
 done
 sleep 2
 for ((i = 0; i < n; i++)); do

@@ -26,21 +26,35 @@ namespace {
 
 using namespace tarvone;
 
-// Each file replaces the one named whole, or is not written at all.
+// Each file replaces the one named whole, or is not written at all; and both are whole
+// before either takes its name, so a failure leaves both old files as they were.
 int WriteHeadlessOutputs(const CommandLine& cl, const Picture& picture) {
   auto failed = [](const std::string& path, int error) {
+    // Waiting for a stream, the run met an ending signal: it ends as the signal says.
+    if (error == EINTR && PendingTerminateSignal() != 0) return 128 + PendingTerminateSignal();
     std::fprintf(stderr, "tarvone: cannot write %s: %s\n", PrintableText(path).c_str(),
-                 std::strerror(error));
+                 OutputErrorText(error).c_str());
     return 1;
   };
+  std::vector<PendingFile> files;
+  files.reserve(2);
   if (!cl.screenshotPath.empty()) {
-    if (const int error = WritePicturePng(cl.screenshotPath, picture); error != 0) {
-      return failed(cl.screenshotPath, error);
+    PendingFile& shot = files.emplace_back(PendingFile{cl.screenshotPath, Placement::Replace, {}});
+    if (const int error = shot.file.Open(shot.path); error != 0) return failed(shot.path, error);
+    if (const int error = WritePicturePng(shot.file, picture); error != 0) {
+      return failed(shot.path, error);
     }
   }
   if (!cl.screenTextPath.empty()) {
-    const int error = WriteWholeFile(cl.screenTextPath, ScreenTextOf(picture), Placement::Replace);
-    if (error != 0) return failed(cl.screenTextPath, error);
+    PendingFile& text = files.emplace_back(PendingFile{cl.screenTextPath, Placement::Replace, {}});
+    if (const int error = text.file.Open(text.path); error != 0) return failed(text.path, error);
+    if (const int error = text.file.Write(ScreenTextOf(picture)); error != 0) {
+      return failed(text.path, error);
+    }
+  }
+  std::size_t which = 0;
+  if (const int error = CommitTogether(files, which); error != 0) {
+    return failed(files[which].path, error);
   }
   return 0;
 }
@@ -73,6 +87,8 @@ int RunHeadless(CommandLine& cl) {
   }
   const Picture& picture = ended && Shell.ExitPictureTaken ? Shell.ExitPicture : Video.picture;
   int status = WriteHeadlessOutputs(cl, picture);
+  // An ending signal while the outputs were written: they are whole, the run ends as told.
+  if (status == 0 && PendingTerminateSignal() != 0) status = 128 + PendingTerminateSignal();
   if (status == 0) status = StatusOfExitCode(code);
   host.Terminal().SetEcho(true);
   SetCurrentHost(nullptr);
@@ -104,20 +120,32 @@ int RunWindow(char**) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   // A first word naming a subcommand selects it; anything else is the screens' command line.
-  if (!args.empty() && IsDesignSubcommand(args[0])) return RunDesignCommand(args);
+  if (!args.empty() && IsDesignSubcommand(args[0])) {
+    // One go, no key to wait for: a signal ends it at once, taking its temporaries along.
+    InstallSignalHandlers(SignalEnd::AtOnce);
+    return RunDesignCommand(args);
+  }
   CommandLine cl = ParseCommandLine(args, ReadKeyScriptFile);
   if (!cl.error.empty()) {
     // The message may quote an argument: no raw control byte reaches the terminal.
     std::fprintf(stderr, "tarvone: %s\nTry tarvone --help.\n", PrintableText(cl.error).c_str());
     return 2;
   }
-  if (cl.showHelp) {
-    std::fputs(UsageText().c_str(), stdout);
+  if (cl.showHelp || cl.showVersion) {
+    const std::string text =
+        cl.showHelp ? UsageText() : std::string("tarvone ") + TARVONE_VERSION + "\n";
+    if (const int error = WriteStandardOutput(text); error != 0) {
+      std::fprintf(stderr, "tarvone: cannot write standard output: %s\n", std::strerror(error));
+      return 1;
+    }
     return 0;
   }
-  if (cl.showVersion) {
-    std::printf("tarvone %s\n", TARVONE_VERSION);
-    return 0;
+  if (!cl.screenshotPath.empty() && !cl.screenTextPath.empty() &&
+      NamesOneFile(cl.screenshotPath, cl.screenTextPath)) {
+    std::fprintf(
+        stderr, "tarvone: --screenshot %s and --screen-text %s are one file\nTry tarvone --help.\n",
+        PrintableText(cl.screenshotPath).c_str(), PrintableText(cl.screenTextPath).c_str());
+    return 2;
   }
   if (!cl.headless) return RunWindow(argv);
   InstallSignalHandlers();

@@ -1,6 +1,7 @@
 #include "design/dish_design.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "design/limit_check.h"
 #include "design/private/horn_entry.h"
@@ -18,6 +19,10 @@ namespace {
 
 constexpr int kFewestRibs = 3;
 constexpr int kMostRibs = 1000;
+constexpr Extended kSmallestHubM = 0.001L;
+// A dish whose focus is in its rim plane or below it has no use: the F/D row's own
+// limit, which a focal distance or a depth at its limit as shown can fall short of.
+constexpr Extended kSmallestFdThousandths = 251.0L;
 
 // As the dish screen keeps them after every computation: each limit the number it shows.
 void KeepDishLimits() {
@@ -94,6 +99,15 @@ std::optional<Refusal> EnterDishInputs(const DishInputs& inputs) {
     return refusal;
   }
   if (auto refusal = EnterShape(inputs)) return refusal;
+  // The focal-distance and depth limits are kept as shown (0.025 m for a 0.1 m dish, not
+  // 0.0251): the F/D they give must still show as at least 0.251.
+  if (inputs.shape != DishShape::FdRatio &&
+      NearbyInt(DishValue[kFdRatio] * 1000.0L) < kSmallestFdThousandths) {
+    return Refusal{
+        ShapeInput(inputs.shape),
+        "gives F/D " + LimitShown(DishValue[kFdRatio]) + ", below the smallest F/D 0.251",
+        std::nullopt, ForThisDish()};
+  }
   if (inputs.stepMm) {
     return EnterDishRow(kStep, DesignInput::Step, *inputs.stepMm,
                         {"the smallest V X step", "the largest V X step", " mm", "", ""});
@@ -104,8 +118,10 @@ std::optional<Refusal> EnterDishInputs(const DishInputs& inputs) {
 // What the screen does not ask for: the hub, the ribs and the surface error.
 std::optional<Refusal> CheckBeyondScreen(const DishInputs& inputs) {
   if (inputs.hubDiameterM) {
-    if (*inputs.hubDiameterM <= 0) {
-      return Refusal{DesignInput::HubDiameter, "is not above 0 m", std::nullopt, ""};
+    // Below a millimetre a hub is a slip of the unit, and its square underflows.
+    if (*inputs.hubDiameterM < kSmallestHubM) {
+      return Refusal{DesignInput::HubDiameter, "is below the smallest hub 0.001 m", std::nullopt,
+                     " (1 mm)"};
     }
     if (*inputs.hubDiameterM >= DishValue[kDiameter]) {
       return Refusal{
@@ -175,7 +191,9 @@ DishDesign ComputedDish() {
   dish.stepMm = v[kStep];
   dish.beamwidthDeg = v[kBeamwidth];
   dish.gainDbi = v[kGain];
-  dish.feedBeamwidthDeg = v[kFeedBeamwidth];
+  // The full angle of a focus in the rim plane is 180 degrees; rounding in the arc
+  // tangent must not make it more, as the screen's 180.0 shows.
+  dish.feedBeamwidthDeg = std::min(v[kFeedBeamwidth], Extended(180.0L));
   dish.rimTaperDb = v[kRimTaper];
   dish.meshHoleMm = v[kMeshHole];
   dish.smallestDiameterM = Wavelength * 4.0L;

@@ -63,6 +63,18 @@ std::optional<Refusal> CheckShadow(const FeedInputs& inputs, std::optional<long 
   return std::nullopt;
 }
 
+// The shadow a feed casts of its own (a can's diameter, the W2IMU horn's) must leave some
+// of the dish lit, as a --blockage given must.
+std::optional<Refusal> CheckOwnShadow(const FeedShadow& shadow, long double diameter) {
+  if (shadow.diameter_m > 0 && !(shadow.diameter_m < diameter)) {
+    return Refusal{DesignInput::Feed,
+                   "casts a shadow " + Fixed(shadow.diameter_m, 3) + " m across (" + shadow.source +
+                       "), not smaller than",
+                   DesignInput::Diameter, "; give a smaller shadow with --blockage"};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 // The feed's integrals work in the host's long double: the dish's values cross over here.
@@ -72,6 +84,10 @@ Designed<FeedBudgetDesign> FeedBudget(const DishDesign& dish, const FeedInputs& 
   const long double fdRatio = ToLongDouble(dish.fdRatio);
   if (auto refusal = CheckFeed(inputs, wavelengthM)) return *refusal;
   if (auto refusal = CheckShadow(inputs, diameterM)) return *refusal;
+  const long double horn_m = ToLongDouble(dish.horn.diameterBMm) / 1000;
+  if (auto refusal = CheckOwnShadow(ChooseShadow(inputs, horn_m, diameterM), diameterM)) {
+    return *refusal;
+  }
   Feed feed = MakeFeed(inputs, wavelengthM);
   if (auto refusal = CheckRim(feed, fdRatio, DesignInput::Feed)) return *refusal;
   BudgetDish on;
@@ -79,7 +95,7 @@ Designed<FeedBudgetDesign> FeedBudget(const DishDesign& dish, const FeedInputs& 
   on.diameter_m = diameterM;
   on.wavelength_m = wavelengthM;
   on.surface_rms_m = ToLongDouble(dish.surface.rmsMm.value_or(0)) / 1000;
-  on.shadow_m = ToLongDouble(dish.horn.diameterBMm) / 1000;  // w2imu's own shadow: the dish's horn
+  on.shadow_m = horn_m;  // w2imu's own shadow: the dish's horn
   FeedBudgetResult result = FeedBudgetOn(feed, inputs, on);
   return FeedBudgetDesign{std::move(feed), std::move(result)};
 }
@@ -102,6 +118,9 @@ Designed<FeedTable> DesignFeedTable(const FeedTableInputs& inputs) {
     }
   }
   const FeedShadow shadow = ChooseShadow(inputs.feed, horn_m, inputs.diameterM.value_or(0));
+  if (inputs.diameterM) {
+    if (auto refusal = CheckOwnShadow(shadow, *inputs.diameterM)) return *refusal;
+  }
   table.shadowM = shadow.diameter_m;
   table.shadowSource = shadow.source;
   for (const long double fd : inputs.fdRatios) {

@@ -1,5 +1,7 @@
 #include "design/offset_design.h"
 
+#include <algorithm>
+
 #include "design/limit_check.h"
 #include "dish/dish_compute.h"
 #include "entry/limit_text.h"
@@ -11,10 +13,22 @@ namespace tarvone {
 
 namespace {
 
+// An offset dish is a dish for a satellite or a small dish for the bands: past 10 m a
+// measure is in the wrong unit.
+constexpr Extended kLargestRimM = 10.0L;
+constexpr const char* kLargestRimWhy = " for an offset dish";
+constexpr const char* kMeasureDepthWhy =
+    "; measure the depth square to the rim plane, at the deepest point";
+
 std::optional<Refusal> CheckRim(const OffsetInputs& inputs) {
   const Extended w = inputs.rimWidthM;
   const Extended h = inputs.rimHeightM;
   const Extended d = inputs.rimDepthM;
+  if (h > kLargestRimM) {
+    return Refusal{DesignInput::RimHeight,
+                   "is above the largest height " + LimitShown(kLargestRimM) + " m", std::nullopt,
+                   kLargestRimWhy};
+  }
   if (h < w) {
     return Refusal{DesignInput::RimHeight, "is less than", DesignInput::RimWidth,
                    ": an offset dish's rim is longest in the plane of the offset, however "
@@ -25,12 +39,17 @@ std::optional<Refusal> CheckRim(const OffsetInputs& inputs) {
     return Refusal{DesignInput::RimHeight, "is more than twice", DesignInput::RimWidth,
                    " (an offset angle beyond 60 degrees); check the measures"};
   }
-  if (d <= 0) return Refusal{DesignInput::RimDepth, "is not above 0 m", std::nullopt, ""};
+  // Shallower than a hundredth of its width an offset dish is a flat plate with its focus
+  // kilometres away: the measure is wrong, or in the wrong unit.
+  if (d < w / 100.0L) {
+    return Refusal{DesignInput::RimDepth,
+                   "is below a hundredth of the width, " + LimitShown(w / 100.0L) + " m",
+                   std::nullopt, kMeasureDepthWhy};
+  }
   if (d > w / 4.0L) {
     return Refusal{DesignInput::RimDepth,
                    "is more than a quarter of the width, " + LimitShown(w / 4.0L) + " m",
-                   std::nullopt,
-                   "; measure the depth square to the rim plane, at the deepest point"};
+                   std::nullopt, kMeasureDepthWhy};
   }
   return std::nullopt;
 }
@@ -54,11 +73,11 @@ Designed<OffsetDesign> DesignOffset(const OffsetInputs& inputs) {
   EditRow = kFrequency;
   DishComputeValues();
   KeepLimitAsShown(MinLimit[kDiameter]);
-  const Limits widthLimits{MinLimit[kDiameter], MaxLimit[kDiameter]};
-  if (auto refusal =
-          CheckWithin(DesignInput::RimWidth, inputs.rimWidthM, widthLimits,
-                      {"the smallest width", "the largest width", " m",
-                       " at " + LimitShown(DishValue[kFrequency]) + " GHz (4 wavelengths)", ""})) {
+  const Limits widthLimits{MinLimit[kDiameter], std::min(MaxLimit[kDiameter], kLargestRimM)};
+  if (auto refusal = CheckWithin(
+          DesignInput::RimWidth, inputs.rimWidthM, widthLimits,
+          {"the smallest width", "the largest width", " m",
+           " at " + LimitShown(DishValue[kFrequency]) + " GHz (4 wavelengths)", kLargestRimWhy})) {
     return *refusal;
   }
   if (auto refusal = CheckRim(inputs)) return *refusal;

@@ -19,8 +19,7 @@ Extended RuzeLossDb(Extended rmsMm, Extended wavelengthMm) {
 }
 
 Extended RuzeAllowedRmsMm(Extended lossDb, Extended wavelengthMm) {
-  return wavelengthMm / kFourPi *
-         Sqrt(lossDb * kLn10Extended / 10.0L);
+  return wavelengthMm / kFourPi * Sqrt(lossDb * kLn10Extended / 10.0L);
 }
 
 }  // namespace tarvone

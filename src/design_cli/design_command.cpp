@@ -4,6 +4,7 @@
 
 #include "design_cli/output_writer.h"
 #include "options/usage_error.h"
+#include "platform/outside_text.h"
 #include "platform/posix/posix_services.h"
 
 namespace tarvone {
@@ -32,7 +33,8 @@ int RunDesignCommand(const std::vector<std::string>& args) {
       outcome.message = error.message;
     }
   }
-  std::fprintf(stderr, "tarvone: %s\n", outcome.message.c_str());
+  // The message may quote an argument: no raw control byte reaches the terminal.
+  std::fprintf(stderr, "tarvone: %s\n", PrintableText(outcome.message).c_str());
   return outcome.status;
 }
 

@@ -49,6 +49,7 @@ OutputChoice ReadOutputChoice(const OptionValues& values) {
   if (values.Has("--output")) {
     choice.path = values.Text("--output");
     if (choice.path.empty()) throw UsageError{"--output needs a file name"};
+    if (choice.path == "-") choice.path.clear();  // standard output, as for most tools
   }
   if (values.Has("--units")) {
     const std::string& units = values.Text("--units");
@@ -139,7 +140,18 @@ UsageError RefusalError(const Refusal& refusal, const GivenInputs& given) {
   // Appended in two steps: GCC 12 at -O3 takes " " + a temporary string for an
   // overlapping copy (-Wrestrict) and the Release build stops on it.
   if (refusal.limitInput) message.append(" ").append(named(*refusal.limitInput));
-  return UsageError{message + refusal.reason};
+  message += refusal.reason;
+  // 80 for an offset dish of 80 cm: say how the number was read.
+  const GivenValue& value = given.at(refusal.input);
+  const bool rim =
+      refusal.input == DesignInput::RimWidth || refusal.input == DesignInput::RimHeight;
+  if (rim && value.unitless && refusal.limit.rfind("is above", 0) == 0 && value.shown.size() > 2) {
+    const std::string number = value.shown.substr(0, value.shown.size() - 2);
+    message.append("; a length without a unit is in metres (")
+        .append(number)
+        .append("cm for centimetres)");
+  }
+  return UsageError{message};
 }
 
 }  // namespace tarvone

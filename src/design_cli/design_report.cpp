@@ -61,9 +61,10 @@ std::string RightAligned(const std::string& text, std::size_t width) {
 
 Quantity FixedQuantity(const std::string& key, QuantityUnit unit, Extended value,
                        const std::string& label, int decimals) {
-  return Quantity{
-      key,           unit, value, RightAligned(label, 24), FixedPointText(value, 8, decimals),
-      UnitText(unit)};
+  // A number wider than its field widens it, and keeps the blank after the label.
+  std::string shown = FixedPointText(value, 8, decimals);
+  if (shown.empty() || shown.front() != ' ') shown = " " + shown;
+  return Quantity{key, unit, value, RightAligned(label, 24), shown, UnitText(unit)};
 }
 
 }  // namespace tarvone

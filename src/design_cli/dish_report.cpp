@@ -70,7 +70,7 @@ ReportSection SurfaceSection(const SurfaceDesign& surface) {
 
 }  // namespace
 
-DesignReport DishReport(const DishDesign& dish) {
+DesignReport DishReport(const DishDesign& dish, const std::string& stepNote) {
   DesignReport report;
   report.design = "dish";
   report.leadLines = dish.resultsFileLines;
@@ -84,6 +84,7 @@ DesignReport DishReport(const DishDesign& dish) {
   report.sections.push_back(DishSection(dish));
   report.words.emplace_back("horn_method", dish.horn.scaled ? "scaled" : "formula");
   report.sections.push_back(ReportSection{"", false, HornQuantities(dish.horn, "horn_")});
+  if (!stepNote.empty()) report.sections.push_back(ReportSection{stepNote, true, {}});
   report.sections.push_back(RibSection(dish));
   report.sections.push_back(SurfaceSection(dish.surface));
   return report;

@@ -7,6 +7,7 @@
 
 namespace tarvone {
 
-DesignReport DishReport(const DishDesign& dish);
+// stepNote: a line the text carries after the results file, or empty.
+DesignReport DishReport(const DishDesign& dish, const std::string& stepNote = "");
 
 }  // namespace tarvone

@@ -43,17 +43,6 @@ std::string Cell(long double value, int width, int decimals) {
   return FixedPointText(value, width, decimals);
 }
 
-// The level of a field against the axis: its magnitude counts (past a null the field
-// turns over in phase, still carrying power), and a null reads as the table's floor, so
-// every level printed is a number.
-constexpr long double kFloorDb = -100;
-
-long double Db(long double field, long double on_axis) {
-  const long double level = std::fabs(field / on_axis);
-  if (!(level > 0)) return kFloorDb;
-  return std::max(kFloorDb, 20 * std::log10(level));
-}
-
 struct PatternRow {
   long double angle_deg, e_db, h_db;
 };
@@ -67,7 +56,8 @@ std::vector<PatternRow> PatternRows(const FeedPattern& feed) {
     long double deg = i * kPatternStepDeg;
     if (deg > end - 1e-9L) deg = end;
     const long double t = deg * kDegree;
-    rows.push_back({deg, Db(feed.EPlane(t), on_axis), Db(feed.HPlane(t), on_axis)});
+    rows.push_back(
+        {deg, FieldLevelDb(feed.EPlane(t), on_axis), FieldLevelDb(feed.HPlane(t), on_axis)});
     if (deg == end) break;
   }
   return rows;

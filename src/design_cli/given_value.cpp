@@ -34,6 +34,16 @@ bool SameLetters(const std::string& a, const char* b) {
   return i == a.size() && b[i] == '\0';
 }
 
+// The screens' field reads a lone point, or a sign, as 0; typed on a command line it is
+// a slip, so a number there needs a digit before its exponent.
+bool HasDigitBeforeExponent(const std::string& number) {
+  for (const char c : number) {
+    if (c == 'e' || c == 'E') return false;
+    if (std::isdigit(static_cast<unsigned char>(c))) return true;
+  }
+  return false;
+}
+
 const std::vector<UnitFactor>* UnitsOf(ValueKind kind) {
   switch (kind) {
     case ValueKind::Frequency:
@@ -78,19 +88,22 @@ GivenValue Convert(const std::string& option, const std::string& text, ValueKind
   Extended number = 0;
   const int stop = ConvertDecimalText(text, number);
   std::string unit;
+  std::size_t length = text.size();
   if (stop != 0) {
-    const std::size_t length = static_cast<std::size_t>(stop - 1);
+    length = static_cast<std::size_t>(stop - 1);
     if (length == 0 || ConvertDecimalText(text.substr(0, length), number) != 0) {
       refuse("is not a number");
     }
     const std::size_t unitStart = text.find_first_not_of(' ', length);
     if (unitStart != std::string::npos) unit = text.substr(unitStart);
   }
+  if (!HasDigitBeforeExponent(text.substr(0, length))) refuse("is not a number");
   if (!IsFinite(number)) refuse("is out of range");
+  if (number == 0) number = 0;  // -0 is 0: no "-0.000" in the output
 
   const std::vector<UnitFactor>* units = UnitsOf(kind);
   if (unit.empty()) {
-    GivenValue given{option, text, number};
+    GivenValue given{option, text, number, true};
     if (units != nullptr) given.shown += std::string(" ") + units->front().name;
     return given;
   }

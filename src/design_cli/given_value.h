@@ -22,9 +22,10 @@ enum class ValueKind {
 };
 
 struct GivenValue {
-  std::string option;  // "--diameter"
-  std::string shown;   // "0.3 m": as given, with the option's unit when none was typed
-  Extended value = 0;  // in the option's unit
+  std::string option;     // "--diameter"
+  std::string shown;      // "0.3 m": as given, with the option's unit when none was typed
+  Extended value = 0;     // in the option's unit
+  bool unitless = false;  // a number without a unit, taken in the option's unit
 };
 
 GivenValue ReadGivenValue(const OptionValues& values, const std::string& option, ValueKind kind);

@@ -39,6 +39,12 @@ DesignReport HornReport(const HornDesign& horn, const CalendarDate& date) {
       FixedQuantity("wavelength", QuantityUnit::Metre, horn.wavelengthM, "Wavelength", 4));
   report.sections.push_back(inputs);
   report.sections.push_back(ReportSection{"", true, HornQuantities(horn, "")});
+  // The screen's labels stay; what each measure is taken from, as the template says it.
+  report.sections.push_back(ReportSection{
+      "Diameters B and A are inside diameters; lengths B and A are those of the two\r\n"
+      "cylinders, the taper between them apart; the probe position is from the end cap.",
+      true,
+      {}});
   return report;
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "options/usage_error.h"
+#include "platform/outside_text.h"
 #include "platform/posix/atomic_file.h"
 
 namespace tarvone {
@@ -17,49 +18,59 @@ std::string Exists(const std::string& option, const std::string& path) {
   return option + " " + path + " exists; it is never replaced (give a new name)";
 }
 
-// Written whole beside the name, then linked into place: never over an existing file,
-// and on any error nothing is left behind.
-int WriteNewFile(const std::string& option, const std::string& path, const std::string& bytes) {
-  const int error = WriteWholeFile(path, bytes, Placement::NewName);
-  if (error == EEXIST) throw UsageError{Exists(option, path)};
-  if (error != 0) {
-    std::fprintf(stderr, "tarvone: cannot write %s: %s (nothing written)\n", path.c_str(),
-                 std::strerror(error));
-    return 1;
-  }
-  return 0;
-}
-
 }  // namespace
 
 int WriteOutput(const std::string& text, const std::string& path,
                 const std::vector<OutputFile>& files) {
   // Every name checked first, so that a refusal leaves nothing written.
+  struct Named {
+    std::string option;
+    std::string path;
+    std::string_view bytes;
+  };
+  std::vector<Named> named;
+  if (!path.empty()) named.push_back({"--output", path, text});
+  for (const OutputFile& file : files) named.push_back({file.option, file.path, file.bytes});
   struct stat entry;
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (lstat(files[i].path.c_str(), &entry) == 0)
-      throw UsageError{Exists(files[i].option, files[i].path)};
-    if (files[i].path == path) {
-      throw UsageError{files[i].option + " " + path + " is also the --output file"};
+  for (std::size_t i = 0; i < named.size(); ++i) {
+    if (lstat(named[i].path.c_str(), &entry) == 0)
+      throw UsageError{Exists(named[i].option, named[i].path)};
+    for (std::size_t j = 0; j < i; ++j) {
+      if (NamesOneFile(named[i].path, named[j].path)) {
+        throw UsageError{named[i].option + " " + named[i].path + " is also the " + named[j].option +
+                         " file"};
+      }
     }
   }
-  if (!path.empty() && !files.empty() && lstat(path.c_str(), &entry) == 0) {
-    throw UsageError{Exists("--output", path)};
+  // All or none: every file whole in its temporary before any takes its name.
+  auto failed = [](const std::string& where, int error) {
+    std::fprintf(stderr, "tarvone: cannot write %s: %s (nothing written)\n",
+                 PrintableText(where).c_str(), OutputErrorText(error).c_str());
+    return 1;
+  };
+  std::vector<PendingFile> pending(named.size());
+  for (std::size_t i = 0; i < named.size(); ++i) {
+    pending[i].path = named[i].path;
+    if (const int error = pending[i].file.Open(named[i].path, Placement::NewName); error != 0) {
+      return failed(named[i].path, error);
+    }
+    if (const int error = pending[i].file.Write(named[i].bytes); error != 0) {
+      return failed(named[i].path, error);
+    }
+  }
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    if (const int error = pending[i].file.Seal(); error != 0) return failed(named[i].path, error);
   }
   if (path.empty()) {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-        std::fflush(stdout) != 0) {
-      std::fprintf(stderr, "tarvone: cannot write standard output: %s\n",
-                   std::strerror(errno != 0 ? errno : EIO));
+    if (const int error = WriteStandardOutput(text); error != 0) {
+      std::fprintf(stderr, "tarvone: cannot write standard output: %s\n", std::strerror(error));
       return 1;
     }
-  } else if (const int status = WriteNewFile("--output", path, text); status != 0) {
-    return status;
   }
-  for (const OutputFile& file : files) {
-    if (const int status = WriteNewFile(file.option, file.path, file.bytes); status != 0) {
-      return status;
-    }
+  std::size_t which = 0;
+  if (const int error = CommitTogether(pending, which); error != 0) {
+    if (error == EEXIST) throw UsageError{Exists(named[which].option, named[which].path)};
+    return failed(named[which].path, error);
   }
   return 0;
 }

@@ -14,10 +14,12 @@ struct OutputFile {
   std::string bytes;
 };
 
-// Writes text to standard output (path empty) or creates path new and writes it there,
-// then each of the files, new. An existing file, or one name given twice, is refused
-// before anything is written (UsageError); a failure to create, write or close is
-// reported on stderr, the partial file removed, and 1 returned; 0 on success.
+// Writes text to standard output (path empty) or to path, a new file, and each of the
+// files, new: all or none. An existing file, or two names that reach one file, are
+// refused before anything is written (UsageError); every file is then written whole
+// beside its name before any is linked into place, and a failure to create, write,
+// close or link one is reported on stderr with every temporary and every file this run
+// placed removed, and 1 returned; 0 on success.
 int WriteOutput(const std::string& text, const std::string& path,
                 const std::vector<OutputFile>& files = {});
 

@@ -13,6 +13,7 @@
 #include "design_cli/report_output.h"
 #include "design_cli/template_request.h"
 #include "entry/field_readback.h"
+#include "entry/format_value.h"
 #include "options/usage_error.h"
 #include "platform/program_end.h"
 
@@ -27,7 +28,8 @@ const std::vector<OptionRow> kFrequencyOptions = {
 
 const std::vector<OptionRow> kOutputOptions = {
     {"--format", "FORMAT", "text (default), json or csv"},
-    {"--output", "FILE", "write to FILE, a new file (an existing one is never replaced)"},
+    {"--output", "FILE",
+     "write to FILE, a new file (never one that exists), or - for standard output"},
     {"--units", "UNITS", "in: every length in inches too; metric (default)"},
 };
 
@@ -44,6 +46,14 @@ std::vector<OptionRow> WithFeedOptions(std::vector<OptionRow> rows) {
   return rows;
 }
 
+// The screens keep the V X step a whole number of millimetres: a step given otherwise is
+// rounded, and the text says so.
+std::string StepNote(const DesignRequest<DishInputs>& request, const DishDesign& dish) {
+  if (!request.inputs.stepMm || *request.inputs.stepMm == dish.stepMm) return "";
+  return "--step " + request.given.at(DesignInput::Step).shown + " is rounded to " +
+         FixedPointText(dish.stepMm, 0, 0) + " mm: the curve table steps by whole millimetres.";
+}
+
 // Each design: the output options, the date, the design's own options; then the design,
 // its report as the output options ask, and a template when one is asked for.
 DesignOutput ProduceDish(const OptionValues& values, const ReportDateSource& readDate) {
@@ -52,7 +62,7 @@ DesignOutput ProduceDish(const OptionValues& values, const ReportDateSource& rea
   auto request = ReadDishRequest(values, date.day);
   const std::optional<FeedInputs> feed = ReadFeedInputs(values, request.given);
   const DishDesign dish = DesignOrRefusal(DesignDish(request.inputs), request.given);
-  DesignReport report = DishReport(dish);
+  DesignReport report = DishReport(dish, StepNote(request, dish));
   if (feed) {
     report.groups.push_back(EfficiencyGroup(DesignOrRefusal(FeedBudget(dish, *feed), request.given),
                                             values.Text("--feed")));
@@ -140,7 +150,9 @@ const std::vector<Subcommand>& Subcommands() {
                {"--fd", "R", "F/D ratio, 0.251 to 1.0"},
                {"--focal", "M", "focal distance in m, instead of --fd"},
                {"--depth", "M", "depth in m, vertex to rim plane, instead of --fd"},
-               {"--step", "MM", "V X step of the curve table in mm (default diameter / 0.04)"},
+               {"--step", "MM",
+                "V X step of the curve table in mm, rounded to a whole mm (default diameter / "
+                "0.04)"},
                {"--hub", "M", "hub diameter in m: ribs and V R from the hub's edge"},
                {"--ribs", "N", "number of ribs: spacing of their tips at rim and hub"},
                {"--surface-rms", "MM",
@@ -182,7 +194,8 @@ const std::vector<Subcommand>& Subcommands() {
        "bands [--format FORMAT] [--output FILE]",
        "The band presets that --band takes, with their frequencies.",
        {{"--format", "FORMAT", "text (default), json or csv"},
-        {"--output", "FILE", "write to FILE, a new file (an existing one is never replaced)"}},
+        {"--output", "FILE",
+         "write to FILE, a new file (never one that exists), or - for standard output"}},
        ProduceBands},
       // Last, so that each subcommand before it keeps its place in the list.
       {"feed", "feed --feed MODEL [--fd R | --fd-range FROM:TO:STEP] [--frequency F] [options]",

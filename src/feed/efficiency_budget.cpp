@@ -108,8 +108,15 @@ long double RuzeSurface(long double rms_m, long double wavelength_m) {
   return std::exp(-phase * phase);
 }
 
+long double FieldLevelDb(long double field, long double on_axis) {
+  constexpr long double kFloorDb = -100;
+  const long double level = std::fabs(field / on_axis);
+  if (!(level > 0)) return kFloorDb;
+  return std::max(kFloorDb, 20 * std::log10(level));
+}
+
 long double EdgeTaperDb(const FeedPattern& feed, long double rim) {
-  return 20.0L * std::log10(feed.CoPolar(rim) / feed.CoPolar(0));
+  return FieldLevelDb(feed.CoPolar(rim), feed.CoPolar(0));
 }
 
 long double SpaceLossDb(long double rim) {

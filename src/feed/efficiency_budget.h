@@ -24,8 +24,13 @@ long double Blockage(const FeedPattern& feed, long double fd, long double shadow
 // Ruze: exp(-(4 pi e / lambda)^2), e the rms surface error.
 long double RuzeSurface(long double rms_m, long double wavelength_m);
 
-// The feed's co-polar field at the rim against its axis, in dB; the space loss from
-// focus to rim against focus to vertex, 20 log10((1 + cos psi0) / 2), adds to it.
+// The level of a field against the axis in dB: its magnitude counts (past a null the
+// field turns over in phase, still carrying power), and a null reads as the floor of
+// -100 dB, so every level is a number.
+long double FieldLevelDb(long double field, long double on_axis);
+// The feed's co-polar field at the rim against its axis, in dB, as FieldLevelDb reads it;
+// the space loss from focus to rim against focus to vertex, 20 log10((1 + cos psi0) / 2),
+// adds to it.
 long double EdgeTaperDb(const FeedPattern& feed, long double rim);
 long double SpaceLossDb(long double rim);
 

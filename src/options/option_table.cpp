@@ -15,6 +15,15 @@ const OptionRow* FindOption(const std::vector<OptionRow>& table, const std::stri
   return nullptr;
 }
 
+// Blanks around a value are dropped, as a spreadsheet's cell or a quoted "0.45 " may
+// carry them; a file name is taken as given, since blanks may be part of it.
+std::string ValueOf(const OptionRow& option, const std::string& text) {
+  if (option.valueName == "FILE") return text;
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+}
+
 std::string JoinNames(const std::vector<std::string>& names) {
   std::string text;
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -108,7 +117,9 @@ OptionValues ParseOptions(const std::vector<OptionRow>& table,
     }
   }
   OptionValues values;
-  for (const GivenOption& option : reading.given) values.given[option.row->name] = option.text;
+  for (const GivenOption& option : reading.given) {
+    values.given[option.row->name] = ValueOf(*option.row, option.text);
+  }
   return values;
 }
 

@@ -65,7 +65,8 @@ struct OptionValues {
   std::string OneOf(const std::vector<std::string>& names, bool required) const;
 };
 
-// The subcommands' reading: no words, a reading error thrown as a UsageError.
+// The subcommands' reading: no words, a reading error thrown as a UsageError; blanks
+// around a value are dropped, except around a FILE.
 OptionValues ParseOptions(const std::vector<OptionRow>& table,
                           const std::vector<std::string>& args);
 

@@ -36,11 +36,11 @@ TEST(DesignLimitsTest, TheDishCarriesTheLimitsAsShown) {
 }
 
 // An offset dish's width is checked as the dish screen checks a diameter: at 1.296 GHz
-// no less than 4 wavelengths, 0.925287 m, kept as shown, 0.925.
+// no less than 4 wavelengths, 0.925287 m, kept as shown, 0.925; and no more than 10 m.
 TEST(DesignLimitsTest, TheOffsetDishCarriesTheWidthsLimits) {
   const OffsetDesign offset = std::get<OffsetDesign>(DesignOffset({1.296L, 1.0L, 1.1L, 0.1L}));
   EXPECT_NEAR(offset.rimWidthLimitsM.min, 0.925L, 1e-15L);
-  EXPECT_EQ(offset.rimWidthLimitsM.max, 100.0L);
+  EXPECT_EQ(offset.rimWidthLimitsM.max, 10.0L);
   EXPECT_EQ(offset.frequencyLimitsGhz.min, 0.1L);
 }
 

@@ -266,6 +266,81 @@ TEST_F(OutputFileTest, ADirectoryThatIsMissingIsAFailure) {
   EXPECT_NE(run.err.find("no/such.txt"), std::string::npos) << run.err;
 }
 
+// An 8 m offset dish 8 cm deep: f = W^3 / (16 d H) = 512 / (16 x 0.08 x 8.6) m = 46511.63
+// mm, wider than the field of eight: the field widens, the blank after the label stays.
+TEST(DesignTextTest, AWideNumberKeepsTheBlankAfterItsLabel) {
+  const RunResult run =
+      RunTarvone({"offset", "--band", "3cm", "--width", "8", "--height", "8.6", "--depth", "0.08"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("          Focal distance 46511.63 mm\r\n"), std::string::npos) << run.out;
+}
+
+// The screens keep the V X step whole millimetres, rounding half to even; the text says
+// so when the step given was not whole, and never when it was.
+TEST(DishTextTest, SaysHowTheStepWasRounded) {
+  const std::vector<std::pair<std::string, std::string>> steps = {
+      {"12.7", "--step 12.7 mm is rounded to 13 mm: the curve table steps by whole millimetres."},
+      {"1in", "--step 1in is rounded to 25 mm: the curve table steps by whole millimetres."},
+      {"12.5mm", "--step 12.5mm is rounded to 12 mm: the curve table steps by whole millimetres."},
+      {"30", ""},
+  };
+  for (const auto& [step, note] : steps) {
+    const RunResult run =
+        RunTarvone({"dish", "--band", "23cm", "--diameter", "1.2", "--fd", "0.45", "--step", step});
+    ASSERT_EQ(run.status, 0) << run.err;
+    if (note.empty()) {
+      EXPECT_EQ(run.out.find("is rounded to"), std::string::npos) << step;
+    } else {
+      EXPECT_NE(run.out.find("\r\n" + note + "\r\n"), std::string::npos) << run.out;
+    }
+  }
+}
+
+// The screen's labels say "Diameter B" and "Probe position"; the text says what they are
+// taken from, in the template's words.
+TEST(DesignTextTest, TheHornSaysWhatEachMeasureIsTakenFrom) {
+  const RunResult run = RunTarvone({"horn", "--band", "3cm", "--scaled"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("             Diameter B  37.6 mm\r\n"), std::string::npos) << run.out;
+  for (const char* words : {"inside diameters", "the taper between them apart",
+                            "the probe position is from the end cap"}) {
+    EXPECT_NE(run.out.find(words), std::string::npos) << words;
+  }
+}
+
+TEST_F(OutputFileTest, AFileNameKeepsItsBlanks) {
+  const RunResult run =
+      RunTarvone({"horn", "--band", "23cm", "--scaled", "--output", " horn.txt "}, InFolder());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(DirectoryEntries(folder_), std::vector<std::string>{" horn.txt "});
+}
+
+// Blanks around a value are dropped for every option but a file name: each pair gives
+// the same output.
+TEST(GivenValueTest, BlanksAroundAValueAreDropped) {
+  const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> pairs = {
+      {{"dish", "--frequency", "1296 MHz ", "--diameter", " 1.2", "--fd", "\t0.45 "},
+       {"dish", "--frequency", "1296MHz", "--diameter", "1.2", "--fd", "0.45"}},
+      {{"dish", "--band", " 23cm ", "--diameter=1.2 m ", "--fd", "0.45", "--ribs", " 8"},
+       {"dish", "--band", "23cm", "--diameter=1.2m", "--fd", "0.45", "--ribs", "8"}},
+      {{"mesh", "--band", "3cm", "--wire", " 0.5 mm", "--spacing", "2 ", "--format", " json "},
+       {"mesh", "--band", "3cm", "--wire", "0.5", "--spacing", "2", "--format", "json"}},
+  };
+  for (const auto& [blanks, plain] : pairs) {
+    const RunResult given = RunTarvone(blanks);
+    ASSERT_EQ(given.status, 0) << given.err;
+    EXPECT_EQ(given.out, RunTarvone(plain).out) << blanks[0];
+  }
+}
+
+TEST(GivenValueTest, MinusZeroIsShownAsZero) {
+  const RunResult run = RunTarvone(
+      {"dish", "--band", "23cm", "--diameter", "1.2", "--fd", "0.45", "--surface-rms", "-0"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Surface RMS error   0.000 mm"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("-0.0"), std::string::npos) << run.out;
+}
+
 struct HelpCase {
   const char* subcommand;
   const char* option;  // one the usage must list

@@ -90,7 +90,23 @@ INSTANTIATE_TEST_SUITE_P(
                 "--horn-fd 0.519 is below the smallest F/D 0.520 of the formula method"},
         Refusal{"hub_whole_dish", Dish({"--fd", "0.5", "--hub", "10"}),
                 "--hub 10 m is not smaller than the dish, 10.00 m across"},
-        Refusal{"hub_none", Dish({"--fd", "0.5", "--hub", "0"}), "--hub 0 m is not above 0 m"},
+        Refusal{"hub_none", Dish({"--fd", "0.5", "--hub", "0"}),
+                "--hub 0 m is below the smallest hub 0.001 m (1 mm)"},
+        // A hub whose square underflows to 0 once gave NaN rib lengths.
+        Refusal{"hub_underflowing", Dish({"--fd", "0.5", "--hub", "1e-2500"}),
+                "--hub 1e-2500 m is below the smallest hub 0.001 m (1 mm)"},
+        Refusal{"hub_under_a_millimetre", Dish({"--fd", "0.5", "--hub", "0.9mm"}),
+                "--hub 0.9mm is below the smallest hub 0.001 m (1 mm)"},
+        // At 12 GHz a 0.1 m dish's shortest focal distance D / 3.98407 = 0.0251 m shows as
+        // 0.025, and the greatest depth D / 4.016 = 0.0249 m as 0.025; at 0.025 either
+        // gives F/D 0.250, which the F/D row refuses.
+        Refusal{"focal_under_fd_limit",
+                {"dish", "--frequency", "12", "--diameter", "0.1", "--focal", "0.025"},
+                "--focal 0.025 m gives F/D 0.250, below the smallest F/D 0.251 for a 0.100 m "
+                "dish"},
+        Refusal{"depth_under_fd_limit",
+                {"dish", "--frequency", "12", "--diameter", "0.1", "--depth", "25mm"},
+                "--depth 25mm gives F/D 0.250, below the smallest F/D 0.251 for a 0.100 m dish"},
         Refusal{"ribs_few", Dish({"--fd", "0.5", "--ribs", "2"}),
                 "--ribs 2 is outside 3 to 1000 ribs"},
         // A quarter of 231.32 mm.
@@ -134,6 +150,31 @@ INSTANTIATE_TEST_SUITE_P(
             "--height 0.46 m is less than --width 0.5 m: an offset dish's rim is longest in "
             "the plane of the offset, however the dish is mounted; give its longest diameter "
             "as --height and the diameter square to it as --width"},
+        // A hundredth of 0.46 m is 4.6 mm, shown as the screens show a limit.
+        Refusal{
+            "offset_flat",
+            {"offset", "--band", "3cm", "--width", "0.46", "--height", "0.5", "--depth", "1e-30"},
+            "--depth 1e-30 m is below a hundredth of the width, 0.005 m; measure the depth "
+            "square to the rim plane, at the deepest point"},
+        Refusal{
+            "offset_micrometre_deep",
+            {"offset", "--band", "3cm", "--width", "0.46", "--height", "0.5", "--depth", "1e-6"},
+            "--depth 1e-6 m is below a hundredth of the width, 0.005 m; measure the depth "
+            "square to the rim plane, at the deepest point"},
+        // Centimetres typed without their unit.
+        Refusal{"offset_width_in_cm",
+                {"offset", "--frequency", "10.368", "--width", "80", "--height", "86", "--depth",
+                 "7.5"},
+                "--width 80 m is above the largest width 10.00 m for an offset dish; a length "
+                "without a unit is in metres (80cm for centimetres)"},
+        Refusal{"offset_height_in_cm",
+                {"offset", "--band", "3cm", "--width", "0.8", "--height", "86", "--depth", "0.075"},
+                "--height 86 m is above the largest height 10.00 m for an offset dish; a length "
+                "without a unit is in metres (86cm for centimetres)"},
+        Refusal{
+            "offset_height_with_unit",
+            {"offset", "--band", "3cm", "--width", "8", "--height", "1100cm", "--depth", "0.75"},
+            "--height 1100cm is above the largest height 10.00 m for an offset dish"},
         Refusal{"offset_deep",
                 {"offset", "--band", "3cm", "--width", "0.46", "--height", "0.5", "--depth", "0.2"},
                 "--depth 0.2 m is more than a quarter of the width, 0.115 m; measure the depth "
@@ -175,6 +216,19 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"band_unknown",
                 {"dish", "--band", "70cm", "--diameter", "10", "--fd", "0.5"},
                 "--band \"70cm\" is not a band preset (tarvone bands lists them)"},
+        // Control bytes come back escaped, and a newline cannot split the one line.
+        Refusal{"band_with_control_bytes",
+                {"dish", "--band", "\x1b[2J\nx\a", "--diameter", "10", "--fd", "0.5"},
+                "--band \"\\x1b[2J\\x0ax\\x07\" is not a band preset (tarvone bands lists them)"},
+        Refusal{"option_with_control_bytes", Dish({"--fd", "0.5", "--\x1b]0;x\x07"}),
+                "unknown option --\\x1b]0;x\\x07"},
+        // The screens' field reads a lone point or sign as 0; typed here it is refused.
+        Refusal{"lone_point", Dish({"--fd", "."}), "--fd \".\" is not a number (a plain number)"},
+        Refusal{"lone_sign", Dish({"--fd", "0.5", "--step", "-"}),
+                "--step \"-\" is not a number (a length in millimetres, or a number with mm, cm, "
+                "m or in)"},
+        Refusal{"exponent_alone", Dish({"--fd", "e1"}),
+                "--fd \"e1\" is not a number (a plain number)"},
         Refusal{"source_date", Dish({"--fd", "0.5"}),
                 "SOURCE_DATE_EPOCH \"yesterday\" is not a whole number of seconds since 1970",
                 "yesterday"}),

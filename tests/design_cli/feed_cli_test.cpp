@@ -292,6 +292,15 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"blockage_whole_dish", With(kDish, {"--feed", "cos:2", "--blockage", "100cm"}),
                 "--blockage 100cm is not smaller than --diameter 1 m: the shadow would cover the "
                 "whole dish"},
+        // A feed's own shadow covering the dish once ended the program on an exception.
+        Refusal{"can_shadow_whole_dish", With(kDish, {"--feed", "can:1.2m"}),
+                "--feed can:1.2m casts a shadow 1.200 m across (the can's diameter), not smaller "
+                "than --diameter 1 m; give a smaller shadow with --blockage"},
+        // The horn scaled for 1.296 GHz is 300.7 mm across.
+        Refusal{"horn_shadow_whole_dish",
+                {"feed", "--feed", "w2imu", "--band", "23cm", "--diameter", "0.3"},
+                "--feed w2imu casts a shadow 0.301 m across (the horn's diameter), not smaller "
+                "than --diameter 0.3 m; give a smaller shadow with --blockage"},
         Refusal{"blockage_without_feed", With(kDish, {"--blockage", "0.1"}),
                 "--blockage is for a --feed; none was given"},
         Refusal{"can_below_cut_off", With(kDish, {"--feed", "can:16.9mm"}),

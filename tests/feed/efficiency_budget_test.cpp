@@ -191,5 +191,16 @@ TEST(EfficiencyBudgetTest, OpenWaveguideFieldIsSmooth) {
   EXPECT_NEAR(static_cast<double>(can.HPlane(0)), static_cast<double>((1 + beta) / 2), 1e-15);
 }
 
+// A level is the field's magnitude against the axis: past a null (a can 1.6 wavelengths
+// across has one inside a rim at F/D 0.3) the field turns negative and its level is
+// still a number; a null itself is the floor. 20 log10(0.5) = -6.0206 dB.
+TEST(EfficiencyBudgetTest, FieldLevelsPastANullAreNumbers) {
+  const std::pair<long double, double> levels[] = {
+      {0.5L, -6.0206}, {-0.5L, -6.0206}, {0.0L, -100.0}, {1e-9L, -100.0}, {1.0L, 0.0}};
+  for (const auto& [field, db] : levels) {
+    EXPECT_NEAR(static_cast<double>(FieldLevelDb(field, 1.0L)), db, 5e-5) << field;
+  }
+}
+
 }  // namespace
 }  // namespace tarvone

@@ -47,8 +47,13 @@ using namespace tarvone;
 constexpr std::size_t kHeaderBytes = 4;
 constexpr std::size_t kMaxKeys = 600;
 
+// The scratch folder of the input being run, which a failed check removes before it
+// stops the process: a run that finds a fault leaves nothing behind but its crash file.
+void (*g_removeScratch)() = nullptr;
+
 [[noreturn]] void Fail(const std::string& what) {
   std::fprintf(stderr, "fuzz check failed: %s\n", what.c_str());
+  if (g_removeScratch != nullptr) g_removeScratch();
   std::abort();
 }
 
@@ -234,10 +239,16 @@ class CheckingHost : public HeadlessHost {
             "edit column outside the value field");
       for (int row = kTopRow[calc]; row <= 6; ++row) {
         const int slot = LimitSlot(row);
-        if (!WithinHalfADigit(RowValue(row), MinLimit[slot], MaxLimit[slot])) {
+        long double lowest = MinLimit[slot];
+        // A diameter sets the dish's V X step to D / 0.04 whole millimetres, below the
+        // step row's own 10 mm for a dish under 0.4 m.
+        if (CalcMode == CalcKind::Dish && row == kStep) {
+          lowest = std::min(lowest, std::nearbyint(DishValue[kDiameter] / 0.04L));
+        }
+        if (!WithinHalfADigit(RowValue(row), lowest, MaxLimit[slot])) {
           Fail("screen " + std::to_string(calc) + " row " + std::to_string(row) + " value " +
                std::to_string(static_cast<double>(RowValue(row))) + " outside " +
-               std::to_string(static_cast<double>(MinLimit[slot])) + ".." +
+               std::to_string(static_cast<double>(lowest)) + ".." +
                std::to_string(static_cast<double>(MaxLimit[slot])));
         }
       }
@@ -270,17 +281,31 @@ class ScratchFolder {
         std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/tarvone-fuzz-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) std::abort();
     path_ = pattern;
+    current_ = this;
+    g_removeScratch = RemoveCurrent;
   }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
   ~ScratchFolder() {
-    for (const std::string& name : testing::DirectoryEntries()) {
-      if (unlink(name.c_str()) != 0) rmdir(name.c_str());
-    }
-    if (chdir(home_.c_str()) != 0 || rmdir(path_.c_str()) != 0) std::abort();
+    if (!Remove()) std::abort();
+  }
+
+  static void RemoveCurrent() {
+    if (current_ != nullptr) current_->Remove();
   }
 
  private:
+  bool Remove() {
+    current_ = nullptr;
+    for (const std::string& name : testing::DirectoryEntries()) {
+      if (unlink(name.c_str()) != 0) rmdir(name.c_str());
+    }
+    return chdir(home_.c_str()) == 0 && rmdir(path_.c_str()) == 0;
+  }
+
   std::string home_;
   std::string path_;
+  static inline ScratchFolder* current_ = nullptr;  // the one Fail removes
 };
 
 // Entries the folder holds before the run, from the first header byte: names the

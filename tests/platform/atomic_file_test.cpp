@@ -190,6 +190,74 @@ TEST_F(AtomicFileTest, AStreamIsWrittenThroughNotReplaced) {
   EXPECT_TRUE(Leftovers().empty());
 }
 
+// A replaced symlink stays a link and its target gets the bytes, a dangling one included;
+// a FIFO nobody reads is refused at once rather than waited on.
+TEST_F(AtomicFileTest, ASymlinkIsWrittenThroughAndAFifoNeverWaitedOn) {
+  ASSERT_EQ(mkdir(In("real").c_str(), 0755), 0);
+  Make(In("real/old.txt"), "old");
+  ASSERT_EQ(symlink("real/old.txt", In("link").c_str()), 0);
+  ASSERT_EQ(symlink("real/new.txt", In("dangling").c_str()), 0);
+  EXPECT_EQ(WriteWholeFile(In("link"), "new", Placement::Replace), 0);
+  EXPECT_EQ(WriteWholeFile(In("dangling"), "made", Placement::Replace), 0);
+  EXPECT_TRUE(S_ISLNK(Mode(In("link"))));
+  EXPECT_TRUE(S_ISLNK(Mode(In("dangling"))));
+  EXPECT_EQ(Bytes(In("real/old.txt")), "new");
+  EXPECT_EQ(Bytes(In("real/new.txt")), "made");
+  ASSERT_EQ(mkfifo(In("fifo").c_str(), 0644), 0);
+  EXPECT_EQ(WriteWholeFile(In("fifo"), "x", Placement::Replace), ENXIO);
+  EXPECT_TRUE(S_ISFIFO(Mode(In("fifo"))));
+  EXPECT_TRUE(Leftovers().empty());
+  unlink(In("real/old.txt").c_str());
+  unlink(In("real/new.txt").c_str());
+}
+
+// Several files: none is named until all are whole, and when one cannot be named the
+// ones named before it are taken back.
+TEST_F(AtomicFileTest, FilesCommittedTogetherLandAllOrNone) {
+  std::vector<PendingFile> files(2);
+  files[0].path = In("report.txt");
+  files[1].path = In("template.svg");
+  for (PendingFile& pending : files) {
+    ASSERT_EQ(pending.file.Open(pending.path, Placement::NewName), 0);
+    pending.file.Write("bytes");
+  }
+  Make(In("template.svg"), "taken meanwhile");
+  std::size_t failed = 9;
+  EXPECT_EQ(CommitTogether(files, failed), EEXIST);
+  EXPECT_EQ(failed, 1u);
+  EXPECT_EQ(Names(), std::vector<std::string>{"template.svg"});
+  EXPECT_EQ(Bytes(In("template.svg")), "taken meanwhile");
+
+  std::vector<PendingFile> both(2);
+  both[0].path = In("a.txt");
+  both[1].path = In("b.txt");
+  for (PendingFile& pending : both) {
+    ASSERT_EQ(pending.file.Open(pending.path, Placement::NewName), 0);
+    pending.file.Write(pending.path);
+  }
+  EXPECT_EQ(CommitTogether(both, failed), 0);
+  EXPECT_EQ(Bytes(In("a.txt")), In("a.txt"));
+  EXPECT_EQ(Bytes(In("b.txt")), In("b.txt"));
+  EXPECT_TRUE(Leftovers().empty());
+}
+
+// Two spellings of one file reach it; a device named twice is no clash.
+TEST_F(AtomicFileTest, NamesThatReachOneFile) {
+  ASSERT_EQ(mkdir(In("sub").c_str(), 0755), 0);
+  ASSERT_EQ(symlink(".", In("here").c_str()), 0);
+  Make(In("old.txt"), "x");
+  ASSERT_EQ(symlink("old.txt", In("to-old").c_str()), 0);
+  const std::pair<std::string, std::string> same[] = {
+      {In("new.svg"), In("sub/../new.svg")},
+      {In("new.svg"), In("here/new.svg")},
+      {In("old.txt"), In("to-old")},
+  };
+  for (const auto& [a, b] : same) EXPECT_TRUE(NamesOneFile(a, b)) << a << " " << b;
+  EXPECT_FALSE(NamesOneFile(In("new.svg"), In("sub/new.svg")));
+  EXPECT_FALSE(NamesOneFile("/dev/null", "/dev/null"));
+  rmdir(In("sub").c_str());
+}
+
 TEST_F(AtomicFileTest, AFileNeverCommittedLeavesNothing) {
   {
     AtomicFile file;

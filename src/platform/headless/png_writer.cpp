@@ -25,6 +25,11 @@ void FlushNothing(png_structp) {}
 int WritePicturePng(const std::string& path, const Picture& picture) {
   AtomicFile file;
   if (const int error = file.Open(path); error != 0) return error;
+  if (const int error = WritePicturePng(file, picture); error != 0) return error;
+  return file.Commit(path, Placement::Replace);
+}
+
+int WritePicturePng(AtomicFile& file, const Picture& picture) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   if (png == nullptr || info == nullptr) {
@@ -51,7 +56,7 @@ int WritePicturePng(const std::string& path, const Picture& picture) {
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return file.Commit(path, Placement::Replace);
+  return file.WriteError();
 }
 
 }  // namespace tarvone

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <initializer_list>
 
 #include "platform/program_end.h"
@@ -15,8 +16,25 @@ namespace tarvone {
 namespace {
 volatile sig_atomic_t g_userBreak = 0;
 volatile sig_atomic_t g_terminate = 0;
+volatile sig_atomic_t g_endAtOnce = 0;
 int g_wakeRead = -1;
 int g_wakeWrite = -1;
+
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+struct TemporarySlot {
+  volatile sig_atomic_t used = 0;
+  char path[4096] = {};
+};
+TemporarySlot g_temporaries[kMostTemporaries];
+
+// Only async-signal-safe calls: unlink and _exit.
+[[noreturn]] void RemoveTemporariesAndEnd(int signal) {
+  for (TemporarySlot& slot : g_temporaries) {
+    if (slot.used) ::unlink(slot.path);
+  }
+  ::_exit(128 + signal);
+}
 
 void WakeWaiter() {
   if (g_wakeWrite < 0) return;
@@ -27,17 +45,20 @@ void WakeWaiter() {
   errno = saved;
 }
 
-void OnInterrupt(int) {
+void OnInterrupt(int signal) {
+  if (g_endAtOnce) RemoveTemporariesAndEnd(signal);
   g_userBreak = 1;
   WakeWaiter();
 }
 void OnTerminate(int signal) {
+  if (g_endAtOnce) RemoveTemporariesAndEnd(signal);
   g_terminate = signal;
   WakeWaiter();
 }
 }  // namespace
 
-void InstallSignalHandlers() {
+void InstallSignalHandlers(SignalEnd end) {
+  g_endAtOnce = end == SignalEnd::AtOnce ? 1 : 0;
   if (g_wakeRead < 0) {
     int ends[2];
     if (::pipe2(ends, O_NONBLOCK | O_CLOEXEC) == 0) {
@@ -70,6 +91,37 @@ void DrainSignalWakeups() {
   char bytes[64];
   while (::read(g_wakeRead, bytes, sizeof bytes) > 0) {
   }
+}
+
+int PendingTerminateSignal() {
+  return g_terminate;
+}
+
+int RegisterTemporary(const char* path) {
+  const std::size_t length = std::strlen(path);
+  for (int i = 0; i < kMostTemporaries; ++i) {
+    TemporarySlot& slot = g_temporaries[i];
+    if (slot.used || length >= sizeof slot.path) continue;
+    std::memcpy(slot.path, path, length + 1);
+    slot.used = 1;
+    return i;
+  }
+  return -1;
+}
+
+void ReleaseTemporary(int slot) {
+  if (slot >= 0 && slot < kMostTemporaries) g_temporaries[slot].used = 0;
+}
+
+SignalsHeld::SignalsHeld() {
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (int signal : kEndingSignals) sigaddset(&ending, signal);
+  pthread_sigmask(SIG_BLOCK, &ending, &previous_);
+}
+
+SignalsHeld::~SignalsHeld() {
+  pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
 }
 
 void RequestUserBreak() {

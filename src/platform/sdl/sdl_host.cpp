@@ -104,6 +104,7 @@ class SdlHost final : public Host {
   void BeginClosing();
   void KeepClosing();
   void ToggleFullscreen();
+  void ApplyFullscreen();
   bool TerminalKeyReady(std::uint64_t deadline);
 
   WindowOptions options_;
@@ -116,7 +117,9 @@ class SdlHost final : public Host {
   bool xReadable_ = true;  // the last wait saw it readable, or there was none yet
   bool graphics_ = false;
   bool fullscreen_ = false;
-  bool closing_ = false;  // the window was closed: feed keys until the program ends
+  SDL_Rect windowed_{0, 0, 0, 0};  // the window's place before a full screen of our own
+  bool coveringDisplay_ = false;   // full screen by covering the display ourselves
+  bool closing_ = false;           // the window was closed: feed keys until the program ends
   // Shift, Ctrl and Alt as of the last key event handled. A text event is judged by this,
   // not by SDL_GetModState(): that is the state after every event read so far, and when
   // Alt-X arrives in one batch the Alt is already up before the "x" is looked at.
@@ -188,12 +191,17 @@ void SdlHost::EnterGraphicsMode() {
   if (video_ && window_ == nullptr) window_ = CreateWindow();
   if (window_ == nullptr) return;
   graphics_ = true;
-  if (fullscreen_) {
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    SDL_ShowCursor(SDL_DISABLE);
-  }
+  coveringDisplay_ = false;
+  const bool managed = HasWindowManager(window_);
+  if (fullscreen_ && managed) ApplyFullscreen();
   SDL_ShowWindow(window_);
   frame_.Attach(window_, presenter_);
+  // Covering the display ourselves waits for the frame: a renderer may make the window
+  // anew, back at its first place.
+  if (fullscreen_ && !managed) {
+    ApplyFullscreen();
+    frame_.Resize();
+  }
   SDL_StartTextInput();
 }
 
@@ -229,9 +237,30 @@ void SdlHost::KeepClosing() {
 
 void SdlHost::ToggleFullscreen() {
   fullscreen_ = !fullscreen_;
-  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  SDL_ShowCursor(fullscreen_ ? SDL_DISABLE : SDL_ENABLE);
+  ApplyFullscreen();
   frame_.Resize();
+}
+
+// With a window manager, SDL's full screen; without one (a bare X server) the window
+// covers the display itself, and goes back to its own place and size after.
+void SdlHost::ApplyFullscreen() {
+  if (!coveringDisplay_ && HasWindowManager(window_)) {
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  } else if (fullscreen_) {
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_Rect display{0, 0, 0, 0};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) == 0) {
+      SDL_SetWindowPosition(window_, display.x, display.y);
+      SDL_SetWindowSize(window_, display.w, display.h);
+      coveringDisplay_ = true;
+    }
+  } else {
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    coveringDisplay_ = false;
+  }
+  SDL_ShowCursor(fullscreen_ ? SDL_DISABLE : SDL_ENABLE);
 }
 
 void SdlHost::PushHeldBack() {

@@ -6,6 +6,7 @@
 
 #if defined(SDL_VIDEO_DRIVER_X11) && defined(TARVONE_HAVE_XLIB)
 #define TARVONE_X11_CANVAS 1
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #endif
 
@@ -38,6 +39,24 @@ bool XlibHoldsEvents(SDL_Window* window) {
   SDL_SysWMinfo info;
   if (!X11InfoOf(window, info)) return true;
   return ::XEventsQueued(info.info.x11.display, QueuedAlready) > 0;
+}
+
+bool HasWindowManager(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!X11InfoOf(window, info)) return true;
+  // A manager that follows the desktop rules names its window on the root window.
+  Display* display = info.info.x11.display;
+  const Atom check = ::XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == 0) return false;
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const int status = ::XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
+                                          XA_WINDOW, &type, &format, &count, &after, &data);
+  const bool named = status == Success && type == XA_WINDOW && count == 1;
+  if (data != nullptr) ::XFree(data);
+  return named;
 }
 
 namespace {
@@ -134,6 +153,10 @@ bool X11Canvas::Present(int x, int y, int w, int h) {
 #else
 
 bool XlibHoldsEvents(SDL_Window*) {
+  return true;
+}
+
+bool HasWindowManager(SDL_Window*) {
   return true;
 }
 

@@ -19,6 +19,11 @@ int XConnectionOf(SDL_Window* window);
 // when that cannot be known, so the caller pumps SDL's events.
 bool XlibHoldsEvents(SDL_Window* window);
 
+// Whether a window manager runs that can make the window full screen. False only for a
+// window on an X server where none does (a bare server, a kiosk): SDL's full screen then
+// asks in vain and reports the desktop's size for a window that kept its own.
+bool HasWindowManager(SDL_Window* window);
+
 // Frames straight to the window's X drawable: a put of the changed box and a flush. SDL's
 // window surface follows every update with an XSync, a round trip that wakes the program
 // a second time for every blink of the cursor; a plain put needs no reply.
