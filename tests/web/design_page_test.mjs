@@ -9,6 +9,7 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 
 import { PageHarness } from './page_harness.mjs';
 
@@ -323,5 +324,44 @@ test('the calculator page and the design page link to each other; once loaded it
   await page.waitForFunction(() => window.DesignPage && DesignPage.ready, null, { timeout: 20000 });
   await fill(page, 'mesh', [['wire', '1']]);
   assert.equal((await shown(page, 'mesh')).values.wire_diameter_mm, '1');
+  await context.close();
+});
+
+// Every design's panel, on a 360 px phone and at 200 % zoom of a 1280 px window: nothing
+// wider than the page, every field and download in view when scrolled to.
+test('the page fits a 360 px phone and 200 % zoom', async () => {
+  for (const [label, options] of [['360 px', { viewport: { width: 360, height: 740 } }],
+                                  ['200 %', { viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 }]]) {
+    const context = await browser.newContext(options);
+    const page = await openDesignPage(context);
+    for (const name of ['dish', 'offset', 'horn', 'mesh', 'feed']) {
+      await page.click(`#tab-${name}`);
+      const wide = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+      assert.ok(wide <= 0, `${label}, ${name}: the page is ${wide} px wider than the window`);
+      const outside = await page.evaluate((n) => [...document.querySelectorAll(
+        `#panel-${n} input:not([hidden]), #panel-${n} select, #panel-${n} button`)]
+        .filter((e) => { const r = e.getBoundingClientRect(); return r.left < 0 || r.right > window.innerWidth; })
+        .map((e) => e.id || e.textContent), name);
+      assert.deepEqual(outside, [], `${label}, ${name}: controls beyond the window's edge`);
+    }
+    await context.close();
+  }
+});
+
+// axe-core's rules on every panel, with a refusal shown: no serious or critical finding.
+test('the page has no serious or critical accessibility finding', async () => {
+  const axe = fileURLToPath(import.meta.resolve('axe-core/axe.min.js'));
+  // The page's policy admits only its own scripts; the checker comes in from outside it.
+  const context = await browser.newContext({ bypassCSP: true });
+  const page = await openDesignPage(context);
+  await page.addScriptTag({ path: axe });
+  await page.fill('#dish-shape', '0.2');
+  for (const name of ['dish', 'offset', 'horn', 'mesh', 'feed']) {
+    await page.click(`#tab-${name}`);
+    const findings = await page.evaluate(async () => (await axe.run(document)).violations
+      .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+      .map((v) => `${v.id}: ${v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join(', ')}`));
+    assert.deepEqual(findings, [], name);
+  }
   await context.close();
 });

@@ -329,7 +329,10 @@ function showValues(s, json) {
     }
   };
   walk('', json);
-  s.values.replaceChildren(scalarTable(scalars, 'values'), ...tables.map(([k, rows]) => rowsTable(k, rows)));
+  s.values.replaceChildren(
+    element('div', { class: 'table-scroll', tabindex: '0', role: 'region', 'aria-label': 'values' },
+            scalarTable(scalars, 'values')),
+    ...tables.map(([k, rows]) => rowsTable(k, rows)));
 }
 
 function showDrawing(s, svgText) {
