@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "design_cli/subcommands.h"
+#include "design_cli/design_command.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/png_writer.h"
 #include "platform/outside_text.h"

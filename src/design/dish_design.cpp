@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "design/limit_check.h"
 #include "design/private/horn_entry.h"
@@ -154,7 +153,7 @@ std::optional<Refusal> CheckBeyondScreen(const DishInputs& inputs) {
 void AddRibs(const DishInputs& inputs, DishDesign& dish) {
   const Extended rimRadius = DishValue[kDiameter] * 500.0L;
   const Extended rimVr = CurvePointAt(rimRadius, DishValue[kFocalDistance], DepthMm).vr;
-  const Extended twoPi = 2.0L * Extended(std::numbers::pi_v<long double>);
+  const Extended twoPi = 2.0L * kPiExtended;
   dish.ribLengthMm = rimVr;
   if (inputs.hubDiameterM) {
     HubDesign hub;

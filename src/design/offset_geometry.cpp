@@ -1,7 +1,6 @@
 #include "design/offset_geometry.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "numeric/extended_math.h"
 
@@ -9,7 +8,7 @@ namespace tarvone {
 
 namespace {
 
-constexpr Extended kDegreesPerRadian = 180.0L / Extended(std::numbers::pi_v<long double>);
+constexpr Extended kDegreesPerRadian = 180.0L / kPiExtended;
 
 }  // namespace
 

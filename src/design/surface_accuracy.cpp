@@ -1,7 +1,6 @@
 #include "design/surface_accuracy.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "numeric/extended_math.h"
 
@@ -9,19 +8,18 @@ namespace tarvone {
 
 namespace {
 
-constexpr Extended kFourPi = 4.0L * Extended(std::numbers::pi_v<long double>);
+constexpr Extended kFourPi = 4.0L * kPiExtended;
 
 }  // namespace
 
 Extended RuzeLossDb(Extended rmsMm, Extended wavelengthMm) {
   const Extended phase = kFourPi * rmsMm / wavelengthMm;
   // 10 log10(e), so the loss is 10 log10 of exp(phase^2).
-  return 10.0L * Extended(std::numbers::log10e_v<long double>) * phase * phase;
+  return 10.0L * kLog10EExtended * phase * phase;
 }
 
 Extended RuzeAllowedRmsMm(Extended lossDb, Extended wavelengthMm) {
-  return wavelengthMm / kFourPi *
-         Sqrt(lossDb * Extended(std::numbers::ln10_v<long double>) / 10.0L);
+  return wavelengthMm / kFourPi * Sqrt(lossDb * kLn10Extended / 10.0L);
 }
 
 }  // namespace tarvone

@@ -11,20 +11,20 @@ void Require(const OptionValues& values, const std::string& option) {
 }
 
 // The option's value in its unit, remembered as the given input.
-long double Given(const OptionValues& values, const std::string& option, ValueKind kind,
-                  DesignInput input, GivenInputs& given) {
+Extended Given(const OptionValues& values, const std::string& option, ValueKind kind,
+               DesignInput input, GivenInputs& given) {
   const GivenValue value = ReadGivenValue(values, option, kind);
   given[input] = value;
   return value.value;
 }
 
-std::optional<long double> Optional(const OptionValues& values, const std::string& option,
-                                    ValueKind kind, DesignInput input, GivenInputs& given) {
+std::optional<Extended> Optional(const OptionValues& values, const std::string& option,
+                                 ValueKind kind, DesignInput input, GivenInputs& given) {
   if (!values.Has(option)) return std::nullopt;
   return Given(values, option, kind, input, given);
 }
 
-long double Frequency(const OptionValues& values, GivenInputs& given) {
+Extended Frequency(const OptionValues& values, GivenInputs& given) {
   const GivenValue frequency = ReadFrequency(values);
   given[DesignInput::Frequency] = frequency;
   return frequency.value;

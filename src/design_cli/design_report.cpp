@@ -48,9 +48,9 @@ bool IsLength(QuantityUnit unit) {
   return unit == QuantityUnit::Metre || unit == QuantityUnit::Millimetre;
 }
 
-long double InchesOf(const Quantity& quantity) {
+Extended InchesOf(const Quantity& quantity) {
   // An inch is 25.4 mm exactly.
-  const long double mm =
+  const Extended mm =
       quantity.unit == QuantityUnit::Metre ? quantity.value * 1000.0L : quantity.value;
   return mm / 25.4L;
 }
@@ -59,7 +59,7 @@ std::string RightAligned(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
-Quantity FixedQuantity(const std::string& key, QuantityUnit unit, long double value,
+Quantity FixedQuantity(const std::string& key, QuantityUnit unit, Extended value,
                        const std::string& label, int decimals) {
   // A number wider than its field widens it, and keeps the blank after the label.
   std::string shown = FixedPointText(value, 8, decimals);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dish/curve_table.h"
+#include "numeric/extended.h"
 
 namespace tarvone {
 
@@ -26,7 +27,7 @@ enum class QuantityUnit {
 struct Quantity {
   std::string key;  // the JSON and CSV name before its unit: "focal_distance"
   QuantityUnit unit = QuantityUnit::None;
-  long double value = 0;
+  Extended value = 0;
   // The text line: label, the value as shown, the unit text (" mm").
   std::string label;
   std::string shown;
@@ -71,13 +72,13 @@ std::string QuantityName(const Quantity& quantity);
 std::string UnitText(QuantityUnit unit);
 bool IsLength(QuantityUnit unit);
 // A length quantity in inches.
-long double InchesOf(const Quantity& quantity);
+Extended InchesOf(const Quantity& quantity);
 
 // A right-aligned label of at least width characters.
 std::string RightAligned(const std::string& text, std::size_t width);
 
 // A quantity for the text lines: label right-aligned to 24, value with decimals in 8.
-Quantity FixedQuantity(const std::string& key, QuantityUnit unit, long double value,
+Quantity FixedQuantity(const std::string& key, QuantityUnit unit, Extended value,
                        const std::string& label, int decimals);
 
 }  // namespace tarvone

@@ -8,7 +8,7 @@ namespace {
 
 ReportSection DishSection(const DishDesign& dish) {
   ReportSection s{"", false, {}};
-  auto add = [&](const char* key, QuantityUnit unit, long double value, const char* label,
+  auto add = [&](const char* key, QuantityUnit unit, Extended value, const char* label,
                  int decimals) {
     s.quantities.push_back(FixedQuantity(key, unit, value, label, decimals));
   };
@@ -78,8 +78,8 @@ DesignReport DishReport(const DishDesign& dish, const std::string& stepNote) {
   report.fileCurveRows = dish.fileCurveRows;
   report.curveDecimals = dish.curveDecimals;
   if (dish.hub) {
-    report.hubRadiusMm = dish.hub->radiusMm;
-    report.hubEdgeVrMm = dish.hub->edgeVrMm;
+    report.hubRadiusMm = ToLongDouble(dish.hub->radiusMm);
+    report.hubEdgeVrMm = ToLongDouble(dish.hub->edgeVrMm);
   }
   report.sections.push_back(DishSection(dish));
   report.words.emplace_back("horn_method", dish.horn.scaled ? "scaled" : "formula");

@@ -85,7 +85,7 @@ std::optional<FeedInputs> ReadFeedInputs(const OptionValues& values, GivenInputs
   FeedInputs inputs;
   if (name == "cos" && hasValue) {
     inputs.model = FeedModel::Cosine;
-    inputs.exponent = ReadGivenText(option, value, ValueKind::Ratio).value;
+    inputs.exponent = ToLongDouble(ReadGivenText(option, value, ValueKind::Ratio).value);
     if (!(inputs.exponent > 0)) {
       throw UsageError{"--feed " + model + ": N " + NumberText(inputs.exponent) +
                        " is not above 0 (the power pattern cos^N needs N above 0)"};
@@ -99,7 +99,7 @@ std::optional<FeedInputs> ReadFeedInputs(const OptionValues& values, GivenInputs
     }
   } else if (name == "bw10" && hasValue) {
     inputs.model = FeedModel::Beamwidth;
-    inputs.beamwidthDeg = ReadGivenText(option, value, ValueKind::Ratio).value;
+    inputs.beamwidthDeg = ToLongDouble(ReadGivenText(option, value, ValueKind::Ratio).value);
     if (!(inputs.beamwidthDeg >= kLeastBeamwidthDeg)) {
       throw UsageError{"--feed " + model + ": the beamwidth " + NumberText(inputs.beamwidthDeg) +
                        " degrees is below the narrowest, 10 degrees"};
@@ -113,7 +113,8 @@ std::optional<FeedInputs> ReadFeedInputs(const OptionValues& values, GivenInputs
     inputs.model = FeedModel::W2imu;
   } else if (name == "can" && hasValue) {
     inputs.model = FeedModel::OpenWaveguide;
-    inputs.canDiameterM = ReadGivenText(option, value, ValueKind::LengthMm).value / 1000;
+    inputs.canDiameterM =
+        ToLongDouble(ReadGivenText(option, value, ValueKind::LengthMm).value) / 1000;
   } else if (name == "pattern" && hasValue && !value.empty()) {
     inputs.model = FeedModel::Pattern;
     const PatternTable table = ReadPatternFile(model, value);
@@ -125,7 +126,7 @@ std::optional<FeedInputs> ReadFeedInputs(const OptionValues& values, GivenInputs
   if (values.Has("--blockage")) {
     const GivenValue shadow = ReadGivenValue(values, "--blockage", ValueKind::LengthM);
     given[DesignInput::Blockage] = shadow;
-    inputs.shadowM = shadow.value;
+    inputs.shadowM = ToLongDouble(shadow.value);
   }
   return inputs;
 }

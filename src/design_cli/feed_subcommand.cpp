@@ -25,7 +25,7 @@ constexpr long double kDefaultStep = 0.05L;
 long double PositiveRatio(const std::string& option, const std::string& text) {
   const GivenValue value = ReadGivenText(option, text, ValueKind::Ratio);
   if (!(value.value > 0)) throw UsageError{option + " " + text + " is not above 0"};
-  return value.value;
+  return ToLongDouble(value.value);
 }
 
 // FROM:TO:STEP, FROM up to TO in steps of STEP (TO itself when a step lands on it).
@@ -122,7 +122,7 @@ const std::vector<OptionRow>& FeedSubcommandOptions() {
   return kOptions;
 }
 
-DesignOutput ProduceFeed(const OptionValues& values) {
+DesignOutput ProduceFeed(const OptionValues& values, const ReportDateSource&) {
   const OutputChoice output = ReadOutputChoice(values);
   if (!values.Has("--feed")) throw UsageError{"give --feed"};
   GivenInputs given;
@@ -133,14 +133,14 @@ DesignOutput ProduceFeed(const OptionValues& values) {
     if (!(frequency.value > 0))
       throw UsageError{frequency.option + " " + frequency.shown + " is not above 0 GHz"};
     given[DesignInput::Frequency] = frequency;
-    inputs.frequencyGhz = frequency.value;
+    inputs.frequencyGhz = ToLongDouble(frequency.value);
   }
   if (values.Has("--diameter")) {
     const GivenValue diameter = ReadGivenValue(values, "--diameter", ValueKind::LengthM);
     if (!(diameter.value > 0))
       throw UsageError{"--diameter " + diameter.shown + " is not above 0 m"};
     given[DesignInput::Diameter] = diameter;
-    inputs.diameterM = diameter.value;
+    inputs.diameterM = ToLongDouble(diameter.value);
   } else if (values.Has("--blockage")) {
     throw UsageError{"--blockage needs --diameter, the dish it shades"};
   }
@@ -149,7 +149,7 @@ DesignOutput ProduceFeed(const OptionValues& values) {
     const GivenValue fd = ReadGivenValue(values, "--fd", ValueKind::Ratio);
     if (!(fd.value > 0)) throw UsageError{"--fd " + fd.shown + " is not above 0"};
     given[DesignInput::FeedFdRatio] = fd;
-    inputs.fdRatios = {fd.value};
+    inputs.fdRatios = {ToLongDouble(fd.value)};
   } else if (rows == "--fd-range") {
     given[DesignInput::FeedFdRatio] = GivenValue{"--fd-range", values.Text("--fd-range"), 0};
     inputs.fdRatios = FdRange(values.Text("--fd-range"));

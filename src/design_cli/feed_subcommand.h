@@ -10,6 +10,6 @@
 namespace tarvone {
 
 const std::vector<OptionRow>& FeedSubcommandOptions();
-DesignOutput ProduceFeed(const OptionValues& values);
+DesignOutput ProduceFeed(const OptionValues& values, const ReportDateSource& date);
 
 }  // namespace tarvone

@@ -85,7 +85,7 @@ GivenValue Convert(const std::string& option, const std::string& text, ValueKind
     return GivenValue{option, text, static_cast<long double>(std::stol(text))};
   }
   // The number is what the value field's conversion takes; a unit may follow it.
-  long double number = 0;
+  Extended number = 0;
   const int stop = ConvertDecimalText(text, number);
   std::string unit;
   std::size_t length = text.size();
@@ -98,7 +98,7 @@ GivenValue Convert(const std::string& option, const std::string& text, ValueKind
     if (unitStart != std::string::npos) unit = text.substr(unitStart);
   }
   if (!HasDigitBeforeExponent(text.substr(0, length))) refuse("is not a number");
-  if (!std::isfinite(number)) refuse("is out of range");
+  if (!IsFinite(number)) refuse("is out of range");
   if (number == 0) number = 0;  // -0 is 0: no "-0.000" in the output
 
   const std::vector<UnitFactor>* units = UnitsOf(kind);
@@ -110,8 +110,8 @@ GivenValue Convert(const std::string& option, const std::string& text, ValueKind
   if (units == nullptr) refuse("has a unit it cannot take");
   for (const UnitFactor& candidate : *units) {
     if (SameLetters(unit, candidate.name)) {
-      const long double value = number * candidate.times / candidate.over;
-      if (!std::isfinite(value)) refuse("is out of range");
+      const Extended value = number * candidate.times / candidate.over;
+      if (!IsFinite(value)) refuse("is out of range");
       return GivenValue{option, text, value};
     }
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "numeric/extended.h"
 #include "options/option_table.h"
 
 namespace tarvone {
@@ -23,7 +24,7 @@ enum class ValueKind {
 struct GivenValue {
   std::string option;     // "--diameter"
   std::string shown;      // "0.3 m": as given, with the option's unit when none was typed
-  long double value = 0;  // in the option's unit
+  Extended value = 0;     // in the option's unit
   bool unitless = false;  // a number without a unit, taken in the option's unit
 };
 

@@ -13,7 +13,7 @@ std::vector<Quantity> HornQuantities(const HornDesign& horn, const std::string& 
                        "   N.B. Designed for dish F/D", FixedPointText(horn.fdRatio, 5, 2), ""});
   q.push_back(Quantity{prefix + "angle", QuantityUnit::Degree, horn.angleDeg,
                        HornDimensionLabel[kHornAngle], FormatValue(horn.angleDeg, 7), " deg"});
-  const std::pair<const char*, long double> dimensions[] = {
+  const std::pair<const char*, Extended> dimensions[] = {
       {"diameter_b", horn.diameterBMm},     {"length_b", horn.lengthBMm},
       {"diameter_a", horn.diameterAMm},     {"length_a", horn.lengthAMm},
       {"probe_length", horn.probeLengthMm}, {"probe_position", horn.probePositionMm},

@@ -7,7 +7,7 @@ namespace tarvone {
 
 namespace {
 
-Quantity ScreenQuantity(const char* key, QuantityUnit unit, long double value, const char* label,
+Quantity ScreenQuantity(const char* key, QuantityUnit unit, Extended value, const char* label,
                         std::uint8_t trim, const char* unitText) {
   return Quantity{key, unit, value, RightAligned(label, 24), FormatValue(value, trim), unitText};
 }

@@ -11,7 +11,7 @@ DesignReport OffsetReport(const OffsetDesign& offset, const CalendarDate& date) 
   report.leadLines = {"   Offset dish from TARVONE.EXE  " + DateText(date), "",
                       " Offset Dish Focal Point", ""};
   ReportSection inputs{"", true, {}};
-  auto add = [](ReportSection& s, const char* key, QuantityUnit unit, long double value,
+  auto add = [](ReportSection& s, const char* key, QuantityUnit unit, Extended value,
                 const char* label, int decimals) {
     s.quantities.push_back(FixedQuantity(key, unit, value, label, decimals));
   };

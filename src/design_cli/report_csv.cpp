@@ -39,16 +39,16 @@ std::string CurveCsv(const DesignReport& report, bool inches) {
   }
   std::string csv = CsvRow(header);
   for (const CurvePoint& p : report.curve) {
-    const long double columns[] = {p.vx, p.vr, p.height, p.depth};
+    const Extended columns[] = {p.vx, p.vr, p.height, p.depth};
     std::vector<std::string> row;
-    for (long double mm : columns) row.push_back(ExactNumberText(mm));
+    for (Extended mm : columns) row.push_back(ExactNumberText(mm));
     if (report.hubRadiusMm) {
       row.push_back(p.vx >= *report.hubRadiusMm ? ExactNumberText(p.vr - report.hubEdgeVrMm) : "");
     }
     if (inches) {
-      for (long double mm : columns) {
+      for (Extended mm : columns) {
         row.push_back(ExactNumberText(mm / 25.4L));
-        row.push_back(SixteenthsText(mm));
+        row.push_back(SixteenthsText(ToLongDouble(mm)));
       }
     }
     csv += CsvRow(row);

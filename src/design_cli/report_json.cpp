@@ -16,7 +16,7 @@ Json NumberOf(const Quantity& q) {
 
 Json CurvePointJson(const DesignReport& report, const CurvePoint& p, bool inches) {
   Json point;
-  const std::pair<const char*, long double> columns[] = {
+  const std::pair<const char*, Extended> columns[] = {
       {"vx", p.vx}, {"vr", p.vr}, {"height", p.height}, {"depth", p.depth}};
   for (const auto& [name, mm] : columns) point[std::string(name) + "_mm"] = static_cast<double>(mm);
   if (report.hubRadiusMm) {
@@ -30,7 +30,7 @@ Json CurvePointJson(const DesignReport& report, const CurvePoint& p, bool inches
   if (inches) {
     for (const auto& [name, mm] : columns) {
       point[std::string(name) + "_in"] = static_cast<double>(mm / 25.4L);
-      point[std::string(name) + "_in_fraction"] = SixteenthsText(mm);
+      point[std::string(name) + "_in_fraction"] = SixteenthsText(ToLongDouble(mm));
     }
   }
   return point;

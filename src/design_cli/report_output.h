@@ -16,6 +16,9 @@ std::string ReportCsv(const DesignReport& report, bool inches);
 std::string RenderReport(const DesignReport& report, const OutputChoice& choice);
 
 // A number at full precision: the shortest text that reads back as the same double.
-std::string ExactNumberText(long double value);
+std::string ExactNumberText(Extended value);
+// The same text as std::to_chars's shortest form for the double, made through printf, for a
+// C++ library that lacks the floating-point to_chars.
+std::string ShortestDoubleText(double value);
 
 }  // namespace tarvone

@@ -96,8 +96,8 @@ void AddInchTables(TextLines& out, const DesignReport& report) {
   for (int k = 1; k <= 3; ++k) out.Add("  " + CurveHeader[k]);
   for (const CurvePoint& p : report.curve) {
     std::string row;
-    for (long double mm : {p.vx, p.vr, p.height, p.depth}) {
-      row += RightAligned(SixteenthsText(mm), 10);
+    for (Extended mm : {p.vx, p.vr, p.height, p.depth}) {
+      row += RightAligned(SixteenthsText(ToLongDouble(mm)), 10);
     }
     out.Add(row);
   }

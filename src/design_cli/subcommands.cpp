@@ -1,6 +1,5 @@
 #include "design_cli/subcommands.h"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "design_cli/design_inputs.h"
@@ -11,14 +10,11 @@
 #include "design_cli/horn_report.h"
 #include "design_cli/mesh_report.h"
 #include "design_cli/offset_report.h"
-#include "design_cli/output_writer.h"
 #include "design_cli/report_output.h"
 #include "design_cli/template_request.h"
 #include "entry/field_readback.h"
 #include "entry/format_value.h"
 #include "options/usage_error.h"
-#include "platform/outside_text.h"
-#include "platform/posix/posix_services.h"
 #include "platform/program_end.h"
 
 namespace tarvone {
@@ -50,23 +46,6 @@ std::vector<OptionRow> WithFeedOptions(std::vector<OptionRow> rows) {
   return rows;
 }
 
-// The date a report carries, and a PDF's creation time: SOURCE_DATE_EPOCH's when it is
-// set, else today's and the time of drawing.
-struct ReportDate {
-  CalendarDate day;
-  std::optional<std::int64_t> epochSeconds;
-};
-
-ReportDate ReadReportDate() {
-  const SourceDateEpochValue epoch = ReadSourceDateEpoch();
-  if (epoch.state == SourceDate::Malformed) {
-    throw UsageError{"SOURCE_DATE_EPOCH \"" + epoch.text +
-                     "\" is not a whole number of seconds since 1970"};
-  }
-  if (epoch.state == SourceDate::Valid) return {epoch.date, epoch.seconds};
-  return {LocalDate(), std::nullopt};
-}
-
 // The screens keep the V X step a whole number of millimetres: a step given otherwise is
 // rounded, and the text says so.
 std::string StepNote(const DesignRequest<DishInputs>& request, const DishDesign& dish) {
@@ -77,9 +56,9 @@ std::string StepNote(const DesignRequest<DishInputs>& request, const DishDesign&
 
 // Each design: the output options, the date, the design's own options; then the design,
 // its report as the output options ask, and a template when one is asked for.
-DesignOutput ProduceDish(const OptionValues& values) {
+DesignOutput ProduceDish(const OptionValues& values, const ReportDateSource& readDate) {
   const OutputChoice output = ReadOutputChoice(values);
-  const ReportDate date = ReadReportDate();
+  const ReportDate date = readDate();
   auto request = ReadDishRequest(values, date.day);
   const std::optional<FeedInputs> feed = ReadFeedInputs(values, request.given);
   const DishDesign dish = DesignOrRefusal(DesignDish(request.inputs), request.given);
@@ -95,9 +74,9 @@ DesignOutput ProduceDish(const OptionValues& values) {
   return produced;
 }
 
-DesignOutput ProduceHorn(const OptionValues& values) {
+DesignOutput ProduceHorn(const OptionValues& values, const ReportDateSource& readDate) {
   const OutputChoice output = ReadOutputChoice(values);
-  const ReportDate date = ReadReportDate();
+  const ReportDate date = readDate();
   const auto request = ReadHornRequest(values);
   const HornDesign horn = DesignOrRefusal(DesignHorn(request.inputs), request.given);
   DesignOutput produced{RenderReport(HornReport(horn, date.day), output), {}};
@@ -107,23 +86,23 @@ DesignOutput ProduceHorn(const OptionValues& values) {
   return produced;
 }
 
-DesignOutput ProduceMesh(const OptionValues& values) {
+DesignOutput ProduceMesh(const OptionValues& values, const ReportDateSource& readDate) {
   const OutputChoice output = ReadOutputChoice(values);
-  const ReportDate date = ReadReportDate();
+  const ReportDate date = readDate();
   const auto request = ReadMeshRequest(values);
   const MeshDesign mesh = DesignOrRefusal(DesignMesh(request.inputs), request.given);
   return {RenderReport(MeshReport(mesh, date.day), output), {}};
 }
 
-DesignOutput ProduceOffset(const OptionValues& values) {
+DesignOutput ProduceOffset(const OptionValues& values, const ReportDateSource& readDate) {
   const OutputChoice output = ReadOutputChoice(values);
-  const ReportDate date = ReadReportDate();
+  const ReportDate date = readDate();
   const auto request = ReadOffsetRequest(values);
   const OffsetDesign offset = DesignOrRefusal(DesignOffset(request.inputs), request.given);
   return {RenderReport(OffsetReport(offset, date.day), output), {}};
 }
 
-DesignOutput ProduceBands(const OptionValues& values) {
+DesignOutput ProduceBands(const OptionValues& values, const ReportDateSource&) {
   const OutputChoice output = ReadOutputChoice(values);
   std::string text;
   switch (output.format) {
@@ -136,7 +115,7 @@ DesignOutput ProduceBands(const OptionValues& values) {
     case OutputFormat::Json: {
       nlohmann::ordered_json list = nlohmann::ordered_json::array();
       for (const BandPreset& band : BandPresets()) {
-        long double ghz = 0;
+        Extended ghz = 0;
         ConvertDecimalText(band.ghz, ghz);
         list.push_back({{"band", band.name}, {"frequency_ghz", static_cast<double>(ghz)}});
       }
@@ -247,7 +226,8 @@ std::string SubcommandHelpText(const Subcommand& subcommand) {
          "\nExit status: 0 done, 1 failure while writing, 2 usage error (nothing written).\n";
 }
 
-DesignOutcome ProduceDesignOutput(const std::vector<std::string>& args) {
+DesignOutcome ProduceDesignOutput(const std::vector<std::string>& args,
+                                  const ReportDateSource& date) {
   DesignOutcome outcome;
   for (const Subcommand& subcommand : Subcommands()) {
     if (args.empty() || subcommand.name != args[0]) continue;
@@ -258,7 +238,7 @@ DesignOutcome ProduceDesignOutput(const std::vector<std::string>& args) {
         outcome.text = SubcommandHelpText(subcommand);
         return outcome;
       }
-      DesignOutput produced = subcommand.produce(values);
+      DesignOutput produced = subcommand.produce(values, date);
       outcome.text = std::move(produced.text);
       outcome.outputPath = ReadOutputChoice(values).path;
       outcome.files = std::move(produced.files);
@@ -274,21 +254,6 @@ DesignOutcome ProduceDesignOutput(const std::vector<std::string>& args) {
   outcome.status = 2;
   outcome.message = "no such subcommand";
   return outcome;
-}
-
-int RunDesignCommand(const std::vector<std::string>& args) {
-  DesignOutcome outcome = ProduceDesignOutput(args);
-  if (outcome.status == 0) {
-    try {
-      return WriteOutput(outcome.text, outcome.outputPath, outcome.files);
-    } catch (const UsageError& error) {
-      outcome.status = 2;
-      outcome.message = error.message;
-    }
-  }
-  // The message may quote an argument: no raw control byte reaches the terminal.
-  std::fprintf(stderr, "tarvone: %s\n", PrintableText(outcome.message).c_str());
-  return outcome.status;
 }
 
 }  // namespace tarvone

@@ -2,11 +2,15 @@
 // beside the screens. Each subcommand has its table of options and its --help.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "design_cli/output_writer.h"
 #include "options/option_table.h"
+#include "platform/host.h"
 
 namespace tarvone {
 
@@ -15,6 +19,15 @@ struct DesignOutput {
   std::vector<OutputFile> files;  // none for most subcommands
 };
 
+// The date a report carries, and a PDF's creation time (none: the time of drawing).
+struct ReportDate {
+  CalendarDate day;
+  std::optional<std::int64_t> epochSeconds;
+};
+// Asked when a design needs the date, after the output options were read, so that a bad
+// --format is told before a bad date. Throws UsageError for a date that cannot be read.
+using ReportDateSource = std::function<ReportDate()>;
+
 struct Subcommand {
   std::string name;
   std::string synopsis;  // the line after "Usage: tarvone "
@@ -22,7 +35,7 @@ struct Subcommand {
   std::vector<OptionRow> options;
   // The output as the options ask for it, and any further files (a template); throws
   // UsageError.
-  DesignOutput (*produce)(const OptionValues& values);
+  DesignOutput (*produce)(const OptionValues& values, const ReportDateSource& date);
 };
 
 const std::vector<Subcommand>& Subcommands();
@@ -36,12 +49,10 @@ struct DesignOutcome {
   std::vector<OutputFile> files;  // a template, made but not yet written
 };
 
-// args[0] names the subcommand: its output, or why there is none. Writes nothing.
-DesignOutcome ProduceDesignOutput(const std::vector<std::string>& args);
-
-// ProduceDesignOutput, then the output written. Returns the exit status: 0, 1 (failure at run time)
-// or 2 (usage error, message on stderr, nothing written).
-int RunDesignCommand(const std::vector<std::string>& args);
+// args[0] names the subcommand: its output, or why there is none. Writes nothing and reads
+// nothing of the environment but through `date` (and a feed's pattern file).
+DesignOutcome ProduceDesignOutput(const std::vector<std::string>& args,
+                                  const ReportDateSource& date);
 
 // The usage of one subcommand, as --help prints it.
 std::string SubcommandHelpText(const Subcommand& subcommand);

@@ -27,7 +27,7 @@ long double ReadLength(const OptionValues& values, const std::string& option, lo
     throw UsageError{option + " " + given.shown + " is outside 0 to " + FixedPointText(most, 0, 0) +
                      " mm"};
   }
-  return given.value;
+  return ToLongDouble(given.value);
 }
 
 std::vector<OutputFile> Files(const TemplateRequest& request, const templates::Template& plan,

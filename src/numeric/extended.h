@@ -106,6 +106,13 @@ inline Extended InfinityExtended() {
 
 #endif
 
+// pi, ln 10 and log10(e) rounded once to the extended format, in hexadecimal so that every
+// host reads the same bits: emscripten's std::numbers gives its long double ones with a
+// double's precision only.
+inline constexpr Extended kPiExtended = 0xc.90fdaa22168c235p-2L;
+inline constexpr Extended kLn10Extended = 0x9.35d8dddaaa8ac17p-2L;
+inline constexpr Extended kLog10EExtended = 0xd.e5bd8a937287195p-5L;
+
 // The decimal text [+-]digits[.digits][(E|e)[+-]digits], correctly rounded as strtold
 // reads it on the desktop.
 Extended ReadExtended(std::string_view text);

@@ -16,7 +16,7 @@ constexpr long double kPi = std::numbers::pi_v<long double>;
 
 // Length along the surface from the vertex to radius x, as the curve table's V R.
 long double ArcFromVertex(const DishTemplateInput& dish, long double x) {
-  return x > 0 ? CurvePointAt(x, dish.focalM, dish.depthMm).vr : 0.0L;
+  return x > 0 ? ToLongDouble(CurvePointAt(x, dish.focalM, dish.depthMm).vr) : 0.0L;
 }
 
 // Whole millimetres where the number is whole, else one decimal.
@@ -74,12 +74,9 @@ std::string PointLabel(const DishTemplateInput& dish, long double x, long double
 }  // namespace
 
 DishTemplateInput DishTemplateInputOf(const DishDesign& dish) {
-  return {dish.frequencyGhz,
-          dish.diameterM,
-          dish.focalDistanceM,
-          dish.depthMm,
-          dish.stepMm,
-          dish.hub ? dish.hub->diameterM : 0,
+  return {ToLongDouble(dish.frequencyGhz),   ToLongDouble(dish.diameterM),
+          ToLongDouble(dish.focalDistanceM), ToLongDouble(dish.depthMm),
+          ToLongDouble(dish.stepMm),         dish.hub ? ToLongDouble(dish.hub->diameterM) : 0,
           dish.ribs ? dish.ribs->count : 0};
 }
 

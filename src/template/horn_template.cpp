@@ -135,16 +135,16 @@ Drawing CylinderPart(const HornTemplateInput& horn, const std::string& name, con
 HornTemplateInput HornTemplateInputOf(const HornDesign& design, long double sheetMm,
                                       long double seamMm) {
   HornTemplateInput horn;
-  horn.frequencyGhz = design.frequencyGhz;
+  horn.frequencyGhz = ToLongDouble(design.frequencyGhz);
   horn.scaled = design.scaled;
-  horn.fd = design.fdRatio;
-  horn.angleDeg = design.angleDeg;
-  horn.diameterBMm = design.diameterBMm;
-  horn.lengthBMm = design.lengthBMm;
-  horn.diameterAMm = design.diameterAMm;
-  horn.lengthAMm = design.lengthAMm;
-  horn.probeLengthMm = design.probeLengthMm;
-  horn.probePositionMm = design.probePositionMm;
+  horn.fd = ToLongDouble(design.fdRatio);
+  horn.angleDeg = ToLongDouble(design.angleDeg);
+  horn.diameterBMm = ToLongDouble(design.diameterBMm);
+  horn.lengthBMm = ToLongDouble(design.lengthBMm);
+  horn.diameterAMm = ToLongDouble(design.diameterAMm);
+  horn.lengthAMm = ToLongDouble(design.lengthAMm);
+  horn.probeLengthMm = ToLongDouble(design.probeLengthMm);
+  horn.probePositionMm = ToLongDouble(design.probePositionMm);
   horn.sheetMm = sheetMm;
   horn.seamMm = seamMm;
   return horn;

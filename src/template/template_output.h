@@ -27,18 +27,22 @@ std::string TemplateRefusal(const Template& plan, TemplateFormat format, Paper p
 // A PDF of more pages than this tells its progress on a terminal.
 inline constexpr int kPagesWorthProgress = 20;
 
-// "page N of M" on the file descriptor, each over the last, for a PDF of more than
-// kPagesWorthProgress pages when `fd` is a terminal; else nothing (none).
+// (The program only.) "page N of M" on the file descriptor, each over the last, for a PDF of more
+// than kPagesWorthProgress pages when `fd` is a terminal; else nothing (none).
 std::function<void(int page, int pages)> ProgressOn(int fd, int pages);
 
+// The progress of drawing a PDF of that many pages where the host shows it: on standard
+// error, as ProgressOn tells it, for the program; none on the web page.
+std::function<void(int page, int pages)> PdfProgress(int pages);
+
 // The file's bytes in the format; a PDF dated createdSeconds (since 1970 UTC) when given,
-// a long one's progress on standard error (above).
+// a long one's progress as PdfProgress tells it.
 std::string TemplateBytes(const Template& plan, TemplateFormat format, Paper paper,
                           std::optional<std::int64_t> createdSeconds, std::string& error);
 
-// Empty on success, else what went wrong, naming the file: the refusal above, or a
-// failed write. An existing name is never replaced; after a failed write nothing is left
-// under the name. A PDF carries the time it was drawn.
+// (The program only.) Empty on success, else what went wrong, naming the file: the refusal above,
+// or a failed write. An existing name is never replaced; after a failed write nothing is left under
+// the name. A PDF carries the time it was drawn.
 std::string WriteTemplate(const std::string& path, const Template& plan, Paper paper);
 
 }  // namespace tarvone::templates

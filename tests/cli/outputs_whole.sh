@@ -49,8 +49,9 @@ for row in "${limits[@]}"; do
 done
 
 # --- Ending signals while a large template is written -----------------------------------
-# strace holds the fsync of the template's temporary for 3 s, so the signal, sent once the
-# temporary is there, finds it written and not yet named.
+# strace holds the fsync of the template's temporary for 3 s, so the signal, sent as soon
+# as the temporary is there (however slow the build: a sanitizer's takes seconds to draw
+# it), finds it in flight and not yet named.
 # signal | status
 signals=("TERM|143" "INT|130" "HUP|129" "QUIT|131")
 if ! strace -o /dev/null -e trace=none true 2>/dev/null; then
@@ -64,17 +65,17 @@ else
       -e inject=fsync:delay_enter=3000000 "$tarvone" "${big[@]}" --template big.pdf \
       >/dev/null 2>&1 &
     tracer=$!
-    # The temporary appears once the drawing is done (longer in a sanitizer build).
-    for ((i = 0; i < 300; i++)); do
-      [[ -n "$(find . -name '.big.pdf.*.tmp')" ]] && break
+    pid="" temporary=""
+    for ((tries = 0; tries < 300; tries++)); do
+      [[ -z "$temporary" ]] || break
       sleep 0.1
+      [[ -n "$pid" ]] || pid="$(pgrep -P "$tracer" -x tarvone)"
+      temporary="$(find . -name '.big.pdf.*.tmp')"
     done
-    sleep 0.3
-    pid="$(pgrep -P "$tracer" -x tarvone)"
     if [[ -z "$pid" ]]; then
       fail "SIG$signal: the program under strace was not found"
     else
-      [[ -n "$(find . -name '.big.pdf.*.tmp')" ]] || fail "SIG$signal: no temporary in flight to remove"
+      [[ -n "$temporary" ]] || fail "SIG$signal: no temporary in flight to remove within 30 s"
       kill -s "$signal" "$pid"
     fi
     wait "$tracer"

@@ -28,7 +28,7 @@ set(allowed_design "${core_rooms};feed")
 # Printable templates draw what the designs compute; nothing in the core uses them.
 set(allowed_template "numeric;platform;screen;entry;dish;horn;design;platform/posix")
 # The design subcommands stand beside the screens, on the designs, the POSIX services and
-# the printable templates; only main.cpp uses them.
+# the printable templates; only main.cpp and the design page's module use them.
 set(allowed_design_cli "numeric;platform;screen;entry;dish;horn;mesh;results;options;design;platform/posix;template;feed;feed_plot")
 # The tables and the computations that work on them: besides the screens' own program
 # (the core, its hosts and main.cpp) only the designs use them, so every other caller gets
@@ -49,6 +49,10 @@ foreach(source IN LISTS sources)
   if(source MATCHES "^platform/([^/]+)/" AND CMAKE_MATCH_1 IN_LIST hosts)
     set(room "platform/${CMAKE_MATCH_1}")
     set(allowed "${core_rooms};${room};platform/posix")
+    # The design page's module is a program over the subcommands, as main.cpp is.
+    if(source MATCHES "^platform/web/design/")
+      list(APPEND allowed design_cli)
+    endif()
   elseif(NOT source MATCHES "/")
     set(allowed "${core_rooms};design_cli;platform/sdl;platform/headless;platform/posix")  # main.cpp
   else()

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "design_cli/subcommands.h"
+#include "design_cli/design_command.h"
 #include "fuzz/fuzz_target.h"
 
 namespace {

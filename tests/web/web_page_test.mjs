@@ -355,7 +355,7 @@ test('a heading and a guide beside the picture, the manual as text; installable'
   const picture = await page.locator('#frame').boundingBox();
   const beside = await page.locator('#guide').boundingBox();
   assert.ok(beside.x >= picture.x + picture.width, 'the guide is not beside the picture');
-  const manual = await page.locator('#guide a').getAttribute('href');
+  const manual = await page.locator('#guide a[href="manual.txt"]').getAttribute('href');
   const answer = await page.request.get(new URL(manual, page.url()).href);
   assert.equal(answer.status(), 200);
   assert.match(answer.headers()['content-type'], /^text\/plain/);

@@ -1,0 +1,447 @@
+// The design page: a form for each design subcommand, its words handed to the same C
+// function the command line runs (tarvone_design, in design.wasm), the answer shown as the
+// command's JSON, its curve and row tables, the template's SVG, and downloads of the
+// command's text, JSON, CSV and SVG. A refused value is shown beside its field with the
+// command's message; the results before it stay as they were.
+'use strict';
+
+// A field: the option it gives, its label and unit, and its default (empty: the option is
+// left out, so the subcommand's own default holds). kind: number (a plain number in the
+// unit), length (m, mm or in, as the command line takes them), frequency (GHz with a band
+// list), text, or choice (one of several options, each with its own unit).
+const LENGTH_UNITS = [['m', ''], ['mm', 'mm'], ['in', 'in']];
+
+const DESIGNS = [
+  {
+    name: 'dish', title: 'Dish', template: 'dish.svg',
+    about: 'A parabolic dish: focal distance, depth, gain, beamwidths, the W2IMU horn for it, ' +
+           'the curve table to mark out its ribs, and with a feed model its efficiency.',
+    fields: [
+      { option: '--frequency', kind: 'frequency', label: 'Frequency', value: '10.368' },
+      { option: '--diameter', kind: 'length', label: 'Diameter', value: '1' },
+      { kind: 'choice', id: 'shape', label: 'Shape', choices: [
+        { option: '--fd', label: 'F/D ratio', unit: '', value: '0.4' },
+        { option: '--focal', label: 'focal distance', unit: 'm', value: '0.4' },
+        { option: '--depth', label: 'depth', unit: 'm', value: '0.15625' }] },
+      { option: '--step', kind: 'number', label: 'V X step', unit: 'mm', value: '',
+        note: 'empty: diameter / 0.04' },
+      { option: '--hub', kind: 'length', label: 'Hub diameter', value: '' },
+      { option: '--ribs', kind: 'number', label: 'Ribs', unit: '', value: '' },
+      { option: '--surface-rms', kind: 'number', label: 'Surface RMS error', unit: 'mm',
+        value: '' },
+      { option: '--horn-fd', kind: 'number', label: 'Horn by formula for F/D', unit: '',
+        value: '', note: 'empty: the horn scaled from F/D 0.55' },
+      { option: '--feed', kind: 'text', label: 'Feed model', unit: '', value: '',
+        note: 'cos:N, bw10:DEG, w2imu or can:DIAMETER; empty: 55 % efficiency' },
+      { option: '--blockage', kind: 'length', label: 'Feed shadow diameter', value: '' },
+    ],
+  },
+  {
+    name: 'offset', title: 'Offset dish',
+    about: 'The focal point of an offset dish from its rim: width W (the shorter diameter), ' +
+           'height H (the longer) and the greatest depth d square to the rim plane.',
+    fields: [
+      { option: '--frequency', kind: 'frequency', label: 'Frequency', value: '10.368' },
+      { option: '--width', kind: 'length', label: 'Rim width W', value: '0.8' },
+      { option: '--height', kind: 'length', label: 'Rim height H', value: '0.9' },
+      { option: '--depth', kind: 'length', label: 'Depth d', value: '0.06' },
+    ],
+  },
+  {
+    name: 'horn', title: 'Feed horn', template: 'horn.svg',
+    about: 'A W2IMU dual-mode feed horn, scaled from the F/D 0.55 design or by the formula ' +
+           'method for the F/D of its dish, with its flat patterns.',
+    fields: [
+      { option: '--frequency', kind: 'frequency', label: 'Frequency', value: '10.368' },
+      { kind: 'choice', id: 'method', label: 'Method', choices: [
+        { option: '--scaled', label: 'scaled from F/D 0.55', unit: '', flag: true },
+        { option: '--fd', label: 'formula for F/D', unit: '', value: '0.6' }] },
+      { option: '--seam', kind: 'number', label: 'Seam allowance', unit: 'mm', value: '',
+        templateOnly: true, note: 'empty: 5 mm' },
+      { option: '--sheet', kind: 'number', label: 'Sheet thickness', unit: 'mm', value: '',
+        templateOnly: true, note: 'empty: 0 mm' },
+    ],
+  },
+  {
+    name: 'mesh', title: 'Mesh',
+    about: 'Leakage through a wire-mesh dish surface, the gain it costs and the ground noise ' +
+           'that leaks through.',
+    fields: [
+      { option: '--frequency', kind: 'frequency', label: 'Frequency', value: '10.368' },
+      { option: '--wire', kind: 'number', label: 'Wire diameter', unit: 'mm', value: '0.5' },
+      { option: '--spacing', kind: 'number', label: 'Wire spacing', unit: 'mm', value: '5' },
+    ],
+  },
+  {
+    name: 'feed', title: 'Feed budget',
+    about: 'A feed on its own: spillover, taper, blockage and their product against F/D, the ' +
+           'best F/D for it and its pattern.',
+    fields: [
+      { option: '--feed', kind: 'text', label: 'Feed model', unit: '', value: 'cos:2',
+        note: 'cos:N, bw10:DEG, w2imu or can:DIAMETER' },
+      { kind: 'choice', id: 'rows', label: 'F/D', choices: [
+        { option: '--fd-range', label: 'from:to:step', unit: '', value: '0.3:1.0:0.05' },
+        { option: '--fd', label: 'one F/D', unit: '', value: '0.4' }] },
+      { option: '--frequency', kind: 'frequency', label: 'Frequency', value: '',
+        note: 'needed for can' },
+      { option: '--diameter', kind: 'length', label: 'Dish diameter', value: '' },
+      { option: '--blockage', kind: 'length', label: 'Feed shadow diameter', value: '' },
+    ],
+  },
+];
+
+const FORMATS = [['text', 'txt', 'text/plain'], ['json', 'json', 'application/json'],
+                 ['csv', 'csv', 'text/csv']];
+
+let design = null;  // the module's tarvone_design
+let bands = [];
+const state = {};  // per design: its elements and its last good answer
+window.DesignPage = { ready: false, updates: 0, lastUpdateMs: 0, downloads: [] };
+
+function element(tag, attributes = {}, ...children) {
+  const e = document.createElement(tag);
+  for (const [key, value] of Object.entries(attributes)) {
+    if (key === 'text') e.textContent = value;
+    else e.setAttribute(key, value);
+  }
+  for (const child of children) e.append(child);
+  return e;
+}
+
+// The reports carry the day the page runs on, in its own time zone.
+function ask(words) {
+  const today = new Date();
+  const answer = design(JSON.stringify(words), today.getFullYear(), today.getMonth() + 1,
+                        today.getDate());
+  return JSON.parse(answer);
+}
+
+// --- the forms -----------------------------------------------------------------------
+
+function textInput(id, value, labelled) {
+  return element('input', { type: 'text', id, value, inputmode: 'decimal', autocomplete: 'off',
+                            spellcheck: 'false', 'aria-describedby': labelled });
+}
+
+function buildField(d, field) {
+  const id = `${d.name}-${field.id || field.option.slice(2)}`;
+  const refusal = element('p', { class: 'refusal', id: `${id}-refusal`, role: 'alert' });
+  const described = `${id}-refusal${field.note ? ` ${id}-note` : ''}`;
+  const entry = element('span', { class: 'entry' });
+  const control = { field, refusal, options: [] };
+  const label = element('label', { for: id, text: field.label });
+  if (field.kind === 'choice') {
+    const select = element('select', { id: `${id}-which`, 'aria-label': `${field.label}: which` });
+    for (const c of field.choices) select.append(element('option', { value: c.option, text: c.label }));
+    const input = textInput(id, field.choices[0].value || '', described);
+    const unit = element('span', { text: field.choices[0].unit || '' });
+    const values = field.choices.map((c) => c.value || '');
+    select.addEventListener('change', () => {
+      const c = field.choices[select.selectedIndex];
+      input.value = values[select.selectedIndex];
+      input.hidden = !!c.flag;
+      unit.textContent = c.unit || '';
+    });
+    input.addEventListener('input', () => { values[select.selectedIndex] = input.value; });
+    input.hidden = !!field.choices[0].flag;
+    label.setAttribute('for', `${id}-which`);
+    input.setAttribute('aria-label', field.label);
+    entry.append(select, input, unit);
+    control.select = select;
+    control.input = input;
+    control.options = field.choices.map((c) => c.option);
+    control.words = () => {
+      const c = field.choices[select.selectedIndex];
+      return c.flag ? [c.option] : [c.option, input.value.trim()];
+    };
+  } else {
+    const input = textInput(id, field.value, described);
+    if (field.kind === 'text') input.setAttribute('inputmode', 'text');
+    entry.append(input);
+    control.input = input;
+    control.options = [field.option];
+    let suffix = () => '';
+    if (field.kind === 'length') {
+      const units = element('select', { id: `${id}-unit`, 'aria-label': `${field.label}: unit` });
+      for (const [name] of LENGTH_UNITS) units.append(element('option', { value: name, text: name }));
+      entry.append(units);
+      control.unit = units;
+      suffix = () => LENGTH_UNITS[units.selectedIndex][1];
+    } else if (field.kind === 'frequency') {
+      entry.append(element('span', { text: 'GHz' }));
+      const list = element('select', { id: `${id}-band`, 'aria-label': 'Band' });
+      list.append(element('option', { value: '', text: 'band…' }));
+      for (const band of bands) {
+        list.append(element('option', { value: band.band,
+                                         text: `${band.band} (${band.frequency_ghz} GHz)` }));
+      }
+      list.addEventListener('change', () => {
+        const band = bands.find((b) => b.band === list.value);
+        if (band) input.value = String(band.frequency_ghz);
+      });
+      input.addEventListener('input', () => { list.value = ''; });
+      entry.append(list);
+      control.band = list;
+      control.options.push('--band');
+    } else if (field.unit) {
+      entry.append(element('span', { text: field.unit }));
+    }
+    control.words = () => {
+      if (control.band && control.band.value) return ['--band', control.band.value];
+      const text = input.value.trim();
+      if (text === '') return [];
+      // A number alone takes the unit chosen; one typed with its unit goes as it is.
+      return [field.option, /^[-+.\d]/.test(text) && /[\d.]$/.test(text) ? text + suffix() : text];
+    };
+  }
+  const row = element('div', { class: 'field' }, label, entry, refusal);
+  if (field.note) row.append(element('p', { class: 'note', id: `${id}-note`, text: field.note }));
+  return { row, control };
+}
+
+function buildPanel(d) {
+  const tab = element('button', { role: 'tab', id: `tab-${d.name}`, 'aria-controls': `panel-${d.name}`,
+                                   'aria-selected': 'false', tabindex: '-1', type: 'button',
+                                   text: d.title });
+  const panel = element('section', { role: 'tabpanel', id: `panel-${d.name}`,
+                                     'aria-labelledby': `tab-${d.name}`, hidden: '' });
+  const form = element('form', { 'aria-label': `${d.title} inputs`, novalidate: '' });
+  form.addEventListener('submit', (e) => e.preventDefault());
+  form.append(element('p', { class: 'note', text: d.about }));
+  const controls = [];
+  for (const field of d.fields) {
+    const { row, control } = buildField(d, field);
+    form.append(row);
+    controls.push(control);
+  }
+  const inches = element('input', { type: 'checkbox', id: `${d.name}-inches` });
+  form.append(element('div', { class: 'field' }, element('label', { for: `${d.name}-inches`, text: 'Inches too' }),
+                      element('span', { class: 'entry' }, inches)));
+  const general = element('p', { class: 'general', role: 'alert', id: `${d.name}-general` });
+  form.append(general);
+
+  const results = element('div', { class: 'results', 'aria-live': 'off' });
+  const downloads = element('div', { class: 'downloads', role: 'group', 'aria-label': 'Downloads' });
+  for (const [format, extension] of FORMATS) {
+    const b = element('button', { type: 'button', 'data-format': format,
+                                  text: `Download ${extension.toUpperCase()}` });
+    b.addEventListener('click', () => download(d, format));
+    downloads.append(b);
+  }
+  if (d.template) {
+    const b = element('button', { type: 'button', 'data-format': 'svg', text: 'Download SVG template' });
+    b.addEventListener('click', () => download(d, 'svg'));
+    downloads.append(b);
+  }
+  const values = element('div', { class: 'values' });
+  const drawing = element('div', { class: 'drawing', role: 'img', 'aria-label': `${d.title} template` });
+  drawing.hidden = true;
+  results.append(element('h2', { text: 'Results' }), downloads, values);
+  if (d.template) results.append(element('h2', { text: 'Template' }), drawing);
+  panel.append(element('div', { class: 'layout' }, form, results));
+
+  state[d.name] = { d, controls, inches, general, values, drawing, downloads, tab, panel, answer: null };
+  form.addEventListener('input', (e) => update(d, e.timeStamp));
+  form.addEventListener('change', (e) => update(d, e.timeStamp));
+  return { tab, panel };
+}
+
+// --- asking and showing ------------------------------------------------------------------
+
+function wordsOf(d, { template = false } = {}) {
+  const s = state[d.name];
+  const words = [d.name];
+  for (const c of s.controls) {
+    if (c.field.templateOnly && !template) continue;
+    words.push(...c.words());
+  }
+  if (s.inches.checked) words.push('--units', 'in');
+  return words;
+}
+
+// The field a message is about: the first option it names, of those the form gives.
+function fieldOf(s, message) {
+  const named = message.match(/^--[a-z-]+/);
+  if (!named) return null;
+  return s.controls.find((c) => c.options.includes(named[0])) || null;
+}
+
+function showRefusal(s, message) {
+  for (const c of s.controls) {
+    c.refusal.textContent = '';
+    c.input.removeAttribute('aria-invalid');
+  }
+  s.general.textContent = '';
+  if (!message) return;
+  const c = fieldOf(s, message);
+  if (c) {
+    c.refusal.textContent = message;
+    c.input.setAttribute('aria-invalid', 'true');
+  } else {
+    s.general.textContent = message;
+  }
+}
+
+function number(value) {
+  return value === null ? '' : typeof value === 'number' ? String(value) : String(value);
+}
+
+function scalarTable(entries, caption) {
+  const table = element('table', {}, element('caption', { class: 'note', text: caption }));
+  table.append(element('tr', {}, element('th', { class: 'name', scope: 'col', text: 'name' }),
+                       element('th', { scope: 'col', text: 'value' })));
+  for (const [key, value] of entries) {
+    table.append(element('tr', {}, element('td', { class: 'name', text: key }),
+                         element('td', { text: number(value) })));
+  }
+  return table;
+}
+
+function rowsTable(key, rows) {
+  const columns = [];
+  for (const row of rows) for (const k of Object.keys(row)) if (!columns.includes(k)) columns.push(k);
+  const table = element('table', { 'data-table': key }, element('caption', { class: 'note', text: key }));
+  const head = element('tr');
+  for (const c of columns) head.append(element('th', { scope: 'col', text: c }));
+  table.append(element('thead', {}, head));
+  const body = element('tbody');
+  for (const row of rows) {
+    const tr = element('tr');
+    for (const c of columns) tr.append(element('td', { text: number(row[c] ?? null) }));
+    body.append(tr);
+  }
+  table.append(body);
+  return element('div', { class: 'table-scroll', tabindex: '0', role: 'region', 'aria-label': key }, table);
+}
+
+// The JSON as it came: its plain values in one table (an object's as "object.key"), each
+// list of rows (the curve, the F/D rows, the pattern) as a table of its own.
+function showValues(s, json) {
+  const scalars = [];
+  const tables = [];
+  const walk = (prefix, object) => {
+    for (const [key, value] of Object.entries(object)) {
+      const name = prefix + key;
+      if (Array.isArray(value) && value.length && typeof value[0] === 'object') tables.push([name, value]);
+      else if (Array.isArray(value)) scalars.push([name, value.join('; ')]);
+      else if (value !== null && typeof value === 'object') walk(`${name}.`, value);
+      else scalars.push([name, value]);
+    }
+  };
+  walk('', json);
+  s.values.replaceChildren(
+    element('div', { class: 'table-scroll', tabindex: '0', role: 'region', 'aria-label': 'values' },
+            scalarTable(scalars, 'values')),
+    ...tables.map(([k, rows]) => rowsTable(k, rows)));
+}
+
+function showDrawing(s, svgText) {
+  const parsed = new DOMParser().parseFromString(svgText, 'image/svg+xml').documentElement;
+  parsed.removeAttribute('width');
+  parsed.removeAttribute('height');
+  parsed.setAttribute('aria-hidden', 'true');
+  s.drawing.replaceChildren(document.importNode(parsed, true));
+  s.drawing.hidden = false;
+}
+
+function setDownloads(s, enabled) {
+  for (const b of s.downloads.querySelectorAll('button')) b.disabled = !enabled;
+}
+
+function update(d, since) {
+  const s = state[d.name];
+  const answer = ask([...wordsOf(d), '--format', 'json']);
+  let templateAnswer = null;
+  if (answer.status === 0 && d.template) {
+    templateAnswer = ask([...wordsOf(d, { template: true }), '--format', 'json', '--template', d.template]);
+  }
+  const refused = answer.status !== 0 ? answer : templateAnswer && templateAnswer.status !== 0 ? templateAnswer : null;
+  if (refused) {
+    showRefusal(s, refused.message);
+    setDownloads(s, false);
+  } else {
+    showRefusal(s, '');
+    s.answer = JSON.parse(answer.output);
+    showValues(s, s.answer);
+    if (templateAnswer) showDrawing(s, templateAnswer.files[0].text);
+    setDownloads(s, true);
+  }
+  window.DesignPage.updates += 1;
+  if (since !== undefined) window.DesignPage.lastUpdateMs = performance.now() - since;
+}
+
+// The command's output as a file, named by the design and its format; the template by
+// the name it was asked under.
+function download(d, format) {
+  let name;
+  let text;
+  let type;
+  if (format === 'svg') {
+    const answer = ask([...wordsOf(d, { template: true }), '--template', d.template]);
+    if (answer.status !== 0) return showRefusal(state[d.name], answer.message);
+    ({ name, text } = answer.files[0]);
+    type = 'image/svg+xml';
+  } else {
+    const answer = ask([...wordsOf(d), '--format', format]);
+    if (answer.status !== 0) return showRefusal(state[d.name], answer.message);
+    const [, extension, mime] = FORMATS.find((f) => f[0] === format);
+    name = `${d.name}.${extension}`;
+    text = answer.output;
+    type = mime;
+  }
+  const url = URL.createObjectURL(new Blob([text], { type }));
+  const link = element('a', { href: url, download: name });
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 1000);
+  window.DesignPage.downloads.push(name);
+}
+
+// --- tabs ---------------------------------------------------------------------------------
+
+function select(name, focus) {
+  for (const s of Object.values(state)) {
+    const on = s.d.name === name;
+    s.tab.setAttribute('aria-selected', String(on));
+    s.tab.tabIndex = on ? 0 : -1;
+    s.panel.hidden = !on;
+    if (on && focus) s.tab.focus();
+  }
+  if (location.hash !== `#${name}`) history.replaceState(null, '', `#${name}`);
+}
+
+function buildTabs() {
+  const tabs = document.getElementById('tabs');
+  const panels = document.getElementById('panels');
+  for (const d of DESIGNS) {
+    const { tab, panel } = buildPanel(d);
+    tab.addEventListener('click', () => select(d.name, false));
+    tabs.append(tab);
+    panels.append(panel);
+  }
+  // The arrow keys move along the tabs, Home and End to the ends, as in any tab list.
+  tabs.addEventListener('keydown', (e) => {
+    const names = DESIGNS.map((d) => d.name);
+    const at = names.indexOf(document.activeElement.id.replace('tab-', ''));
+    if (at < 0) return;
+    const to = { ArrowRight: at + 1, ArrowLeft: at - 1, Home: 0, End: names.length - 1 }[e.key];
+    if (to === undefined) return;
+    e.preventDefault();
+    select(names[(to + names.length) % names.length], true);
+  });
+}
+
+createDesignModule().then((module) => {
+  design = module.cwrap ? module.cwrap('tarvone_design', 'string', ['string', 'number', 'number', 'number'])
+    : (words, y, m, d) => module.ccall('tarvone_design', 'string', ['string', 'number', 'number', 'number'],
+                                       [words, y, m, d]);
+  bands = JSON.parse(ask(['bands', '--format', 'json']).output);
+  buildTabs();
+  for (const d of DESIGNS) update(d);
+  const wanted = location.hash.slice(1);
+  select(DESIGNS.some((d) => d.name === wanted) ? wanted : 'dish', false);
+  document.getElementById('loading').remove();
+  window.DesignPage.ready = true;
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js').catch(() => {});
+});
