@@ -240,9 +240,8 @@ void DrawPatternPanel(Drawing& drawing, const FeedPlotRequest& request, const Bo
   const long double end_deg = feed.EndAngle() * 180 / kPi;
   const long double x1 = std::max(10.0L, std::ceil(end_deg / 10 - 1e-9L) * 10);
   const long double on_axis = feed.CoPolar(0);
-  const auto db = [on_axis](long double field) {
-    return field > 0 ? 20 * std::log10(field / on_axis) : -1000.0L;
-  };
+  // Past a null the field turns over in phase and still carries power: its magnitude.
+  const auto db = [on_axis](long double field) { return FieldLevelDb(field, on_axis); };
   std::vector<Point> e_plane, h_plane;
   long double highest = 0;
   bool planes_differ = false;
