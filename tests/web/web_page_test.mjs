@@ -532,8 +532,15 @@ test('no key stops the page', async () => {
       canvas.dispatchEvent(new KeyboardEvent('keyup', { code, key, bubbles: true }));
     }
   });
-  await press(page, ['Escape', 'Escape', 'Escape', 'Alt+x']);
-  await page.locator('#ended').waitFor({ state: 'visible' });
+  // However the storm left it (an exit screen waiting for a key, a field being edited, the
+  // help), Escape steps back to the menu and Alt-X leaves; a round whose keys met a screen
+  // still on its way is followed by another, a bounded few.
+  const ended = page.locator('#ended');
+  for (let round = 0; round < 5 && !(await ended.isVisible()); round++) {
+    await press(page, ['Escape', 'Escape', 'Escape', 'Alt+x']);
+    await ended.waitFor({ state: 'visible', timeout: 5000 }).catch(() => {});
+  }
+  await ended.waitFor({ state: 'visible', timeout: 1000 });
   await page.locator('#again').click();
   await page.locator('#screen').focus();
   await expectCanvas(page, path.join(golden, 'main_menu.png'), 'after_every_key');
