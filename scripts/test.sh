@@ -224,11 +224,11 @@ stage_web() {
   pictures="$(build_tree web-test-pictures)"
   tap="$results/web.tap"
   mkdir -p "$pictures"
+  # The TAP report on the terminal and in a file, whose closing totals are counted.
   TARVONE_NATIVE="$(build_tree native)/tarvone" TARVONE_WEB_DIR="$(build_tree web)" \
   TARVONE_WEB_OUT="$pictures" \
-    node --test --test-reporter=spec --test-reporter-destination=stdout \
-      --test-reporter=tap --test-reporter-destination="$tap" "$root"/tests/web/*_test.mjs ||
-    status=$?
+    node --test --test-reporter=tap "$root"/tests/web/*_test.mjs | tee "$tap"
+  [[ ${PIPESTATUS[0]} -eq 0 ]] || status=1
   local passed failed skipped
   passed="$(tap_total pass "$tap")"
   failed=$(($(tap_total fail "$tap") + $(tap_total cancelled "$tap")))
