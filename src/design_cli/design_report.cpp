@@ -67,4 +67,9 @@ Quantity FixedQuantity(const std::string& key, QuantityUnit unit, Extended value
   return Quantity{key, unit, value, RightAligned(label, 24), shown, UnitText(unit)};
 }
 
+void ReportSection::AddFixed(const std::string& key, QuantityUnit unit, Extended value,
+                             const std::string& label, int decimals) {
+  quantities.push_back(FixedQuantity(key, unit, value, label, decimals));
+}
+
 }  // namespace tarvone

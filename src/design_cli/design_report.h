@@ -38,6 +38,9 @@ struct ReportSection {
   std::string heading;  // a line of its own above the section in the text; may be empty
   bool inText = true;   // false: the text carries these values another way
   std::vector<Quantity> quantities;
+  // A quantity for the text lines, as FixedQuantity makes it.
+  void AddFixed(const std::string& key, QuantityUnit unit, Extended value, const std::string& label,
+                int decimals);
 };
 
 // Figures kept apart from the design's own, as a feed's efficiency on the dish: a section

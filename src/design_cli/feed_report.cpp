@@ -19,24 +19,20 @@ constexpr long double kPatternStepDeg = 5;
 
 // Ratios to three places and dB to two, as the figures builders compare are given.
 void AddBudget(ReportSection& s, const EfficiencyBudget& b, long double shadow_m) {
-  auto add = [&s](const char* key, QuantityUnit unit, long double value, const char* label,
-                  int decimals) {
-    s.quantities.push_back(FixedQuantity(key, unit, value, label, decimals));
-  };
-  add("rim_half_angle", QuantityUnit::Degree, b.rim_angle_deg, "Rim half-angle", 2);
-  add("spillover", QuantityUnit::None, b.spillover, "Spillover", 3);
-  add("taper", QuantityUnit::None, b.taper, "Taper (illumination)", 3);
-  add("spillover_taper", QuantityUnit::None, b.spillover_taper, "Spillover x taper", 3);
-  add("shadow_diameter", QuantityUnit::Metre, shadow_m, "Shadow diameter", 3);
-  add("blockage", QuantityUnit::None, b.blockage, "Blockage", 3);
-  add("surface", QuantityUnit::None, b.surface, "Surface (Ruze)", 3);
-  add("total", QuantityUnit::None, b.total, "Total efficiency", 3);
-  add("gain", QuantityUnit::DecibelIsotropic, b.gain_dbi, "Gain with this feed", 2);
-  add("gain_at_55_percent", QuantityUnit::DecibelIsotropic, b.gain_55_dbi, "Gain at 55% efficiency",
-      2);
-  add("edge_taper", QuantityUnit::Decibel, b.edge_taper_db, "Feed's taper at rim", 2);
-  add("edge_taper_with_space", QuantityUnit::Decibel, b.edge_taper_with_space_db, "With space loss",
-      2);
+  s.AddFixed("rim_half_angle", QuantityUnit::Degree, b.rim_angle_deg, "Rim half-angle", 2);
+  s.AddFixed("spillover", QuantityUnit::None, b.spillover, "Spillover", 3);
+  s.AddFixed("taper", QuantityUnit::None, b.taper, "Taper (illumination)", 3);
+  s.AddFixed("spillover_taper", QuantityUnit::None, b.spillover_taper, "Spillover x taper", 3);
+  s.AddFixed("shadow_diameter", QuantityUnit::Metre, shadow_m, "Shadow diameter", 3);
+  s.AddFixed("blockage", QuantityUnit::None, b.blockage, "Blockage", 3);
+  s.AddFixed("surface", QuantityUnit::None, b.surface, "Surface (Ruze)", 3);
+  s.AddFixed("total", QuantityUnit::None, b.total, "Total efficiency", 3);
+  s.AddFixed("gain", QuantityUnit::DecibelIsotropic, b.gain_dbi, "Gain with this feed", 2);
+  s.AddFixed("gain_at_55_percent", QuantityUnit::DecibelIsotropic, b.gain_55_dbi,
+             "Gain at 55% efficiency", 2);
+  s.AddFixed("edge_taper", QuantityUnit::Decibel, b.edge_taper_db, "Feed's taper at rim", 2);
+  s.AddFixed("edge_taper_with_space", QuantityUnit::Decibel, b.edge_taper_with_space_db,
+             "With space loss", 2);
 }
 
 std::string Cell(long double value, int width, int decimals) {
@@ -183,22 +179,18 @@ ReportGroup EfficiencyGroup(const FeedBudgetDesign& design, const std::string& m
   ReportSection& s = group.section;
   s.heading = "Efficiency with this feed";
   if (design.feed.exponent) {
-    s.quantities.push_back(FixedQuantity("feed_exponent", QuantityUnit::None, *design.feed.exponent,
-                                         "Feed's N of cos^N", 2));
+    s.AddFixed("feed_exponent", QuantityUnit::None, *design.feed.exponent, "Feed's N of cos^N", 2);
   }
   AddBudget(s, r.budget, r.shadow_m);
-  s.quantities.push_back(
-      FixedQuantity("best_fd", QuantityUnit::None, r.best_fd.value, "Best F/D for this feed", 3));
-  s.quantities.push_back(FixedQuantity("best_fd_efficiency", QuantityUnit::None,
-                                       r.best_fd.efficiency, "Spillover x taper there", 3));
+  s.AddFixed("best_fd", QuantityUnit::None, r.best_fd.value, "Best F/D for this feed", 3);
+  s.AddFixed("best_fd_efficiency", QuantityUnit::None, r.best_fd.efficiency,
+             "Spillover x taper there", 3);
   if (r.best_exponent) {
-    s.quantities.push_back(FixedQuantity("best_n", QuantityUnit::None, r.best_exponent->value,
-                                         "Best N for this F/D", 2));
-    s.quantities.push_back(FixedQuantity("best_n_beamwidth", QuantityUnit::Degree,
-                                         r.best_exponent_beamwidth_deg, "Its -10 dB beamwidth", 1));
-    s.quantities.push_back(FixedQuantity("best_n_efficiency", QuantityUnit::None,
-                                         r.best_exponent->efficiency, "Spillover x taper there",
-                                         3));
+    s.AddFixed("best_n", QuantityUnit::None, r.best_exponent->value, "Best N for this F/D", 2);
+    s.AddFixed("best_n_beamwidth", QuantityUnit::Degree, r.best_exponent_beamwidth_deg,
+               "Its -10 dB beamwidth", 1);
+    s.AddFixed("best_n_efficiency", QuantityUnit::None, r.best_exponent->efficiency,
+               "Spillover x taper there", 3);
   }
   return group;
 }
