@@ -152,3 +152,22 @@ test('once the page is loaded, the PDF is made with the network off', async () =
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+// A 1.2 m dish of F/D 0.45 has its focus at 540 mm: at x = 90, 270 and 450 mm the curve's
+// height x^2 / 4f is 3.75, 33.75 and 93.75 mm, each an exact half, which the labels round
+// away from zero as the program does. The template's SVG from the page, where those labels
+// come from too, against the worked figures.
+test('a template label on an exact half rounds as the program\'s does',
+     { todo: 'the templates compute in the host\'s long double, the quadruple format on WebAssembly' },
+     async () => {
+       const context = await harness.browser.newContext({ acceptDownloads: true });
+       const page = await openDesignPage(harness.origin, context);
+       await fill(page, 'dish', [['frequency', '1.296'], ['diameter', '1.2'], ['shape', '0.45']]);
+       const [file] = await Promise.all([page.waitForEvent('download'),
+                                         page.click('#panel-dish .downloads button[data-format=svg]')]);
+       const svg = fs.readFileSync(await file.path(), 'utf8');
+       for (const label of ['x 90  h 3.8', 'x 270  h 33.8', 'x 450  h 93.8']) {
+         assert.ok(svg.includes(`>${label}<`), label);
+       }
+       await context.close();
+     });
