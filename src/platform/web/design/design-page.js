@@ -233,7 +233,7 @@ function buildPanel(d) {
     b.addEventListener('click', () => download(d, 'svg'));
     downloads.append(b);
     window.TemplatePdf.attach(d, downloads, {
-      words: () => wordsOf(d, { template: true }), ask, save,
+      words: () => wordsOf(d, { template: true }), save,
       refuse: (message) => showRefusal(state[d.name], message) });
   }
   const values = element('div', { class: 'values' });

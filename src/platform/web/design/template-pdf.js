@@ -22,6 +22,31 @@ window.TemplatePdf = (() => {
   const MOST_BUSY_MS = 30;
 
   let loading = null;
+  let worker = null;
+  let asked = Promise.resolve();
+
+  // The design module's answer to the words, from the worker, one question at a time; the
+  // reports dated today in the page's time zone, as the page's own answers are.
+  function startWorker() {
+    if (!worker) worker = new Worker('template-worker.js');
+  }
+
+  function askWorker(words) {
+    startWorker();
+    const today = new Date();
+    const question = { words, year: today.getFullYear(), month: today.getMonth() + 1, day: today.getDate() };
+    const answer = asked.then(() => new Promise((resolve, reject) => {
+      worker.onmessage = (event) => resolve(event.data);
+      worker.onerror = (event) => {
+        event.preventDefault();
+        worker = null;
+        reject(new Error(event.message || 'the design module failed'));
+      };
+      worker.postMessage(question);
+    }));
+    asked = answer.catch(() => {});
+    return answer;
+  }
 
   function loadScript(src) {
     return new Promise((resolve, reject) => {
@@ -204,8 +229,8 @@ window.TemplatePdf = (() => {
   // --- on the page -------------------------------------------------------------------------
 
   // The paper choice and the download button, in a design's downloads. host: words() gives
-  // the design's words for a template, ask(words) the module's answer, save(name, blob) a
-  // download, refuse(message) the command's refusal shown.
+  // the design's words for a template, save(name, blob) a download, refuse(message) the
+  // command's refusal shown.
   function attach(d, downloads, host) {
     const id = `${d.name}-paper`;
     const paper = document.createElement('select');
@@ -224,18 +249,28 @@ window.TemplatePdf = (() => {
     status.id = `${d.name}-pdf-status`;
     const name = d.template.replace(/\.svg$/, '.pdf');
     let busy = false;
+    // The worker and the library started as the pointer or the focus comes to the button,
+    // so that the click finds them loaded.
+    const warm = () => {
+      startWorker();
+      load().catch(() => {});
+    };
+    button.addEventListener('pointerenter', warm);
+    button.addEventListener('focus', warm);
     button.addEventListener('click', async () => {
       if (busy) return;
-      const answer = host.ask([...host.words(), '--template', name, '--paper', paper.value]);
-      if (answer.status !== 0) {
-        host.refuse(answer.message);
-        return;
-      }
       busy = true;
       const started = performance.now();
       try {
-        const description = JSON.parse(answer.files[0].text);
-        status.textContent = 'loading the PDF library…';
+        status.textContent = 'laying out the pages…';
+        const [answer] = await Promise.all([
+          askWorker([...host.words(), '--template', name, '--paper', paper.value]), load()]);
+        if (answer.status !== 0) {
+          status.textContent = '';
+          host.refuse(answer.message);
+          return;
+        }
+        const description = answer.files[0].pages;
         const bytes = await makePdf(description, (page, pages) => {
           status.textContent = `page ${page} of ${pages}`;
         });
