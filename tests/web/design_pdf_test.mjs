@@ -129,12 +129,15 @@ test('a template of too many pages is refused with the program\'s message, nothi
   assert.equal(run.status, 2);
   const message = run.stderr.replace(/^tarvone: /, '').trimEnd();
   assert.match(message, /766 pages of a4, more than 500/);
-  await page.waitForFunction(() => document.getElementById('dish-general').textContent !== '');
-  assert.equal(await page.locator('#dish-general').textContent(), message);
+  // Beside the button; gone at the next change of the form.
+  await page.waitForFunction(() => document.getElementById('dish-pdf-refusal').textContent !== '');
+  assert.equal(await page.locator('#dish-pdf-refusal').textContent(), message);
   assert.equal(await page.locator('#dish-pdf-status').textContent(), '');
   await page.waitForTimeout(500);
   assert.equal(downloads, 0);
   assert.deepEqual(await page.evaluate(() => DesignPage.downloads), []);
+  await fill(page, 'dish', [['diameter', '1']]);
+  assert.equal(await page.locator('#dish-pdf-refusal').textContent(), '');
   assert.deepEqual(page.errors, []);
   await context.close();
 });

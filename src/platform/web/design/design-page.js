@@ -232,9 +232,7 @@ function buildPanel(d) {
     const b = element('button', { type: 'button', 'data-format': 'svg', text: 'Download SVG template' });
     b.addEventListener('click', () => download(d, 'svg'));
     downloads.append(b);
-    window.TemplatePdf.attach(d, downloads, {
-      words: () => wordsOf(d, { template: true }), save,
-      refuse: (message) => showRefusal(state[d.name], message) });
+    window.TemplatePdf.attach(d, downloads, { words: () => wordsOf(d, { template: true }), save, form });
   }
   const values = element('div', { class: 'values' });
   const drawing = element('div', { class: 'drawing', role: 'img', 'aria-label': `${d.title} template` });

@@ -229,8 +229,8 @@ window.TemplatePdf = (() => {
   // --- on the page -------------------------------------------------------------------------
 
   // The paper choice and the download button, in a design's downloads. host: words() gives
-  // the design's words for a template, save(name, blob) a download, refuse(message) the
-  // command's refusal shown.
+  // the design's words for a template, save(name, blob) a download; form is the design's
+  // form, whose changes end a refusal shown.
   function attach(d, downloads, host) {
     const id = `${d.name}-paper`;
     const paper = document.createElement('select');
@@ -247,6 +247,11 @@ window.TemplatePdf = (() => {
     status.className = 'note pdf-status';
     status.setAttribute('role', 'status');
     status.id = `${d.name}-pdf-status`;
+    // A refusal beside the button, where the click was; gone with the next change.
+    const refusal = document.createElement('p');
+    refusal.className = 'refusal';
+    refusal.setAttribute('role', 'alert');
+    refusal.id = `${d.name}-pdf-refusal`;
     const name = d.template.replace(/\.svg$/, '.pdf');
     let busy = false;
     // The worker and the library started as the pointer or the focus comes to the button,
@@ -260,6 +265,7 @@ window.TemplatePdf = (() => {
     button.addEventListener('click', async () => {
       if (busy) return;
       busy = true;
+      refusal.textContent = '';
       const started = performance.now();
       try {
         status.textContent = 'laying out the pages…';
@@ -267,7 +273,7 @@ window.TemplatePdf = (() => {
           askWorker([...host.words(), '--template', name, '--paper', paper.value]), load()]);
         if (answer.status !== 0) {
           status.textContent = '';
-          host.refuse(answer.message);
+          refusal.textContent = answer.message;
           return;
         }
         const description = answer.files[0].pages;
@@ -284,7 +290,15 @@ window.TemplatePdf = (() => {
         busy = false;
       }
     });
-    downloads.append(label, paper, button, status);
+    // The label and its list kept together on a narrow screen.
+    const choice = document.createElement('span');
+    choice.className = 'paper';
+    choice.append(label, paper);
+    downloads.append(choice, button, status, refusal);
+    const forget = () => { refusal.textContent = ''; };
+    paper.addEventListener('change', forget);
+    host.form.addEventListener('input', forget);
+    host.form.addEventListener('change', forget);
   }
 
   return { attach, makePdf, last: null };
