@@ -3,8 +3,8 @@
 // them over described in JSON; this draws them with pdf-lib, through one matrix from the
 // sheet's millimetres (y down) to PDF points as cairo's PDF surface does, with the same
 // DejaVu Sans set glyph by glyph as cairo sets it, so the pages are the program's.
-// pdf-lib, its font engine and the fonts load on the first PDF; the service worker keeps
-// them for use offline.
+// pdf-lib, its font engine and the fonts load when the PDF's button is first come to; the
+// service worker keeps them for use offline.
 'use strict';
 
 window.TemplatePdf = (() => {
@@ -25,17 +25,17 @@ window.TemplatePdf = (() => {
   let worker = null;
   let asked = Promise.resolve();
 
-  // The design module's answer to the words, from the worker, one question at a time; the
-  // reports dated today in the page's time zone, as the page's own answers are.
   function startWorker() {
     if (!worker) worker = new Worker('template-worker.js');
   }
 
+  // The design module's answer to the words, from the worker, one question at a time; the
+  // reports dated today in the page's time zone, as the page's own answers are.
   function askWorker(words) {
-    startWorker();
     const today = new Date();
     const question = { words, year: today.getFullYear(), month: today.getMonth() + 1, day: today.getDate() };
     const answer = asked.then(() => new Promise((resolve, reject) => {
+      startWorker();
       worker.onmessage = (event) => resolve(event.data);
       worker.onerror = (event) => {
         event.preventDefault();
@@ -53,7 +53,10 @@ window.TemplatePdf = (() => {
       const script = document.createElement('script');
       script.src = src;
       script.onload = resolve;
-      script.onerror = () => reject(new Error(`cannot load ${src}`));
+      script.onerror = () => {
+        script.remove();
+        reject(new Error(`cannot load ${src}`));
+      };
       document.head.append(script);
     });
   }
@@ -91,7 +94,7 @@ window.TemplatePdf = (() => {
     const a0 = (fromDeg * Math.PI) / 180;
     const a1 = (toDeg * Math.PI) / 180;
     const ops = [L.lineTo(cx + r * Math.cos(a0), cy + r * Math.sin(a0))];
-    const n = Math.max(1, Math.ceil(Math.abs(a1 - a0) / MOST_ARC_PIECE));
+    const n = Math.ceil(Math.abs(a1 - a0) / MOST_ARC_PIECE);  // none for an arc of no angle
     const step = (a1 - a0) / n;
     const h = (4 / 3) * Math.tan(step / 4);
     for (let i = 0; i < n; i += 1) {
