@@ -48,7 +48,7 @@ std::string CurveCsv(const DesignReport& report, bool inches) {
     if (inches) {
       for (Extended mm : columns) {
         row.push_back(ExactNumberText(mm / 25.4L));
-        row.push_back(SixteenthsText(ToLongDouble(mm)));
+        row.push_back(SixteenthsText(mm));
       }
     }
     csv += CsvRow(row);

@@ -30,7 +30,7 @@ Json CurvePointJson(const DesignReport& report, const CurvePoint& p, bool inches
   if (inches) {
     for (const auto& [name, mm] : columns) {
       point[std::string(name) + "_in"] = static_cast<double>(mm / 25.4L);
-      point[std::string(name) + "_in_fraction"] = SixteenthsText(ToLongDouble(mm));
+      point[std::string(name) + "_in_fraction"] = SixteenthsText(mm);
     }
   }
   return point;

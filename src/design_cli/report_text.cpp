@@ -97,7 +97,7 @@ void AddInchTables(TextLines& out, const DesignReport& report) {
   for (const CurvePoint& p : report.curve) {
     std::string row;
     for (Extended mm : {p.vx, p.vr, p.height, p.depth}) {
-      row += RightAligned(SixteenthsText(ToLongDouble(mm)), 10);
+      row += RightAligned(SixteenthsText(mm), 10);
     }
     out.Add(row);
   }

@@ -1,11 +1,9 @@
 #include "entry/inch_text.h"
 
-#include <cmath>
-
 namespace tarvone {
 
-std::string SixteenthsText(long double mm) {
-  const long long sixteenths = std::llround(mm / 25.4L * 16.0L);
+std::string SixteenthsText(Extended mm) {
+  const long long sixteenths = static_cast<long long>(Round(mm / 25.4L * 16.0L));
   const bool negative = sixteenths < 0;
   const long long magnitude = negative ? -sixteenths : sixteenths;
   const long long whole = magnitude / 16;

@@ -3,9 +3,11 @@
 
 #include <string>
 
+#include "numeric/extended.h"
+
 namespace tarvone {
 
 // mm to the nearest 1/16 in, reduced: "196 7/8", "3/16", "-1 1/2", "0".
-std::string SixteenthsText(long double mm);
+std::string SixteenthsText(Extended mm);
 
 }  // namespace tarvone

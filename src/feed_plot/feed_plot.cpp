@@ -69,8 +69,8 @@ struct Axes {
   Box area;
   long double x0, x1, y0, y1;
 
-  Point At(long double x, long double y) const {
-    y = std::clamp(y, y0, y1);
+  Point At(Extended x, Extended y) const {
+    y = std::clamp<Extended>(y, y0, y1);
     return {area.left + (x - x0) / (x1 - x0) * area.Width(),
             area.bottom - (y - y0) / (y1 - y0) * area.Height()};
   }
@@ -118,10 +118,10 @@ struct KeyEntry {
 };
 
 void DrawKey(Drawing& drawing, const Box& area, const std::vector<KeyEntry>& entries) {
-  const long double column = area.Width() / 2;
+  const Extended column = area.Width() / 2;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const long double x = area.left + (i % 2) * column;
-    const long double y = area.bottom + 21.0L + (i / 2) * 6.0L;
+    const Extended x = area.left + (i % 2) * column;
+    const Extended y = area.bottom + 21.0L + (i / 2) * 6.0L;
     drawing.Line({x, y - 1.1L}, {x + 12.0L, y - 1.1L}, entries[i].stroke);
     drawing.Label({x + 14.0L, y}, entries[i].name, kTickText);
   }

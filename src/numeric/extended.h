@@ -38,6 +38,13 @@ inline Extended Floor(Extended x) {
 inline Extended Trunc(Extended x) {
   return std::trunc(x);
 }
+inline Extended Ceil(Extended x) {
+  return std::ceil(x);
+}
+// To the nearest whole number, a half away from zero.
+inline Extended Round(Extended x) {
+  return std::round(x);
+}
 // To the nearest whole number, ties to even (the default rounding mode).
 inline Extended NearbyInt(Extended x) {
   return std::nearbyint(x);
@@ -80,6 +87,12 @@ inline Extended Floor(Extended x) {
 }
 inline Extended Trunc(Extended x) {
   return Extended::FromRounded(std::trunc(x.Wider()));
+}
+inline Extended Ceil(Extended x) {
+  return Extended::FromRounded(std::ceil(x.Wider()));
+}
+inline Extended Round(Extended x) {
+  return Extended::FromRounded(std::round(x.Wider()));
 }
 inline Extended NearbyInt(Extended x) {
   return Extended::FromRounded(std::nearbyint(x.Wider()));

@@ -7,22 +7,23 @@
 #include "dish/curve_table.h"
 #include "entry/format_value.h"
 #include "entry/inch_text.h"
+#include "numeric/extended_math.h"
 
 namespace tarvone::templates {
 
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
+constexpr Extended kPi = kPiExtended;
 
 // Length along the surface from the vertex to radius x, as the curve table's V R.
-long double ArcFromVertex(const DishTemplateInput& dish, long double x) {
-  return x > 0 ? ToLongDouble(CurvePointAt(x, dish.focalM, dish.depthMm).vr) : 0.0L;
+Extended ArcFromVertex(const DishTemplateInput& dish, Extended x) {
+  return x > 0 ? CurvePointAt(x, dish.focalM, dish.depthMm).vr : 0.0L;
 }
 
 // Whole millimetres where the number is whole, else one decimal.
-std::string Radius(long double x) {
-  const long double whole = std::round(x);
-  return std::fabs(x - whole) < 0.05L ? FixedPointText(x, 0, 0) : Mm(x);
+std::string Radius(Extended x) {
+  const Extended whole = Round(x);
+  return Fabs(x - whole) < 0.05L ? FixedPointText(x, 0, 0) : Mm(x);
 }
 
 const Stroke kCurve{0.5L};
@@ -34,38 +35,38 @@ const Stroke kConstruction{0.25L, Ink::Grey, true};
 // 5 mm past the edge, and the spacings of the ribs' ends.
 Drawing HubDisc(const DishTemplateInput& dish) {
   Drawing d;
-  const long double r = dish.hubDiameterM * 500;
-  const long double hubArc = 2 * kPi * r / dish.ribs;
-  const long double rimR = dish.diameterM * 500;
-  const long double rimArc = 2 * kPi * rimR / dish.ribs;
-  const long double half = kPi / dish.ribs;
+  const Extended r = dish.hubDiameterM * 500;
+  const Extended hubArc = 2 * kPi * r / dish.ribs;
+  const Extended rimR = dish.diameterM * 500;
+  const Extended rimArc = 2 * kPi * rimR / dish.ribs;
+  const Extended half = kPi / dish.ribs;
   const bool in = dish.inches;
   const std::string lines[] = {
       "rib spacing on the hub " + Length(hubArc, in) + " along the circle",
-      "(" + Length(2 * r * std::sin(half), in) + " straight)",
+      "(" + Length(2 * r * Sin(half), in) + " straight)",
       "rib spacing on the rim " + Length(rimArc, in) + " along the rim",
-      "(" + Length(2 * rimR * std::sin(half), in) + " straight)",
+      "(" + Length(2 * rimR * Sin(half), in) + " straight)",
   };
   d.Label({0, 3.5L}, "Hub disc, diameter " + Length(2 * r, in), 3.5L, Align::Start, 0, true);
   d.Label({0, 9},
           std::to_string(dish.ribs) + " ribs, marks every " + Mm(360.0L / dish.ribs) + " deg",
           3.0L);
-  long double y = 9;
+  Extended y = 9;
   for (const std::string& line : lines) d.Label({0, y += 4.5L}, line, 3.0L);
   const Point c{r + 5, y + 8 + r};
   d.Add(Path{{c.x + r, c.y}, {ArcTo{c, r, 0, 360}}, true, kCut, "hub-disc"});
   d.Line({c.x - 5, c.y}, {c.x + 5, c.y}, kThin);
   d.Line({c.x, c.y - 5}, {c.x, c.y + 5}, kThin);
-  const long double mark = std::min(8.0L, r / 2);
+  const Extended mark = std::min<Extended>(8.0L, r / 2);
   for (int k = 0; k < dish.ribs; ++k) {
-    const long double deg = -90 + 360.0L * k / dish.ribs;
+    const Extended deg = -90 + 360.0L * k / dish.ribs;
     d.Line(OnCircle(c, r - mark, deg), OnCircle(c, r + 5, deg), kThin);
   }
   return d;
 }
 
 // The label of a curve point below the base line, reading upwards.
-std::string PointLabel(const DishTemplateInput& dish, long double x, long double h) {
+std::string PointLabel(const DishTemplateInput& dish, Extended x, Extended h) {
   if (!dish.inches) return "x " + Radius(x) + "  h " + Mm(h);
   return "x " + Radius(x) + " (" + SixteenthsText(x) + ")  h " + Mm(h) + " (" + SixteenthsText(h) +
          ")";
@@ -74,20 +75,23 @@ std::string PointLabel(const DishTemplateInput& dish, long double x, long double
 }  // namespace
 
 DishTemplateInput DishTemplateInputOf(const DishDesign& dish) {
-  return {ToLongDouble(dish.frequencyGhz),   ToLongDouble(dish.diameterM),
-          ToLongDouble(dish.focalDistanceM), ToLongDouble(dish.depthMm),
-          ToLongDouble(dish.stepMm),         dish.hub ? ToLongDouble(dish.hub->diameterM) : 0,
+  return {dish.frequencyGhz,
+          dish.diameterM,
+          dish.focalDistanceM,
+          dish.depthMm,
+          dish.stepMm,
+          dish.hub ? dish.hub->diameterM : 0,
           dish.ribs ? dish.ribs->count : 0};
 }
 
-std::vector<long double> CurvePointRadii(const DishTemplateInput& dish) {
-  const long double rim = dish.diameterM * 500;
-  const long double hub = dish.hubDiameterM * 500;
-  std::vector<long double> radii;
+std::vector<Extended> CurvePointRadii(const DishTemplateInput& dish) {
+  const Extended rim = dish.diameterM * 500;
+  const Extended hub = dish.hubDiameterM * 500;
+  std::vector<Extended> radii;
   if (hub > 0) radii.push_back(hub);
   // The table's radii lie 0.001 mm past each whole step, so a step that ends exactly on
   // the rim still counts as inside it.
-  for (long double x = 0; x + 0.001L <= rim && dish.stepMm > 0; x += dish.stepMm) {
+  for (Extended x = 0; x + 0.001L <= rim && dish.stepMm > 0; x += dish.stepMm) {
     if (hub <= 0 || x > hub) radii.push_back(x);
   }
   if (radii.empty() || radii.back() < rim) radii.push_back(rim);
@@ -99,13 +103,13 @@ Template DishTemplate(const DishTemplateInput& dish) {
   plan.inches = dish.inches;
   const bool in = dish.inches;
   Drawing d;
-  const long double focal = dish.focalM * 1000;
-  const long double rim = dish.diameterM * 500;
-  const long double hub = dish.hubDiameterM * 500;
-  const auto height = [&](long double x) { return x * x / (4 * focal); };
-  const long double depth = height(rim);
+  const Extended focal = dish.focalM * 1000;
+  const Extended rim = dish.diameterM * 500;
+  const Extended hub = dish.hubDiameterM * 500;
+  const auto height = [&](Extended x) { return x * x / (4 * focal); };
+  const Extended depth = height(rim);
   // Sheet coordinates: the vertex at (0, 0), x along V X, heights upwards (negative y).
-  const auto at = [&](long double x, long double h) { return Point{x, -h}; };
+  const auto at = [&](Extended x, Extended h) { return Point{x, -h}; };
 
   // The base line V X (the tangent at the vertex), the rim line R R, the axis.
   d.Line(at(-10, 0), at(rim + 10, 0), kCut);
@@ -115,10 +119,10 @@ Template DishTemplate(const DishTemplateInput& dish) {
   d.Label(at(rim + 11.5L, depth - 1.2L), "R", 3.5L, Align::Start, 0, true);
   d.Label(at(rim - 2, depth + 2), "rim line R R, depth " + Length(dish.depthMm, in), 3.0L,
           Align::End);
-  const long double axisTop = std::max(depth, focal <= depth + 8 ? focal : 0.0L) + 14;
+  const Extended axisTop = std::max(depth, focal <= depth + 8 ? focal : 0.0L) + 14;
   d.Line(at(0, 0), at(0, axisTop), kConstruction);
   // Left of the axis, half way up the dish, clear of the focus and the arrow.
-  d.Label(at(-2, std::max(depth / 2, 10.0L)), "axis", 3.0L, Align::Middle, -90);
+  d.Label(at(-2, std::max<Extended>(depth / 2, 10.0L)), "axis", 3.0L, Align::Middle, -90);
   if (focal <= depth + 8) {
     const Point f = at(0, focal);
     d.Add(Path{{f.x + 2.5L, f.y}, {ArcTo{f, 2.5L, 0, 360}}, true, kThin, "focus"});
@@ -132,11 +136,11 @@ Template DishTemplate(const DishTemplateInput& dish) {
   }
 
   // The rib: the curve from the hub's edge (or the vertex) to the rim, closed by the rim.
-  const long double from = hub;
+  const Extended from = hub;
   std::vector<Point> curve;
-  const int pieces = std::max(8, static_cast<int>(std::ceil((rim - from) / 1.0L)));
+  const int pieces = std::max(8, static_cast<int>(Ceil((rim - from) / 1.0L)));
   for (int i = 0; i <= pieces; ++i) {
-    const long double x = from + (rim - from) * i / pieces;
+    const Extended x = from + (rim - from) * i / pieces;
     curve.push_back(at(x, height(x)));
   }
   d.Polyline(curve, kCurve, "profile-curve");
@@ -147,13 +151,13 @@ Template DishTemplate(const DishTemplateInput& dish) {
   // and the height written below the base line, reading upwards; where the points lie
   // closer than a label is tall, only every label that keeps clear of the last one (the
   // rim's always).
-  const std::vector<long double> radii = CurvePointRadii(dish);
-  const long double labelRoom = 3.0L * (0.8L + 0.25L) + 0.6L;
-  long double lastLabel = -1e9L;
-  for (long double x : radii) {
-    const long double h = height(x);
-    const long double slope = x / (2 * focal);
-    const long double n = std::sqrt(1 + slope * slope);
+  const std::vector<Extended> radii = CurvePointRadii(dish);
+  const Extended labelRoom = 3.0L * (0.8L + 0.25L) + 0.6L;
+  Extended lastLabel = -1e9L;
+  for (Extended x : radii) {
+    const Extended h = height(x);
+    const Extended slope = x / (2 * focal);
+    const Extended n = Sqrt(1 + slope * slope);
     const Point p = at(x, h);
     // The normal to the curve, 2.5 mm each side.
     const Point off{-slope / n * 2.5L, -1 / n * 2.5L};
@@ -172,7 +176,7 @@ Template DishTemplate(const DishTemplateInput& dish) {
     plan.parts.push_back({"hub disc", HubDisc(dish), {0, ribBounds.Height() + 12}});
   }
 
-  const long double ribLength = ArcFromVertex(dish, rim) - ArcFromVertex(dish, hub);
+  const Extended ribLength = ArcFromVertex(dish, rim) - ArcFromVertex(dish, hub);
   // Short lines, so that the block finds room beside the axis on the first page.
   plan.title = {
       std::string("tarvone ") + TARVONE_VERSION + ": dish rib template, 1:1",

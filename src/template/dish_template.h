@@ -10,14 +10,14 @@
 namespace tarvone::templates {
 
 struct DishTemplateInput {
-  long double frequencyGhz = 0;
-  long double diameterM = 0;
-  long double focalM = 0;
-  long double depthMm = 0;       // as the calculation gives it
-  long double stepMm = 0;        // V X step of the curve table
-  long double hubDiameterM = 0;  // 0: no hub
-  int ribs = 0;                  // 0: not given
-  bool inches = false;           // labels and rulers in inches too
+  Extended frequencyGhz = 0;
+  Extended diameterM = 0;
+  Extended focalM = 0;
+  Extended depthMm = 0;       // as the calculation gives it
+  Extended stepMm = 0;        // V X step of the curve table
+  Extended hubDiameterM = 0;  // 0: no hub
+  int ribs = 0;               // 0: not given
+  bool inches = false;        // labels and rulers in inches too
 };
 
 // The drawing's inputs from a designed dish, with its hub and ribs when it has them.
@@ -25,7 +25,7 @@ DishTemplateInput DishTemplateInputOf(const DishDesign& dish);
 
 // Radii along V X of the curve-table points, in mm: every step from the vertex, then the
 // rim; from the hub's edge on when there is a hub (the edge itself first).
-std::vector<long double> CurvePointRadii(const DishTemplateInput& dish);
+std::vector<Extended> CurvePointRadii(const DishTemplateInput& dish);
 
 Template DishTemplate(const DishTemplateInput& dish);
 

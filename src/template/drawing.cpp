@@ -6,18 +6,19 @@
 
 #include "entry/format_value.h"
 #include "entry/inch_text.h"
+#include "numeric/extended_math.h"
 
 namespace tarvone::templates {
 
 namespace {
 
-constexpr long double kDegree = std::numbers::pi_v<long double> / 180.0L;
+constexpr Extended kDegree = kPiExtended / 180.0L;
 
 // DejaVu Sans averages a little over half an em per character; 0.62 em keeps estimates
 // on the safe side for digits and capitals. Its bold is wider: "100 mm x 100 mm" takes
 // 0.67 em a character.
-constexpr long double kAdvancePerEm = 0.62L;
-constexpr long double kBoldAdvancePerEm = 0.72L;
+constexpr Extended kAdvancePerEm = 0.62L;
+constexpr Extended kBoldAdvancePerEm = 0.72L;
 
 // Arcs are followed in steps of at most 2 degrees when bounds or crossings are needed.
 template <typename Visit>
@@ -30,12 +31,11 @@ void ForEachSegment(const Path& path, Visit visit) {
       continue;
     }
     const auto& arc = std::get<ArcTo>(piece);
-    const int steps =
-        std::max(1, static_cast<int>(std::ceil(std::fabs(arc.toDeg - arc.fromDeg) / 2.0L)));
+    const int steps = std::max(1, static_cast<int>(Ceil(Fabs(arc.toDeg - arc.fromDeg) / 2.0L)));
     Point previous = OnCircle(arc.centre, arc.radius, arc.fromDeg);
     visit(at, previous);
     for (int i = 1; i <= steps; ++i) {
-      const long double deg = arc.fromDeg + (arc.toDeg - arc.fromDeg) * i / steps;
+      const Extended deg = arc.fromDeg + (arc.toDeg - arc.fromDeg) * i / steps;
       const Point next = OnCircle(arc.centre, arc.radius, deg);
       visit(previous, next);
       previous = next;
@@ -56,10 +56,10 @@ Box TextBounds(const Text& text) {
 }
 
 // The extent of the corners along an axis.
-std::pair<long double, long double> Projected(const Point* points, int count, Point axis) {
-  long double low = points[0].x * axis.x + points[0].y * axis.y, high = low;
+std::pair<Extended, Extended> Projected(const Point* points, int count, Point axis) {
+  Extended low = points[0].x * axis.x + points[0].y * axis.y, high = low;
   for (int i = 1; i < count; ++i) {
-    const long double v = points[i].x * axis.x + points[i].y * axis.y;
+    const Extended v = points[i].x * axis.x + points[i].y * axis.y;
     low = std::min(low, v);
     high = std::max(high, v);
   }
@@ -95,15 +95,15 @@ Quad TextQuad(const Text& text) {
   // count characters, not UTF-8 bytes
   std::size_t characters = 0;
   for (unsigned char c : text.text) characters += (c & 0xC0) != 0x80;
-  const long double width = (text.bold ? kBoldAdvancePerEm : kAdvancePerEm) * text.size *
-                            static_cast<long double>(characters);
-  long double start = 0;
+  const Extended width = (text.bold ? kBoldAdvancePerEm : kAdvancePerEm) * text.size *
+                         static_cast<Extended>(characters);
+  Extended start = 0;
   if (text.align == Align::Middle) start = -width / 2;
   if (text.align == Align::End) start = -width;
   // Along the baseline from start to start + width, from a descent below to an ascent above.
-  const long double ascent = text.size * 0.8L, descent = text.size * 0.25L;
-  const long double c = std::cos(text.rotateDeg * kDegree), s = std::sin(text.rotateDeg * kDegree);
-  const auto at = [&](long double u, long double v) {
+  const Extended ascent = text.size * 0.8L, descent = text.size * 0.25L;
+  const Extended c = Cos(text.rotateDeg * kDegree), s = Sin(text.rotateDeg * kDegree);
+  const auto at = [&](Extended u, Extended v) {
     return Point{text.at.x + u * c - v * s, text.at.y + u * s + v * c};
   };
   return {{at(start, descent), at(start + width, descent), at(start + width, -ascent),
@@ -192,8 +192,13 @@ Box Union(const Box& a, const Box& b) {
           std::max(a.bottom, b.bottom)};
 }
 
-Point OnCircle(Point centre, long double radius, long double deg) {
-  return {centre.x + radius * std::cos(deg * kDegree), centre.y + radius * std::sin(deg * kDegree)};
+Extended Distance(Point a, Point b) {
+  const Extended dx = b.x - a.x, dy = b.y - a.y;
+  return Sqrt(dx * dx + dy * dy);
+}
+
+Point OnCircle(Point centre, Extended radius, Extended deg) {
+  return {centre.x + radius * Cos(deg * kDegree), centre.y + radius * Sin(deg * kDegree)};
 }
 
 void Drawing::Line(Point a, Point b, Stroke stroke) {
@@ -207,12 +212,12 @@ void Drawing::Polyline(const std::vector<Point>& points, Stroke stroke, std::str
   Add(std::move(path));
 }
 
-void Drawing::Label(Point at, std::string text, long double size, Align align,
-                    long double rotateDeg, bool bold) {
+void Drawing::Label(Point at, std::string text, Extended size, Align align, Extended rotateDeg,
+                    bool bold) {
   Add(Text{at, std::move(text), size, align, rotateDeg, bold});
 }
 
-void Drawing::Append(const Drawing& other, long double dx, long double dy, long double scale) {
+void Drawing::Append(const Drawing& other, Extended dx, Extended dy, Extended scale) {
   const auto move = [&](Point p) { return Point{p.x * scale + dx, p.y * scale + dy}; };
   for (Shape shape : other.shapes) {
     if (auto* path = std::get_if<Path>(&shape)) {
@@ -259,9 +264,9 @@ Box BoundsOf(const Drawing& drawing) {
 std::vector<Box> InkBoxes(const Drawing& drawing, bool withConstruction) {
   const auto construction = [](const Stroke& stroke) { return stroke.ink == Ink::Grey; };
   std::vector<Box> boxes;
-  const auto addSegment = [&](Point a, Point b, long double halfWidth) {
-    const long double length = std::hypot(b.x - a.x, b.y - a.y);
-    const int pieces = std::max(1, static_cast<int>(std::ceil(length / 5.0L)));
+  const auto addSegment = [&](Point a, Point b, Extended halfWidth) {
+    const Extended length = Distance(a, b);
+    const int pieces = std::max(1, static_cast<int>(Ceil(length / 5.0L)));
     for (int i = 0; i < pieces; ++i) {
       const Point p{a.x + (b.x - a.x) * i / pieces, a.y + (b.y - a.y) * i / pieces};
       const Point q{a.x + (b.x - a.x) * (i + 1) / pieces, a.y + (b.y - a.y) * (i + 1) / pieces};
@@ -292,11 +297,11 @@ std::vector<Box> InkBoxes(const Drawing& drawing, bool withConstruction) {
   return boxes;
 }
 
-std::string Mm(long double value) {
+std::string Mm(Extended value) {
   return FixedPointText(value, 0, 1);
 }
 
-std::string Length(long double mm, bool inches) {
+std::string Length(Extended mm, bool inches) {
   std::string text = Mm(mm) + " mm";
   if (inches) text += " (" + SixteenthsText(mm) + " in)";
   return text;

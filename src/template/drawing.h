@@ -7,24 +7,26 @@
 #include <variant>
 #include <vector>
 
+#include "numeric/extended.h"
+
 namespace tarvone::templates {
 
 struct Point {
-  long double x = 0;
-  long double y = 0;
+  Extended x = 0;
+  Extended y = 0;
 };
 
 struct Box {
-  long double left = 0;
-  long double top = 0;
-  long double right = 0;
-  long double bottom = 0;
-  long double Width() const { return right - left; }
-  long double Height() const { return bottom - top; }
+  Extended left = 0;
+  Extended top = 0;
+  Extended right = 0;
+  Extended bottom = 0;
+  Extended Width() const { return right - left; }
+  Extended Height() const { return bottom - top; }
   bool Overlaps(const Box& other) const {
     return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
   }
-  Box Grown(long double by) const { return {left - by, top - by, right + by, bottom + by}; }
+  Box Grown(Extended by) const { return {left - by, top - by, right + by, bottom + by}; }
 };
 Box Union(const Box& a, const Box& b);
 
@@ -33,7 +35,7 @@ Box Union(const Box& a, const Box& b);
 enum class Ink { Black, Grey, White, CalibrationTint };
 
 struct Stroke {
-  long double width = 0.25L;  // mm
+  Extended width = 0.25L;  // mm
   Ink ink = Ink::Black;
   bool dashed = false;  // 3 mm dashes, 2 mm gaps
 };
@@ -46,9 +48,9 @@ struct LineTo {
 };
 struct ArcTo {
   Point centre;
-  long double radius = 0;
-  long double fromDeg = 0;
-  long double toDeg = 0;
+  Extended radius = 0;
+  Extended fromDeg = 0;
+  Extended toDeg = 0;
 };
 using PathPiece = std::variant<LineTo, ArcTo>;
 
@@ -72,11 +74,11 @@ struct Rect {
 enum class Align { Start, Middle, End };
 
 struct Text {
-  Point at;                 // the baseline point that Align refers to
-  std::string text;         // UTF-8
-  long double size = 3.5L;  // mm, the font's em height
+  Point at;              // the baseline point that Align refers to
+  std::string text;      // UTF-8
+  Extended size = 3.5L;  // mm, the font's em height
   Align align = Align::Start;
-  long double rotateDeg = 0;  // about `at`; -90 reads upwards
+  Extended rotateDeg = 0;  // about `at`; -90 reads upwards
   bool bold = false;
 };
 
@@ -88,15 +90,17 @@ struct Drawing {
   void Add(Shape shape) { shapes.push_back(std::move(shape)); }
   void Line(Point a, Point b, Stroke stroke = {});
   void Polyline(const std::vector<Point>& points, Stroke stroke = {}, std::string id = {});
-  void Label(Point at, std::string text, long double size = 3.5L, Align align = Align::Start,
-             long double rotateDeg = 0, bool bold = false);
+  void Label(Point at, std::string text, Extended size = 3.5L, Align align = Align::Start,
+             Extended rotateDeg = 0, bool bold = false);
   // Everything of `other`, scaled about the origin and then moved by (dx, dy); line
   // widths stay as they are, so a reduced copy stays readable.
-  void Append(const Drawing& other, long double dx, long double dy, long double scale = 1);
+  void Append(const Drawing& other, Extended dx, Extended dy, Extended scale = 1);
 };
 
 // The point at angle `deg` on a circle.
-Point OnCircle(Point centre, long double radius, long double deg);
+Point OnCircle(Point centre, Extended radius, Extended deg);
+// How far apart two points are.
+Extended Distance(Point a, Point b);
 
 // Where a shape lies, text by an estimate of the font's advance (generous, for keeping
 // things apart, not for typesetting).
@@ -128,9 +132,9 @@ Drawing ClippedTo(const Drawing& drawing, const Box& box);
 std::vector<Box> InkBoxes(const Drawing& drawing, bool withConstruction = true);
 
 // Lengths for labels: one decimal, an exact half rounded away from zero.
-std::string Mm(long double value);
+std::string Mm(Extended value);
 // "123.4 mm", and with inches "123.4 mm (4 7/8 in)": the nearest sixteenth, as a builder's
 // rule reads.
-std::string Length(long double mm, bool inches);
+std::string Length(Extended mm, bool inches);
 
 }  // namespace tarvone::templates

@@ -6,13 +6,14 @@
 
 #include "entry/format_value.h"
 #include "entry/inch_text.h"
+#include "numeric/extended_math.h"
 
 namespace tarvone::templates {
 
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
-constexpr long double kGap = 15;  // between the patterns
+constexpr Extended kPi = kPiExtended;
+constexpr Extended kGap = 15;  // between the patterns
 
 const Stroke kCut{0.35L};
 const Stroke kThin{0.25L};
@@ -26,7 +27,7 @@ Drawing AtOrigin(const Drawing& part) {
   return moved;
 }
 
-void AddCross(Drawing& d, Point c, long double arm) {
+void AddCross(Drawing& d, Point c, Extended arm) {
   d.Line({c.x - arm, c.y}, {c.x + arm, c.y}, kThin);
   d.Line({c.x, c.y - arm}, {c.x, c.y + arm}, kThin);
 }
@@ -41,9 +42,9 @@ std::string MeanNote(const HornTemplateInput& horn) {
 }
 
 // A heading in bold over lines of measures, ending at y = 0.
-void AddHeading(Drawing& d, long double left, long double bottom, const std::string& heading,
+void AddHeading(Drawing& d, Extended left, Extended bottom, const std::string& heading,
                 const std::vector<std::string>& lines) {
-  long double y = bottom - 5.5L * static_cast<long double>(lines.size()) - 6.5L;
+  Extended y = bottom - 5.5L * static_cast<Extended>(lines.size()) - 6.5L;
   d.Label({left, y}, heading, 4.0L, Align::Start, 0, true);
   y += 1;
   for (const std::string& line : lines) d.Label({left, y += 5.5L}, line, 3.5L);
@@ -53,9 +54,9 @@ Drawing TaperPart(const HornTemplateInput& horn, const TaperPattern& taper) {
   Drawing d;
   const bool in = horn.inches;
   const Point c{0, 0};
-  const long double r1 = taper.innerRadius, r2 = taper.outerRadius;
+  const Extended r1 = taper.innerRadius, r2 = taper.outerRadius;
   // Symmetric about the downward direction (90 degrees).
-  const long double a0 = 90 - taper.angleDeg / 2, a1 = 90 + taper.angleDeg / 2;
+  const Extended a0 = 90 - taper.angleDeg / 2, a1 = 90 + taper.angleDeg / 2;
   d.Add(Path{OnCircle(c, r2, a0),
              {ArcTo{c, r2, a0, a1}, LineTo{OnCircle(c, r1, a1)}, ArcTo{c, r1, a1, a0}},
              true,
@@ -73,12 +74,12 @@ Drawing TaperPart(const HornTemplateInput& horn, const TaperPattern& taper) {
   }
   AddCross(d, c, 5);
   // Above the centre, clear of the sector where it reaches above it (more than 180 deg).
-  const long double above =
-      taper.angleDeg > 180 ? r2 * std::sin((taper.angleDeg - 180) / 2 * kPi / 180) : 0;
+  const Extended above =
+      taper.angleDeg > 180 ? r2 * Sin((taper.angleDeg - 180) / 2 * kPi / 180) : 0;
   d.Label({c.x + 3, c.y - above - 2}, "centre of both arcs", 3.0L);
   // Each radius along its own arc, square to the sector's middle: the inner one just
   // outside the inner arc, on the sheet, the outer one just outside the outer arc.
-  const long double size = 3.0L, ascent = size * 0.8L;
+  const Extended size = 3.0L, ascent = size * 0.8L;
   d.Label(OnCircle(c, r1 + 1 + ascent, 90), "radius " + Length(r1, in), size, Align::Middle);
   d.Label(OnCircle(c, r2 + 1 + ascent, 90), "radius " + Length(r2, in), size, Align::Middle);
   const Box b = BoundsOf(d);
@@ -94,12 +95,12 @@ Drawing TaperPart(const HornTemplateInput& horn, const TaperPattern& taper) {
 // A cylinder of the given diameter and length as a rectangle, circumference across, with
 // the seam allowance along its right side; the ends named outside it.
 Drawing CylinderPart(const HornTemplateInput& horn, const std::string& name, const std::string& id,
-                     long double diameter, long double length, const char* topEnd,
-                     const char* bottomEnd, bool probe) {
+                     Extended diameter, Extended length, const char* topEnd, const char* bottomEnd,
+                     bool probe) {
   Drawing d;
   const bool in = horn.inches;
-  const long double mean = diameter + horn.sheetMm;
-  const long double around = kPi * mean;
+  const Extended mean = diameter + horn.sheetMm;
+  const Extended around = kPi * mean;
   d.Add(Rect{{0, 0, around, length}, kCut, false, {}, true, id});
   if (horn.seamMm > 0) {
     d.Add(Path{{around, 0},
@@ -132,30 +133,29 @@ Drawing CylinderPart(const HornTemplateInput& horn, const std::string& name, con
 
 }  // namespace
 
-HornTemplateInput HornTemplateInputOf(const HornDesign& design, long double sheetMm,
-                                      long double seamMm) {
+HornTemplateInput HornTemplateInputOf(const HornDesign& design, Extended sheetMm, Extended seamMm) {
   HornTemplateInput horn;
-  horn.frequencyGhz = ToLongDouble(design.frequencyGhz);
+  horn.frequencyGhz = design.frequencyGhz;
   horn.scaled = design.scaled;
-  horn.fd = ToLongDouble(design.fdRatio);
-  horn.angleDeg = ToLongDouble(design.angleDeg);
-  horn.diameterBMm = ToLongDouble(design.diameterBMm);
-  horn.lengthBMm = ToLongDouble(design.lengthBMm);
-  horn.diameterAMm = ToLongDouble(design.diameterAMm);
-  horn.lengthAMm = ToLongDouble(design.lengthAMm);
-  horn.probeLengthMm = ToLongDouble(design.probeLengthMm);
-  horn.probePositionMm = ToLongDouble(design.probePositionMm);
+  horn.fd = design.fdRatio;
+  horn.angleDeg = design.angleDeg;
+  horn.diameterBMm = design.diameterBMm;
+  horn.lengthBMm = design.lengthBMm;
+  horn.diameterAMm = design.diameterAMm;
+  horn.lengthAMm = design.lengthAMm;
+  horn.probeLengthMm = design.probeLengthMm;
+  horn.probePositionMm = design.probePositionMm;
   horn.sheetMm = sheetMm;
   horn.seamMm = seamMm;
   return horn;
 }
 
 TaperPattern TaperOf(const HornTemplateInput& horn) {
-  const long double a = horn.angleDeg * kPi / 180;
-  const long double inner = horn.diameterAMm + horn.sheetMm;
-  const long double outer = horn.diameterBMm + horn.sheetMm;
-  return {inner / 2 / std::sin(a), outer / 2 / std::sin(a), 360 * std::sin(a),
-          (horn.diameterBMm - horn.diameterAMm) / 2 / std::tan(a)};
+  const Extended a = horn.angleDeg * kPi / 180;
+  const Extended inner = horn.diameterAMm + horn.sheetMm;
+  const Extended outer = horn.diameterBMm + horn.sheetMm;
+  return {inner / 2 / Sin(a), outer / 2 / Sin(a), 360 * Sin(a),
+          (horn.diameterBMm - horn.diameterAMm) / 2 / Tan(a)};
 }
 
 Template HornTemplate(const HornTemplateInput& horn) {
@@ -174,9 +174,9 @@ Template HornTemplate(const HornTemplateInput& horn) {
        {}},
   };
   // On one sheet the parts one under another, the sector to the right.
-  long double widest = 0;
+  Extended widest = 0;
   for (const Part& part : plan.parts) widest = std::max(widest, BoundsOf(part.drawing).Width());
-  long double top = 0;
+  Extended top = 0;
   for (Part& part : plan.parts) {
     const Box b = BoundsOf(part.drawing);
     part.at = {&part == &plan.parts[0] ? widest - b.Width() : 0, top};

@@ -13,15 +13,15 @@ namespace tarvone::templates {
 
 struct Layer {
   std::shared_ptr<const Drawing> drawing;
-  long double dx = 0;  // sheet point = drawing point + (dx, dy)
-  long double dy = 0;
+  Extended dx = 0;  // sheet point = drawing point + (dx, dy)
+  Extended dy = 0;
   std::optional<Box> clip;
   std::string part;  // the part it shows, as the template names it; empty: the furniture
 };
 
 struct Sheet {
-  long double width = 0;
-  long double height = 0;
+  Extended width = 0;
+  Extended height = 0;
   std::vector<Layer> layers;
   Box area;               // where the parts go
   std::vector<Box> band;  // kept for the furniture: no part's ink enters these

@@ -9,9 +9,9 @@ namespace tarvone::templates {
 namespace {
 
 // Line spacing of text blocks, as a multiple of the font size.
-constexpr long double kLineSpacing = 1.45L;
+constexpr Extended kLineSpacing = 1.45L;
 
-long double EstimatedWidth(const std::string& text, long double size, bool bold = false) {
+Extended EstimatedWidth(const std::string& text, Extended size, bool bold = false) {
   return BoundsOf(Text{{0, 0}, text, size, Align::Start, 0, bold}).Width();
 }
 
@@ -23,25 +23,25 @@ Block CalibrationBlock(bool inches) {
   const Stroke ruler{0.25L};
   // The square from (10, top); the millimetre rulers 2 mm off its left and bottom sides,
   // the inch rulers (with inches) 2 mm off its top and right sides.
-  const long double left = 10, top = inches ? 11.5L : 1.5L, side = kCalibrationSide;
-  const long double right = left + side, bottom = top + side;
+  const Extended left = 10, top = inches ? 11.5L : 1.5L, side = kCalibrationSide;
+  const Extended right = left + side, bottom = top + side;
   d.Add(Rect{{left, top, right, bottom},
              Stroke{0.3L},
              true,
              Ink::CalibrationTint,
              true,
              "calibration-square"});
-  const long double middle = left + side / 2;
+  const Extended middle = left + side / 2;
   d.Label({middle, top + 40}, "100 mm x 100 mm", 5.0L, Align::Middle, 0, true);
   const char* words[] = {"Before cutting, measure this square", "and the rulers. If they are not",
                          "100 mm, print again at actual size", "(100 %, no fit to page)."};
   for (int i = 0; i < 4; ++i) d.Label({middle, top + 52 + 5.5L * i}, words[i], 3.2L, Align::Middle);
-  const long double rulerY = bottom + 2;
-  const long double rulerX = left - 2;
+  const Extended rulerY = bottom + 2;
+  const Extended rulerX = left - 2;
   d.Line({left, rulerY}, {right, rulerY}, ruler);
   d.Line({rulerX, top}, {rulerX, bottom}, ruler);
   for (int k = 0; k <= 10; ++k) {
-    const long double tick = k % 5 == 0 ? 4.5L : 2.5L;
+    const Extended tick = k % 5 == 0 ? 4.5L : 2.5L;
     const std::string mark = std::to_string(k * 10);
     d.Line({left + 10 * k, rulerY}, {left + 10 * k, rulerY + tick}, ruler);
     d.Label({left + 10 * k, rulerY + 8}, mark, 2.5L, Align::Middle);
@@ -51,14 +51,14 @@ Block CalibrationBlock(bool inches) {
   block.width = right + 3;  // the last mark, "100", is centred on its tick
   block.height = rulerY + 8.7L;
   if (inches) {
-    const long double inch = 25.4L;
-    const long double rulerTop = top - 2, rulerRight = right + 2;
+    const Extended inch = 25.4L;
+    const Extended rulerTop = top - 2, rulerRight = right + 2;
     d.Line({left, rulerTop}, {left + 3 * inch, rulerTop}, ruler);
     d.Line({rulerRight, top}, {rulerRight, top + 3 * inch}, ruler);
     for (int k = 0; k <= 24; ++k) {
       // Eighths: the whole inch longest, then the half, the quarters, the eighths.
-      const long double tick = k % 8 == 0 ? 4.5L : k % 4 == 0 ? 3.5L : k % 2 == 0 ? 2.5L : 1.5L;
-      const long double at = inch * k / 8;
+      const Extended tick = k % 8 == 0 ? 4.5L : k % 4 == 0 ? 3.5L : k % 2 == 0 ? 2.5L : 1.5L;
+      const Extended at = inch * k / 8;
       d.Line({left + at, rulerTop}, {left + at, rulerTop - tick}, ruler);
       d.Line({rulerRight, top + at}, {rulerRight + tick, top + at}, ruler);
       if (k % 8 != 0) continue;
@@ -71,11 +71,11 @@ Block CalibrationBlock(bool inches) {
   return block;
 }
 
-Block TextLines(const std::vector<std::string>& lines, long double width) {
+Block TextLines(const std::vector<std::string>& lines, Extended width) {
   Block block;
-  long double y = 0;
+  Extended y = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    long double size = i == 0 ? 4.0L : 3.2L;
+    Extended size = i == 0 ? 4.0L : 3.2L;
     while (size > 2.5L && EstimatedWidth(lines[i], size, i == 0) > width) size -= 0.1L;
     y += size * (i == 0 ? 1.0L : kLineSpacing);
     block.drawing.Label({0, y}, lines[i], size, Align::Start, 0, i == 0);
@@ -87,10 +87,10 @@ Block TextLines(const std::vector<std::string>& lines, long double width) {
 
 Block TitleBlock(const std::vector<std::string>& lines) {
   Block block;
-  const long double pad = 3, heading = 4.0L, body = 3.5L;
-  long double width = 0, y = pad;
+  const Extended pad = 3, heading = 4.0L, body = 3.5L;
+  Extended width = 0, y = pad;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const long double size = i == 0 ? heading : body;
+    const Extended size = i == 0 ? heading : body;
     y += size * (i == 0 ? 1.0L : kLineSpacing);
     block.drawing.Label({pad, y}, lines[i], size, Align::Start, 0, i == 0);
     width = std::max(width, EstimatedWidth(lines[i], size, i == 0));
@@ -128,7 +128,7 @@ Drawing Outline(const Drawing& part) {
 // cells (in drawing millimetres from the group's top left) with their page numbers.
 struct MapGroup {
   Drawing outline;
-  long double width = 0, height = 0;
+  Extended width = 0, height = 0;
   std::vector<std::pair<Box, int>> cells;
 };
 
@@ -165,13 +165,13 @@ std::vector<MapGroup> MapGroups(const Template& plan, const PageLayout& layout) 
     group.outline.Append(Outline(plan.parts[layout.grids[g].part].drawing), -first.left,
                          -first.top);
     // Cells split the overlaps down the middle, so each page has one cell.
-    const auto cellEdge = [&](int index, int count, long double step) {
+    const auto cellEdge = [&](int index, int count, Extended step) -> Extended {
       if (index == 0) return 0.0L;
       if (index == count) return (count - 1) * step + (step + kPageOverlap);
       return index * step + kPageOverlap / 2;
     };
-    const long double stepX = grid.tileWidth - kPageOverlap;
-    const long double stepY = grid.tileHeight - kPageOverlap;
+    const Extended stepX = grid.tileWidth - kPageOverlap;
+    const Extended stepY = grid.tileHeight - kPageOverlap;
     for (int r = 0; r < grid.rows; ++r) {
       for (int c = 0; c < grid.columns; ++c) {
         group.cells.push_back(
@@ -187,30 +187,29 @@ std::vector<MapGroup> MapGroups(const Template& plan, const PageLayout& layout) 
 
 }  // namespace
 
-Block AssemblyMap(const Template& plan, const PageLayout& layout, long double width,
-                  long double height) {
+Block AssemblyMap(const Template& plan, const PageLayout& layout, Extended width, Extended height) {
   Block block;
   const char* heading = "How the pages go together";
-  const long double headingSize =
-      std::min(3.5L, 3.5L * width / EstimatedWidth(heading, 3.5L, true));
+  const Extended headingSize =
+      std::min<Extended>(3.5L, 3.5L * width / EstimatedWidth(heading, 3.5L, true));
   block.drawing.Label({0, headingSize}, heading, headingSize, Align::Start, 0, true);
-  const long double top = headingSize + 3, gap = 3;
+  const Extended top = headingSize + 3, gap = 3;
   const std::vector<MapGroup> groups = MapGroups(plan, layout);
   // In a row or in a column, whichever draws them larger.
-  long double sumWidth = 0, sumHeight = 0, mostWidth = 0, mostHeight = 0;
+  Extended sumWidth = 0, sumHeight = 0, mostWidth = 0, mostHeight = 0;
   for (const MapGroup& g : groups) {
     sumWidth += g.width;
     sumHeight += g.height;
     mostWidth = std::max(mostWidth, g.width);
     mostHeight = std::max(mostHeight, g.height);
   }
-  const long double gaps = gap * static_cast<long double>(groups.size() - 1);
-  const long double room = height - top;
-  const long double rowScale = std::min((width - gaps) / sumWidth, room / mostHeight);
-  const long double columnScale = std::min(width / mostWidth, (room - gaps) / sumHeight);
+  const Extended gaps = gap * static_cast<Extended>(groups.size() - 1);
+  const Extended room = height - top;
+  const Extended rowScale = std::min((width - gaps) / sumWidth, room / mostHeight);
+  const Extended columnScale = std::min(width / mostWidth, (room - gaps) / sumHeight);
   const bool inRow = rowScale >= columnScale;
-  const long double scale = std::max(rowScale, columnScale);
-  long double x = 0, y = top;
+  const Extended scale = std::max(rowScale, columnScale);
+  Extended x = 0, y = top;
   const Stroke cellStroke{0.25L, Ink::Grey};
   for (const MapGroup& g : groups) {
     block.drawing.Append(g.outline, x, y, scale);
@@ -219,8 +218,8 @@ Block AssemblyMap(const Template& plan, const PageLayout& layout, long double wi
                   y + cell.bottom * scale};
       block.drawing.Add(Rect{c, cellStroke, false, {}, true, {}});
       const std::string number = std::to_string(page);
-      long double size = std::clamp(c.Height() * 0.45L, 2.0L, 5.0L);
-      size = std::min(size, 0.8L * c.Width() / (0.62L * static_cast<long double>(number.size())));
+      Extended size = std::clamp<Extended>(c.Height() * 0.45L, 2.0L, 5.0L);
+      size = std::min(size, 0.8L * c.Width() / (0.62L * static_cast<Extended>(number.size())));
       block.drawing.Label({(c.left + c.right) / 2, (c.top + c.bottom) / 2 + size * 0.35L}, number,
                           size, Align::Middle, 0, true);
     }

@@ -10,13 +10,13 @@
 
 namespace tarvone::templates {
 
-inline constexpr long double kCalibrationSide = 100.0L;
+inline constexpr Extended kCalibrationSide = 100.0L;
 
 // A block with its own size; its shapes start at (0, 0).
 struct Block {
   Drawing drawing;
-  long double width = 0;
-  long double height = 0;
+  Extended width = 0;
+  Extended height = 0;
 };
 
 // The 100 mm square (filled with the calibration tint, holding only its own words) and a
@@ -26,18 +26,17 @@ Block CalibrationBlock(bool inches);
 
 // Lines of text, the first bold, each made smaller (down to 2.5 mm) where it would be
 // wider than `width`.
-Block TextLines(const std::vector<std::string>& lines, long double width);
+Block TextLines(const std::vector<std::string>& lines, Extended width);
 
 // The design's title lines in a frame; the first line is the heading.
 Block TitleBlock(const std::vector<std::string>& lines);
 
 // How the pages go together, within `width` x `height` mm: each tiled part reduced with
 // its grid of pages, each page of whole parts reduced with them, every page numbered.
-Block AssemblyMap(const Template& plan, const PageLayout& layout, long double width,
-                  long double height);
+Block AssemblyMap(const Template& plan, const PageLayout& layout, Extended width, Extended height);
 
 // A cross with a small circle, where two neighbouring pages are laid over each other.
-inline constexpr long double kCrossArm = 4.0L;
+inline constexpr Extended kCrossArm = 4.0L;
 void AddCropCross(Drawing& drawing, Point centre);
 
 }  // namespace tarvone::templates

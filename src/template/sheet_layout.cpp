@@ -13,7 +13,7 @@ namespace tarvone::templates {
 namespace {
 
 // Between parts on a page, and between a part and the title block.
-constexpr long double kPartGap = 8.0L;
+constexpr Extended kPartGap = 8.0L;
 
 std::vector<std::string> TitleLines(const Template& plan, bool tiled) {
   std::vector<std::string> title = plan.title;
@@ -32,8 +32,8 @@ Block CalibrationOf(const Template& plan) {
 // The top left of the first place (top first, then left) in `area` where a `width` x
 // `height` box keeps the gap from every box on the page: at the area's corner, or beside
 // or below a box already there.
-std::optional<Point> SpotFor(const std::vector<Box>& taken, const Box& area, long double width,
-                             long double height) {
+std::optional<Point> SpotFor(const std::vector<Box>& taken, const Box& area, Extended width,
+                             Extended height) {
   std::vector<Point> candidates{{area.left, area.top}};
   for (const Box& b : taken) {
     candidates.push_back({b.right + kPartGap, b.top});
@@ -72,7 +72,7 @@ Box SpareOf(const PageFrame& frame, const Block& calibration) {
 }
 
 // The page heading's height, two lines at their full sizes.
-long double HeadingHeight() {
+Extended HeadingHeight() {
   return TextLines({"page", "x"}, 1000).height;
 }
 
@@ -87,16 +87,16 @@ bool RoomOnFirstTile(const Template& plan, PageLayout& layout) {
   const Box whole{centred.TileInDrawing(0, 0).left, centred.TileInDrawing(0, 0).top,
                   centred.TileInDrawing(centred.rows - 1, centred.columns - 1).right,
                   centred.TileInDrawing(centred.rows - 1, centred.columns - 1).bottom};
-  const long double spareX = whole.Width() - bounds.Width();
-  const long double spareY = whole.Height() - bounds.Height();
+  const Extended spareX = whole.Width() - bounds.Width();
+  const Extended spareY = whole.Height() - bounds.Height();
   const Box& area = layout.frame.area;
   const Box title = layout.title.Grown(kPartGap);
-  for (long double fx : {0.5L, 1.0L, 0.0L}) {
-    for (long double fy : {0.5L, 1.0L, 0.0L}) {
+  for (Extended fx : {0.5L, 1.0L, 0.0L}) {
+    for (Extended fy : {0.5L, 1.0L, 0.0L}) {
       TileGrid moved = centred;
       moved.origin = {bounds.left - spareX * fx, bounds.top - spareY * fy};
       const Box tile = moved.TileInDrawing(0, 0);
-      const long double dx = area.left - tile.left, dy = area.top - tile.top;
+      const Extended dx = area.left - tile.left, dy = area.top - tile.top;
       const Box near{title.left - dx, title.top - dy, title.right - dx, title.bottom - dy};
       const std::vector<Box> ink = InkBoxes(ClippedTo(part, near));
       if (std::none_of(ink.begin(), ink.end(), [&](const Box& b) { return b.Overlaps(near); })) {
@@ -151,7 +151,7 @@ PageLayout PackOn(const Template& plan, const PageFrame& frame, bool titleInArea
     std::vector<PageContent> pages(1);
     std::vector<std::vector<Box>> taken{onFirst};
     for (int i : whole) {
-      const long double w = bounds[i].Width(), h = bounds[i].Height();
+      const Extended w = bounds[i].Width(), h = bounds[i].Height();
       std::size_t p = 0;
       std::optional<Point> at;
       for (; p < pages.size() && !(at = SpotFor(taken[p], area, w, h)); ++p) {
@@ -214,7 +214,7 @@ std::string PageHeading(const Template& plan, const PageLayout& layout, std::siz
 // meets none of the part's ink (else none of its text), so that it covers nothing.
 std::vector<Point> CrossesOf(const Drawing& part, const TileGrid& grid) {
   std::vector<Point> crosses;
-  const long double half = kPageOverlap / 2;
+  const Extended half = kPageOverlap / 2;
   const auto freeOf = [](const std::vector<Box>& boxes, Point p) {
     const Box cross = Box{p.x, p.y, p.x, p.y}.Grown(kCrossArm + 1);
     return std::none_of(boxes.begin(), boxes.end(),
@@ -223,9 +223,9 @@ std::vector<Point> CrossesOf(const Drawing& part, const TileGrid& grid) {
   // Along a strip from `from` towards `to`: the first free place.
   const auto firstFree = [&](const std::vector<Box>& ink, const std::vector<Box>& text, Point from,
                              Point to) -> std::optional<Point> {
-    const long double length = std::hypot(to.x - from.x, to.y - from.y);
+    const Extended length = Distance(from, to);
     for (const auto* boxes : {&ink, &text}) {
-      for (long double s = 0; s <= length; s += 2.5L) {
+      for (Extended s = 0; s <= length; s += 2.5L) {
         const Point p{from.x + (to.x - from.x) * s / length, from.y + (to.y - from.y) * s / length};
         if (freeOf(*boxes, p)) return p;
       }
@@ -246,22 +246,22 @@ std::vector<Point> CrossesOf(const Drawing& part, const TileGrid& grid) {
     const auto a = firstFree(ink, text, from, to);
     const auto b = firstFree(ink, text, to, from);
     if (a) crosses.push_back(*a);
-    if (b && (!a || std::hypot(b->x - a->x, b->y - a->y) > 20)) crosses.push_back(*b);
+    if (b && (!a || Distance(*a, *b) > 20)) crosses.push_back(*b);
   };
   // 25 mm in from the ends of the strip: clear of the other overlaps, so that no cross lies
   // on three pages, and apart from the cross where four pages meet.
-  const long double end = 25;
+  const Extended end = 25;
   for (int r = 0; r < grid.rows; ++r) {
     for (int c = 0; c < grid.columns; ++c) {
       const Box tile = grid.TileInDrawing(r, c);
       const bool right = c + 1 < grid.columns, below = r + 1 < grid.rows;
       if (right) {
-        const long double x = tile.right - half;
+        const Extended x = tile.right - half;
         onStrip({tile.right - kPageOverlap, tile.top, tile.right, tile.bottom}, {x, tile.top + end},
                 {x, tile.bottom - end});
       }
       if (below) {
-        const long double y = tile.bottom - half;
+        const Extended y = tile.bottom - half;
         onStrip({tile.left, tile.bottom - kPageOverlap, tile.right, tile.bottom},
                 {tile.left + end, y}, {tile.right - end, y});
       }
@@ -339,7 +339,7 @@ std::vector<Sheet> PrintedPages(const Template& plan, Paper paper) {
     if (page.grid >= 0) {
       const TiledPart& tiled = layout.grids[page.grid];
       const Box tile = tiled.grid.TileInDrawing(page.row, page.column);
-      const long double dx = frame.area.left - tile.left, dy = frame.area.top - tile.top;
+      const Extended dx = frame.area.left - tile.left, dy = frame.area.top - tile.top;
       for (const Point& cross : crosses[page.grid]) {
         if (!tile.Grown(-kCrossArm).Overlaps({cross.x, cross.y, cross.x, cross.y})) continue;
         AddCropCross(*furniture, {cross.x + dx, cross.y + dy});
@@ -360,7 +360,7 @@ std::vector<Sheet> PrintedPages(const Template& plan, Paper paper) {
 }
 
 Sheet CutterSheet(const Template& plan) {
-  const long double border = 10;
+  const Extended border = 10;
   Box drawn{};
   bool first = true;
   for (const Part& part : plan.parts) {
@@ -369,12 +369,12 @@ Sheet CutterSheet(const Template& plan) {
     drawn = first ? at : Union(drawn, at);
     first = false;
   }
-  const long double dx = border - drawn.left, dy = border - drawn.top;
+  const Extended dx = border - drawn.left, dy = border - drawn.top;
   const Block title = TitleBlock(plan.title);
   const Block calibration = CalibrationOf(plan);
   // The title block and the square in a band of their own below the parts.
-  const long double bandTop = border + drawn.Height() + kPartGap;
-  const long double bandWidth = title.width + kPartGap + calibration.width;
+  const Extended bandTop = border + drawn.Height() + kPartGap;
+  const Extended bandWidth = title.width + kPartGap + calibration.width;
   Sheet sheet;
   sheet.width = std::max(drawn.Width(), bandWidth) + 2 * border;
   sheet.height = bandTop + std::max(title.height, calibration.height) + border;

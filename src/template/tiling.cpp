@@ -35,12 +35,12 @@ const char* NameOf(Paper paper) {
   return "a4";
 }
 
-int TilesAlong(long double length, long double printable) {
+int TilesAlong(Extended length, Extended printable) {
   if (length <= printable) return 1;
-  return 1 + static_cast<int>(std::ceil((length - printable) / (printable - kPageOverlap)));
+  return 1 + static_cast<int>(Ceil((length - printable) / (printable - kPageOverlap)));
 }
 
-PageFrame FrameOf(Paper paper, bool landscape, bool bandRight, long double bandDepth) {
+PageFrame FrameOf(Paper paper, bool landscape, bool bandRight, Extended bandDepth) {
   const PaperSize size = SizeOf(paper);
   PageFrame frame;
   frame.width = landscape ? size.height : size.width;
@@ -62,19 +62,19 @@ PageFrame FrameOf(Paper paper, bool landscape, bool bandRight, long double bandD
 }
 
 Box TileGrid::TileInDrawing(int row, int column) const {
-  const long double left = origin.x + column * (tileWidth - kPageOverlap);
-  const long double top = origin.y + row * (tileHeight - kPageOverlap);
+  const Extended left = origin.x + column * (tileWidth - kPageOverlap);
+  const Extended top = origin.y + row * (tileHeight - kPageOverlap);
   return {left, top, left + tileWidth, top + tileHeight};
 }
 
-TileGrid TileOver(const Box& bounds, long double tileWidth, long double tileHeight) {
+TileGrid TileOver(const Box& bounds, Extended tileWidth, Extended tileHeight) {
   TileGrid grid;
   grid.tileWidth = tileWidth;
   grid.tileHeight = tileHeight;
   grid.columns = TilesAlong(bounds.Width(), tileWidth);
   grid.rows = TilesAlong(bounds.Height(), tileHeight);
-  const long double coveredWidth = grid.columns * (tileWidth - kPageOverlap) + kPageOverlap;
-  const long double coveredHeight = grid.rows * (tileHeight - kPageOverlap) + kPageOverlap;
+  const Extended coveredWidth = grid.columns * (tileWidth - kPageOverlap) + kPageOverlap;
+  const Extended coveredHeight = grid.rows * (tileHeight - kPageOverlap) + kPageOverlap;
   grid.origin = {bounds.left - (coveredWidth - bounds.Width()) / 2,
                  bounds.top - (coveredHeight - bounds.Height()) / 2};
   return grid;

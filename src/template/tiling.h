@@ -13,40 +13,40 @@ namespace tarvone::templates {
 enum class Paper { A4, Letter, A3 };
 
 struct PaperSize {
-  long double width;  // portrait, mm
-  long double height;
+  Extended width;  // portrait, mm
+  Extended height;
 };
 PaperSize SizeOf(Paper paper);
 std::optional<Paper> PaperNamed(std::string_view name);  // "a4", "letter", "a3"
 const char* NameOf(Paper paper);
 
-inline constexpr long double kPageMargin = 10.0L;
-inline constexpr long double kPageOverlap = 10.0L;
+inline constexpr Extended kPageMargin = 10.0L;
+inline constexpr Extended kPageOverlap = 10.0L;
 
 // Pages needed along one direction: the first takes `printable` millimetres of the
 // drawing, each further one printable - overlap more.
-int TilesAlong(long double length, long double printable);
+int TilesAlong(Extended length, Extended printable);
 
 // Where things go on a page, in page millimetres: inside the 10 mm margins, the furniture
 // band (the calibration square, its rulers, the page's place, and on the first page the
 // map) along the bottom or the right, 4 mm clear of the area that holds the parts.
 struct PageFrame {
-  long double width = 0;  // as printed, after turning to landscape
-  long double height = 0;
+  Extended width = 0;  // as printed, after turning to landscape
+  Extended height = 0;
   bool landscape = false;
   bool bandRight = false;
   Box area;
   Box band;
 };
-inline constexpr long double kBandGap = 4.0L;
+inline constexpr Extended kBandGap = 4.0L;
 // `bandDepth`: how far the band reaches into the page from its side.
-PageFrame FrameOf(Paper paper, bool landscape, bool bandRight, long double bandDepth);
+PageFrame FrameOf(Paper paper, bool landscape, bool bandRight, Extended bandDepth);
 
 // A part larger than a page's area, over a grid of tiles the size of that area; the part
 // is centred on the whole grid.
 struct TileGrid {
-  long double tileWidth = 0;
-  long double tileHeight = 0;
+  Extended tileWidth = 0;
+  Extended tileHeight = 0;
   int rows = 1;
   int columns = 1;
   Point origin;  // the drawing point at the top left of the first tile
@@ -56,6 +56,6 @@ struct TileGrid {
   Box TileInDrawing(int row, int column) const;
 };
 
-TileGrid TileOver(const Box& bounds, long double tileWidth, long double tileHeight);
+TileGrid TileOver(const Box& bounds, Extended tileWidth, Extended tileHeight);
 
 }  // namespace tarvone::templates

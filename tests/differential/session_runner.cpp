@@ -7,7 +7,8 @@
 //   session_runner --text SEED N      session N's screen texts and files in full
 //   session_runner --keys SCRIPT      the same for a key script of one's own
 // Every fourth session calls the design library instead, on random dish, offset dish,
-// horn and mesh inputs, and is its results as the screens and results files show them.
+// horn and mesh inputs, and is its results as the screens and results files show them,
+// with the dish's and the horn's templates: the SVG sheet and the printed pages.
 // A session is made from SEED and its index alone, so any slice of a run can be replayed.
 #include <algorithm>
 #include <cerrno>
@@ -35,6 +36,11 @@
 #include "screen/screen_text.h"
 #include "shell/shell_state.h"
 #include "shell/startup.h"
+#include "template/dish_template.h"
+#include "template/horn_template.h"
+#include "template/json/pages_json.h"
+#include "template/sheet_layout.h"
+#include "template/svg/svg_writer.h"
 
 namespace {
 
@@ -300,6 +306,17 @@ Extended TypedExtended(SessionRandom& r) {
   return ReadExtended(text.find_first_of("0123456789") == std::string::npos ? "1" : text);
 }
 
+// A template as the page and the program draw it: the cutter's sheet in SVG and, for a
+// template of a few pages, its printed pages on the paper (a large one takes long on the
+// WebAssembly build and tiles the same way).
+std::string TemplateText(const templates::Template& plan, templates::Paper paper) {
+  std::string text = templates::SvgDocument(templates::CutterSheet(plan));
+  if (templates::LayOut(plan, paper).pages.size() <= 12) {
+    text += templates::PagesJson(templates::PrintedPages(plan, paper), {});
+  }
+  return text;
+}
+
 // The design library's results as shown: every number in the display form, the results
 // file's lines, the curve's rows, or the refusal's words.
 std::string DesignSession(std::uint64_t seed, std::uint64_t index) {
@@ -358,6 +375,10 @@ std::string DesignSession(std::uint64_t seed, std::uint64_t index) {
     const int hundredths = 52 + r.Below(40);
     dish.hornFdRatio = inRange(0, 2, hundredths);
   }
+  // Of every other design session, the dish's template or the horn's.
+  const bool inches = r.OneIn(3);
+  const auto paper = static_cast<templates::Paper>(r.Below(3));
+  const int drawn = r.Below(4);
   report(DesignDish(dish), [&](const DishDesign& d) {
     for (const Extended value :
          {d.focalDistanceM, d.fdRatio, d.depthM, d.stepMm, d.beamwidthDeg, d.gainDbi,
@@ -369,6 +390,10 @@ std::string DesignSession(std::uint64_t seed, std::uint64_t index) {
       text += FixedPointText(p.vx, 8, 0) + FixedPointText(p.vr, 8, 0) +
               FixedPointText(p.height, 8, 1) + FixedPointText(p.depth, 8, 1) + "\n";
     }
+    if (drawn != 0) return;
+    templates::DishTemplateInput input = templates::DishTemplateInputOf(d);
+    input.inches = inches;
+    text += TemplateText(templates::DishTemplate(input), paper);
   });
   OffsetInputs offset;
   offset.frequencyGhz = TypedExtended(r);
@@ -391,6 +416,10 @@ std::string DesignSession(std::uint64_t seed, std::uint64_t index) {
                                  h.probeLengthMm, h.probePositionMm}) {
       shown("horn", value);
     }
+    if (drawn != 1) return;
+    templates::HornTemplateInput input = templates::HornTemplateInputOf(h, 0.5L * (index % 3), 5);
+    input.inches = inches;
+    text += TemplateText(templates::HornTemplate(input), paper);
   });
   MeshInputs mesh;
   mesh.frequencyGhz = TypedExtended(r);

@@ -162,9 +162,7 @@ test('once the page is loaded, the PDF is made with the network off', async () =
 // height x^2 / 4f is 3.75, 33.75 and 93.75 mm, each an exact half, which the labels round
 // away from zero as the program does. The template's SVG from the page, where those labels
 // come from too, against the worked figures.
-test('a template label on an exact half rounds as the program\'s does',
-     { todo: 'the templates compute in the host\'s long double, the quadruple format on WebAssembly' },
-     async () => {
+test('a template label on an exact half rounds as the program\'s does', async () => {
        const context = await harness.browser.newContext({ acceptDownloads: true });
        const page = await openDesignPage(harness.origin, context);
        await fill(page, 'dish', [['frequency', '1.296'], ['diameter', '1.2'], ['shape', '0.45']]);

@@ -13,7 +13,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // JSON has no 80-bit numbers; a double keeps a length to far below a printer's dot.
-double D(long double value) {
+double D(Extended value) {
   return static_cast<double>(value);
 }
 

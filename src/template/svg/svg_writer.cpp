@@ -9,10 +9,8 @@ namespace tarvone::templates {
 
 namespace {
 
-std::string Number(long double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.4Lf", value);
-  std::string s = text;
+std::string Number(Extended value) {
+  std::string s = FixedFormText(value, 0, 4);
   while (!s.empty() && s.back() == '0') s.pop_back();
   if (!s.empty() && s.back() == '.') s.pop_back();
   if (s == "-0") s = "0";
@@ -54,10 +52,10 @@ std::string Escaped(const std::string& text) {
 // Appends pieces one by one rather than through chains of temporaries.
 struct Writer {
   std::string out;
-  long double dx = 0, dy = 0;
+  Extended dx = 0, dy = 0;
 
-  std::string X(long double x) const { return Number(x + dx); }
-  std::string Y(long double y) const { return Number(y + dy); }
+  std::string X(Extended x) const { return Number(x + dx); }
+  std::string Y(Extended y) const { return Number(y + dy); }
   std::string At(Point p) const { return X(p.x) + " " + Y(p.y); }
 
   void Attribute(const char* name, const std::string& value) {
@@ -89,8 +87,8 @@ struct Writer {
       const auto& arc = std::get<ArcTo>(piece);
       d += " L ";
       d += At(OnCircle(arc.centre, arc.radius, arc.fromDeg));
-      const long double sweep = arc.toDeg - arc.fromDeg;
-      const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / 90.0L)));
+      const Extended sweep = arc.toDeg - arc.fromDeg;
+      const int pieces = std::max(1, static_cast<int>(Ceil(Fabs(sweep) / 90.0L)));
       for (int i = 1; i <= pieces; ++i) {
         const Point end = OnCircle(arc.centre, arc.radius, arc.fromDeg + sweep * i / pieces);
         d += " A ";
