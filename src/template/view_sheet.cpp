@@ -1,5 +1,6 @@
 #include "template/view_sheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -39,39 +40,48 @@ bool Clear(const Drawing& drawing, const Text& text) {
 
 bool PlaceLabel(Drawing& drawing, Point anchor, const std::string& text,
                 std::optional<long double> towardsDeg, long double size) {
-  // The baseline sits a third of the size below the middle of the capitals.
-  const long double middle = size * 0.35L;
-  const long double ascent = size * 0.8L;
-  struct Spot {
-    long double deg;  // which way of the anchor
-    Text text;
+  // The box's size, from a copy at the origin.
+  const Text level{{0, 0}, text, size, Align::Middle};
+  const Quad box = TextQuad(level);
+  const long double width = box.corner[1].x - box.corner[0].x;
+  const long double ascent = -box.corner[2].y, descent = box.corner[0].y;
+  // Each spot: the box beside the anchor that way, its near side r away.
+  const auto spot = [&](long double r, long double deg) {
+    const Point way = OnCircle({0, 0}, 1, deg);
+    const Point centre{anchor.x + way.x * (r + width / 2),
+                       anchor.y + way.y * (r + (ascent + descent) / 2)};
+    return Text{{centre.x, centre.y + (ascent - descent) / 2}, text, size, Align::Middle};
   };
-  std::vector<Spot> spots;
-  for (long double r : {1.5L, 3.0L, 5.0L, 8.0L, 12.0L, 17.0L, 23.0L, 30.0L}) {
-    const long double c = r * 0.71L;
-    const Point a = anchor;
-    spots.push_back({0, {{a.x + r, a.y + middle}, text, size, Align::Start}});
-    spots.push_back({180, {{a.x - r, a.y + middle}, text, size, Align::End}});
-    spots.push_back({270, {{a.x, a.y - r}, text, size, Align::Middle}});
-    spots.push_back({90, {{a.x, a.y + r + ascent}, text, size, Align::Middle}});
-    spots.push_back({315, {{a.x + c, a.y - c}, text, size, Align::Start}});
-    spots.push_back({225, {{a.x - c, a.y - c}, text, size, Align::End}});
-    spots.push_back({45, {{a.x + c, a.y + c + ascent}, text, size, Align::Start}});
-    spots.push_back({135, {{a.x - c, a.y + c + ascent}, text, size, Align::End}});
-  }
+  // Right, left, above, below, the corners, then between them.
+  static const long double kWays[] = {0,     180,   270,   90,    315,  225,   45,   135,
+                                      337.5, 202.5, 292.5, 247.5, 22.5, 157.5, 67.5, 112.5};
+  std::vector<long double> ways(std::begin(kWays), std::end(kWays));
+  std::vector<long double> near;  // the ways of `towardsDeg`, nearest first
   if (towardsDeg) {
-    std::erase_if(spots, [&](const Spot& spot) {
-      const long double off = std::remainder(spot.deg - *towardsDeg, 360.0L);
-      return std::fabs(off) > 67.5L;
-    });
+    const auto off = [&](long double deg) {
+      return std::fabs(std::remainder(deg - *towardsDeg, 360.0L));
+    };
+    for (long double deg : ways) {
+      if (off(deg) <= 67.5L) near.push_back(deg);
+    }
+    std::stable_sort(near.begin(), near.end(),
+                     [&](long double a, long double b) { return off(a) < off(b); });
   }
-  for (const Spot& spot : spots) {
-    if (Clear(drawing, spot.text)) {
-      drawing.Add(spot.text);
-      return true;
+  static const long double kRadii[] = {1.5L, 3, 4.5L, 6, 8, 10, 12.5L, 15, 18, 21, 25, 30, 36, 43};
+  // The nearest spot, that way first at each distance, then any way: a label beside its
+  // arc beats one on a line.
+  for (long double r : kRadii) {
+    for (const std::vector<long double>* pass : {&near, &ways}) {
+      for (long double deg : *pass) {
+        const Text t = spot(r, deg);
+        if (Clear(drawing, t)) {
+          drawing.Add(t);
+          return true;
+        }
+      }
     }
   }
-  drawing.Add(spots.front().text);
+  drawing.Add(spot(kRadii[0], towardsDeg.value_or(0)));
   return false;
 }
 
