@@ -11,7 +11,7 @@ namespace tarvone::templates {
 namespace {
 
 constexpr long double kDegree = std::numbers::pi_v<long double> / 180;
-constexpr long double kAcross = 100;  // the diameter on the sheet, mm
+constexpr long double kAcross = 80;  // the diameter on the sheet, mm
 // A horn narrower than this on the sheet is shown as a mark.
 constexpr long double kSmallestHorn = 1.5L;
 
@@ -116,23 +116,23 @@ View DishView(const DishViewInput& dish) {
   DimensionLine(d, {dimRight, 0}, {dimRight, focus.y}, kThin);
   DimensionLine(d, {-rim, dimBelow}, {rim, dimBelow}, kThin);
 
-  PlaceLabel(d, {dimLeft, left.y / 2}, "d " + Length(depth, in));
-  PlaceLabel(d, {dimRight, focus.y / 2}, "F " + Length(f, in));
-  PlaceLabel(d, {0, dimBelow + 1}, "D " + Length(dish.diameterMm, in));
+  PlaceLabel(d, {dimLeft, left.y / 2}, LabelLength("d", depth, in));
+  PlaceLabel(d, {dimRight, focus.y / 2}, LabelLength("F", f, in));
+  PlaceLabel(d, {0, dimBelow + 1}, LabelLength("D", dish.diameterMm, in));
   PlaceLabel(d, OnCircle(focus, arcR, (rayDeg + 90) / 2), Degrees(halfDeg), (rayDeg + 90) / 2);
   PlaceLabel(d, {vertex.x, vertex.y + 1}, "V");
   PlaceLabel(d, focus, "focus");
   PlaceLabel(d, {focus.x + (horn ? dish.horn->diameterBMm / 2 * s : 2.5L), (focus.y + feedTop) / 2},
              dish.feed);
   if (dish.hubDiameterMm > 0) {
-    PlaceLabel(d, {dish.hubDiameterMm / 2 * s, 1.4L}, "hub " + Length(dish.hubDiameterMm, in));
+    PlaceLabel(d, {dish.hubDiameterMm / 2 * s, 1.4L}, LabelLength("hub", dish.hubDiameterMm, in));
   }
 
   const std::string fd = FixedPointText(f / dish.diameterMm, 0, 3);
   const std::vector<std::string> key = {
       "F focal distance, from the vertex V to the focus",
       "d depth, from V to the rim plane; D diameter",
-      "the feed at the focus sees the rim " + Degrees(halfDeg) + " off the axis",
+      "the rim is " + Degrees(halfDeg) + " off the axis, seen from the focus",
   };
   const std::string title = "Side section of the dish, " + Length(dish.diameterMm, in) +
                             " across, F/D " + fd + ": the focus " + Length(f, in) +

@@ -13,8 +13,8 @@ namespace {
 
 constexpr long double kDegree = std::numbers::pi_v<long double> / 180;
 // The sheet room for the drawing: as wide as a dish view, a little taller.
-constexpr long double kMostWide = 100;
-constexpr long double kMostHigh = 115;
+constexpr long double kMostWide = 90;
+constexpr long double kMostHigh = 100;
 
 const Stroke kSurface{0.7L};
 const Stroke kThin{0.25L};
@@ -83,7 +83,7 @@ View OffsetView(const OffsetViewInput& offset) {
   const long double toNear = std::hypot(near.x - focus.x, near.y - focus.y);
   const long double arcR = std::min(14.0L, 0.4L * toNear);
   Arc(d, focus, arcR, farDeg, nearDeg, kThin);
-  Arrow(d, focus, OnCircle(focus, 0.7L * toNear, aimDeg), kAim);
+  Arrow(d, focus, OnCircle(focus, 0.5L * toNear, aimDeg), kAim);
   Arc(d, focus, arcR * 0.6L, aimDeg, 90, kThin);
   // The beam leaves the rim's middle along the axis.
   const Point middle{(near.x + far.x) / 2, (near.y + far.y) / 2};
@@ -100,31 +100,29 @@ View OffsetView(const OffsetViewInput& offset) {
   d.Line({dimLeft - 2, focus.y}, {-1.5L, focus.y}, kThin);
   DimensionLine(d, {dimLeft, 0}, {dimLeft, focus.y}, kThin);
 
-  PlaceLabel(d, {dimLeft, focus.y / 2}, "f " + Length(f, in));
-  PlaceLabel(d, {(near.x + far.x) / 2, below + 1}, "W " + Length(offset.widthMm, in));
+  PlaceLabel(d, {dimLeft, focus.y / 2}, LabelLength("f", f, in));
+  PlaceLabel(d, {(near.x + far.x) / 2, below + 1}, LabelLength("W", offset.widthMm, in));
   const long double between = (nearDeg + farDeg) / 2;
   PlaceLabel(d, OnCircle(focus, arcR, between), "fills " + Degrees(ToLongDouble(g.subtendedDeg)),
              between);
-  PlaceLabel(d, OnCircle(focus, 0.7L * toNear, aimDeg), "aim " + Degrees(ToLongDouble(g.aimDeg)),
+  PlaceLabel(d, OnCircle(focus, 0.5L * toNear, aimDeg), "aim " + Degrees(ToLongDouble(g.aimDeg)),
              aimDeg);
-  PlaceLabel(d, {(deepest.x + foot.x) / 2, (deepest.y + foot.y) / 2},
-             "d " + Length(offset.depthMm, in));
+  // Below the dish, on the side the depth is measured to.
+  PlaceLabel(d, deepest, LabelLength("d", offset.depthMm, in),
+             std::atan2(deepest.y - foot.y, deepest.x - foot.x) / kDegree);
   PlaceLabel(d, {(middle.x + far.x) / 2, (middle.y + far.y) / 2},
-             "H " + Length(offset.heightMm, in));
-  PlaceLabel(d, near, "near edge");
-  PlaceLabel(d, far, "far edge");
+             LabelLength("H", offset.heightMm, in));
   PlaceLabel(d, {middle.x, top + 4}, "beam");
   PlaceLabel(d, {vertex.x, vertex.y + 1}, "V");
   PlaceLabel(d, focus, "focus");
 
   const std::vector<std::string> key = {
-      "f focal distance of the parent, from its vertex V to the focus",
-      "aim the feed " + Degrees(ToLongDouble(g.aimDeg)) + " off the axis; it fills " +
+      "f focal distance, from the parent's vertex V to the focus",
+      "aim the feed " + Degrees(ToLongDouble(g.aimDeg)) + " off the axis, to fill " +
           Degrees(ToLongDouble(g.subtendedDeg)),
-      "focus to near edge " + Length(ToLongDouble(g.focusToNearMm), in) + ", to far edge " +
-          Length(ToLongDouble(g.focusToFarMm), in),
-      "the beam goes along the axis, " + Degrees(ToLongDouble(g.offsetAngleDeg)) +
-          " off the rim's normal",
+      "focus to near edge " + Length(ToLongDouble(g.focusToNearMm), in),
+      "focus to far edge " + Length(ToLongDouble(g.focusToFarMm), in),
+      "beam along the axis, " + Degrees(ToLongDouble(g.offsetAngleDeg)) + " off the rim's normal",
   };
   const std::string title =
       "Side section of the offset dish in the plane of the offset: rim width " +

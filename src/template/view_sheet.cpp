@@ -4,15 +4,20 @@
 #include <cmath>
 #include <memory>
 
+#include "entry/inch_text.h"
+
 namespace tarvone::templates {
 
 namespace {
 
-// A label keeps this much clear of lines and of other labels.
+// A label keeps this much clear of lines, and a word's space from other labels.
 constexpr long double kClearance = 0.8L;
+constexpr long double kTextClearance = 2.0L;
 constexpr long double kMargin = 6;
-constexpr long double kHeadingSize = 5.0L;
-constexpr long double kKeySize = 4.0L;
+constexpr long double kHeadingSize = 5.5L;
+constexpr long double kKeySize = 4.5L;
+// Between the baselines of a label's lines, as a multiple of its size.
+constexpr long double kLineSpacing = 1.2L;
 
 Quad Grown(const Quad& quad, long double by) {
   // Labels on a view are level: their quad is a box.
@@ -24,9 +29,10 @@ Quad Grown(const Quad& quad, long double by) {
 
 bool Clear(const Drawing& drawing, const Text& text) {
   const Quad quad = Grown(TextQuad(text), kClearance);
+  const Quad spaced = Grown(TextQuad(text), kTextClearance);
   for (const Shape& shape : drawing.shapes) {
     if (const auto* other = std::get_if<Text>(&shape)) {
-      if (QuadsMeet(quad, TextQuad(*other))) return false;
+      if (QuadsMeet(spaced, TextQuad(*other))) return false;
       continue;
     }
     for (const auto& [a, b] : SegmentsOf(shape)) {
@@ -38,19 +44,48 @@ bool Clear(const Drawing& drawing, const Text& text) {
 
 }  // namespace
 
+std::string LabelLength(const std::string& name, long double mm, bool inches) {
+  std::string text = name + " " + Mm(mm) + " mm";
+  if (inches) text += "\n(" + SixteenthsText(mm) + " in)";
+  return text;
+}
+
 bool PlaceLabel(Drawing& drawing, Point anchor, const std::string& text,
                 std::optional<long double> towardsDeg, long double size) {
-  // The box's size, from a copy at the origin.
-  const Text level{{0, 0}, text, size, Align::Middle};
-  const Quad box = TextQuad(level);
-  const long double width = box.corner[1].x - box.corner[0].x;
-  const long double ascent = -box.corner[2].y, descent = box.corner[0].y;
-  // Each spot: the box beside the anchor that way, its near side r away.
+  std::vector<std::string> lines;
+  for (std::size_t from = 0;;) {
+    const std::size_t end = text.find('\n', from);
+    lines.push_back(text.substr(from, end == std::string::npos ? end : end - from));
+    if (end == std::string::npos) break;
+    from = end + 1;
+  }
+  // The block's size, from its lines at the origin.
+  long double width = 0;
+  for (const std::string& line : lines) {
+    const Quad box = TextQuad({{0, 0}, line, size, Align::Middle});
+    width = std::max(width, box.corner[1].x - box.corner[0].x);
+  }
+  const long double ascent = size * 0.8L, descent = size * 0.25L;
+  const long double step = size * kLineSpacing;
+  const long double height = ascent + descent + step * static_cast<long double>(lines.size() - 1);
+  // Each spot: the block beside the anchor that way, its near side r away; its lines.
   const auto spot = [&](long double r, long double deg) {
     const Point way = OnCircle({0, 0}, 1, deg);
-    const Point centre{anchor.x + way.x * (r + width / 2),
-                       anchor.y + way.y * (r + (ascent + descent) / 2)};
-    return Text{{centre.x, centre.y + (ascent - descent) / 2}, text, size, Align::Middle};
+    const Point centre{anchor.x + way.x * (r + width / 2), anchor.y + way.y * (r + height / 2)};
+    std::vector<Text> texts;
+    long double baseline = centre.y - height / 2 + ascent;
+    for (const std::string& line : lines) {
+      texts.push_back({{centre.x, baseline}, line, size, Align::Middle});
+      baseline += step;
+    }
+    return texts;
+  };
+  const auto clear = [&](const std::vector<Text>& texts) {
+    return std::all_of(texts.begin(), texts.end(),
+                       [&](const Text& t) { return Clear(drawing, t); });
+  };
+  const auto add = [&](const std::vector<Text>& texts) {
+    for (const Text& t : texts) drawing.Label(t.at, t.text, t.size, t.align);
   };
   // Right, left, above, below, the corners, then between them.
   static const long double kWays[] = {0,     180,   270,   90,    315,  225,   45,   135,
@@ -73,15 +108,15 @@ bool PlaceLabel(Drawing& drawing, Point anchor, const std::string& text,
   for (long double r : kRadii) {
     for (const std::vector<long double>* pass : {&near, &ways}) {
       for (long double deg : *pass) {
-        const Text t = spot(r, deg);
-        if (Clear(drawing, t)) {
-          drawing.Add(t);
+        const std::vector<Text> texts = spot(r, deg);
+        if (clear(texts)) {
+          add(texts);
           return true;
         }
       }
     }
   }
-  drawing.Add(spot(kRadii[0], towardsDeg.value_or(0)));
+  add(spot(kRadii[0], towardsDeg.value_or(0)));
   return false;
 }
 
@@ -92,12 +127,13 @@ void Dot(Drawing& drawing, Point centre, long double radius, const std::string& 
 
 void Arc(Drawing& drawing, Point centre, long double radius, long double fromDeg, long double toDeg,
          Stroke stroke) {
-  Path arc{OnCircle(centre, radius, fromDeg),
-           {ArcTo{centre, radius, fromDeg, toDeg}},
-           false,
-           stroke,
-           {}};
-  drawing.Add(std::move(arc));
+  // In steps of at most 2 degrees, as a polyline: smooth at the views' radii.
+  const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(toDeg - fromDeg) / 2)));
+  std::vector<Point> points;
+  for (int i = 0; i <= steps; ++i) {
+    points.push_back(OnCircle(centre, radius, fromDeg + (toDeg - fromDeg) * i / steps));
+  }
+  drawing.Polyline(points, stroke);
 }
 
 void Arrow(Drawing& drawing, Point from, Point to, Stroke stroke) {
@@ -107,12 +143,10 @@ void Arrow(Drawing& drawing, Point from, Point to, Stroke stroke) {
   const Point along{(to.x - from.x) / length, (to.y - from.y) / length};
   const long double head = 2.2L, half = 0.9L;
   const Point base{to.x - along.x * head, to.y - along.y * head};
-  Path tip{{base.x - along.y * half, base.y + along.x * half},
-           {LineTo{to}, LineTo{{base.x + along.y * half, base.y - along.x * half}}},
-           false,
-           {stroke.width, stroke.ink, false},
-           {}};
-  drawing.Add(std::move(tip));
+  drawing.Polyline({{base.x - along.y * half, base.y + along.x * half},
+                    to,
+                    {base.x + along.y * half, base.y - along.x * half}},
+                   {stroke.width, stroke.ink, false});
 }
 
 void DimensionLine(Drawing& drawing, Point a, Point b, Stroke stroke) {

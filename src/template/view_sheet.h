@@ -1,5 +1,5 @@
 // What the design views share: drawings of a design to look at rather than to cut, at a
-// scale that puts the design about 100 mm across, with short labels that keep clear of
+// small scale, with short labels that keep clear of
 // every line and of each other, a heading, a key, and the sheet sized to what is drawn.
 #pragma once
 
@@ -13,8 +13,8 @@
 namespace tarvone::templates {
 
 // The labels' size on a view: large against the sheet, so that the view is still
-// readable when a phone shows the whole sheet 340 pixels wide.
-inline constexpr long double kViewLabelSize = 4.5L;
+// readable when a phone shows the whole sheet 340 pixels wide; the design some 80 mm across.
+inline constexpr long double kViewLabelSize = 5.5L;
 
 // A view: the sheet (one layer, the drawing in sheet coordinates) and the sheet
 // millimetres one millimetre of the design takes.
@@ -23,11 +23,14 @@ struct View {
   long double scale = 0;
 };
 
-// Puts `text` beside `anchor`: the first spot of a ring around it, ever farther out
-// (right, left, above, below, then the corners), where its box keeps clear of every line
-// and text already drawn; with `towardsDeg`, only the spots that lie that way of it (an
-// angle's label outside its arc). Returns false, the text at the nearest spot, when none
-// is clear.
+// "F 400.0 mm", with inches "(15 3/4 in)" on a line of its own below.
+std::string LabelLength(const std::string& name, long double mm, bool inches);
+
+// Puts `text` (lines apart at each \n, centred on each other) beside `anchor`: the first spot of a
+// ring around it, ever farther out (right, left, above, below, then the corners), where its box
+// keeps clear of every line and text already drawn; with `towardsDeg`, only the spots that lie that
+// way of it (an angle's label outside its arc). Returns false, the text at the nearest spot, when
+// none is clear.
 bool PlaceLabel(Drawing& drawing, Point anchor, const std::string& text,
                 std::optional<long double> towardsDeg = std::nullopt,
                 long double size = kViewLabelSize);

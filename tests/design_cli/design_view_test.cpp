@@ -47,7 +47,8 @@ TEST_F(ViewCommandTest, TheViewIsWrittenAsThePageShowsIt) {
        {"<title>Side section of the dish", "F 400.0 mm", "d 156.3 mm", "id=\"feed-horn\""}},
       {With(kDish, {"--feed", "cos:2", "--view", "dish.svg"}), {">feed cos:2<"}},
       {With(kOffset, {"--units", "in", "--view", "offset.svg"}),
-       {"<title>Side section of the offset dish", "f 283.0 mm (11 1/8 in)", "aim 40.9\u00b0"}},
+       {"<title>Side section of the offset dish", ">f 283.0 mm<", ">(11 1/8 in)<",
+        "aim 40.9\u00b0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.back());
@@ -84,7 +85,8 @@ TEST_F(ViewCommandTest, RefusalsWriteNothing) {
       {With(kDish, {"--view", "dish.pdf"}), "--view dish.pdf: the name must end in .svg or .png"},
       {With(kOffset, {"--view", ""}), "--view needs a file name"},
       {With(kOffset, {"--view", "mine.svg"}), "--view mine.svg exists; it is never replaced"},
-      {With(kDish, {"--view", "v.svg", "--template", "./v.svg"}), "--view v.svg is also the --template file"},
+      {With(kDish, {"--view", "v.svg", "--template", "./v.svg"}),
+       "--view v.svg is also the --template file"},
       {{"horn", "--band", "23cm", "--scaled", "--view", "h.svg"}, "unknown option --view"},
   };
   for (const Case& c : cases) {
