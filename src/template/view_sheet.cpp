@@ -19,28 +19,59 @@ constexpr long double kKeySize = 4.5L;
 // Between the baselines of a label's lines, as a multiple of its size.
 constexpr long double kLineSpacing = 1.2L;
 
-Quad Grown(const Quad& quad, long double by) {
-  // Labels on a view are level: their quad is a box.
+// Labels on a view are level: their quad is a box.
+Box BoxOf(const Text& text) {
+  const Quad quad = TextQuad(text);
   Box b{quad.corner[0].x, quad.corner[0].y, quad.corner[0].x, quad.corner[0].y};
   for (const Point& p : quad.corner) b = Union(b, {p.x, p.y, p.x, p.y});
-  b = b.Grown(by);
+  return b;
+}
+
+Quad QuadOf(const Box& b) {
   return {{{b.left, b.bottom}, {b.right, b.bottom}, {b.right, b.top}, {b.left, b.top}}};
 }
 
-bool Clear(const Drawing& drawing, const Text& text) {
-  const Quad quad = Grown(TextQuad(text), kClearance);
-  const Quad spaced = Grown(TextQuad(text), kTextClearance);
-  for (const Shape& shape : drawing.shapes) {
-    if (const auto* other = std::get_if<Text>(&shape)) {
-      if (QuadsMeet(spaced, TextQuad(*other))) return false;
-      continue;
-    }
-    for (const auto& [a, b] : SegmentsOf(shape)) {
-      if (SegmentMeetsQuad(a, b, quad)) return false;
+// What is drawn so far, as a label is placed: the lines' pieces with their bounds, and the
+// other labels' boxes.
+struct Drawn {
+  std::vector<std::pair<Point, Point>> segments;
+  std::vector<Box> bounds;  // of each segment
+  std::vector<Box> texts;
+
+  explicit Drawn(const Drawing& drawing) {
+    for (const Shape& shape : drawing.shapes) {
+      if (const auto* text = std::get_if<Text>(&shape)) {
+        texts.push_back(BoxOf(*text));
+        continue;
+      }
+      for (const auto& [a, b] : SegmentsOf(shape)) {
+        segments.emplace_back(a, b);
+        bounds.push_back(
+            {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+      }
     }
   }
-  return true;
-}
+
+  bool Clear(const Text& text) const {
+    const Box box = BoxOf(text);
+    const Box spaced = box.Grown(kTextClearance);
+    for (const Box& other : texts) {
+      if (spaced.Overlaps(other)) return false;
+    }
+    const Box near = box.Grown(kClearance);
+    const Quad quad = QuadOf(near);
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+      const Box& b = bounds[i];
+      // Touching counts, as it does for a level or upright line.
+      if (b.left > near.right || near.left > b.right || b.top > near.bottom ||
+          near.top > b.bottom) {
+        continue;
+      }
+      if (SegmentMeetsQuad(segments[i].first, segments[i].second, quad)) return false;
+    }
+    return true;
+  }
+};
 
 }  // namespace
 
@@ -80,9 +111,9 @@ bool PlaceLabel(Drawing& drawing, Point anchor, const std::string& text,
     }
     return texts;
   };
+  const Drawn ink(drawing);
   const auto clear = [&](const std::vector<Text>& texts) {
-    return std::all_of(texts.begin(), texts.end(),
-                       [&](const Text& t) { return Clear(drawing, t); });
+    return std::all_of(texts.begin(), texts.end(), [&](const Text& t) { return ink.Clear(t); });
   };
   const auto add = [&](const std::vector<Text>& texts) {
     for (const Text& t : texts) drawing.Label(t.at, t.text, t.size, t.align);

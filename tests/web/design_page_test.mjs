@@ -216,7 +216,7 @@ test('the downloads are the command line\'s output, named by design and format',
   assert.equal(run.status, 0);
   assert.equal(svg.bytes.toString('utf8'), fs.readFileSync(path.join(folder, 'dish.svg'), 'utf8'));
   // And the drawing in the page is that template.
-  assert.equal(await page.locator('#panel-dish .drawing svg text').first().textContent(),
+  assert.equal(await page.locator('#panel-dish .drawing:not(.view) svg text').first().textContent(),
                'tarvone 2.0.0: dish rib template, 1:1');
   assert.deepEqual(page.errors, []);
   await context.close();
