@@ -1,28 +1,19 @@
 #include "design_cli/view_request.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "design_cli/design_inputs.h"
 #include "options/usage_error.h"
 #include "template/dish_view.h"
 #include "template/offset_view.h"
 #include "template/png/png_writer.h"
 #include "template/svg/svg_writer.h"
+#include "template/template_output.h"
 
 namespace tarvone {
 
 namespace {
 
-// 8 pixels to the millimetre: a view some 150 mm wide is 1200 pixels, a screen's width.
+// 8 pixels to the millimetre: a view some 180 mm wide is 1440 pixels, a screen's width.
 constexpr double kPixelsPerMm = 8.0;
-
-bool EndsWith(std::string name, const std::string& ending) {
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return name.size() > ending.size() &&
-         name.compare(name.size() - ending.size(), ending.size(), ending) == 0;
-}
 
 std::vector<OutputFile> Files(const ViewRequest& request, const templates::Sheet& sheet) {
   std::string error;
@@ -45,8 +36,8 @@ std::optional<ViewRequest> ReadViewRequest(const OptionValues& values) {
   ViewRequest request;
   request.path = values.Text("--view");
   if (request.path.empty()) throw UsageError{"--view needs a file name"};
-  request.png = EndsWith(request.path, ".png");
-  if (!request.png && !EndsWith(request.path, ".svg")) {
+  request.png = templates::NameEndsIn(request.path, ".png");
+  if (!request.png && !templates::NameEndsIn(request.path, ".svg")) {
     throw UsageError{"--view " + request.path + ": the name must end in .svg or .png"};
   }
   request.inches = ReadOutputChoice(values).inches;

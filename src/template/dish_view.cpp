@@ -21,10 +21,6 @@ const Stroke kThin{0.25L};
 const Stroke kRay{0.25L, Ink::Grey};
 const Stroke kConstruction{0.25L, Ink::Grey, true};
 
-std::string Degrees(long double deg) {
-  return FixedPointText(deg, 0, 1) + "\u00b0";
-}
-
 // The horn's side section with its aperture at `mouth`, facing down the sheet: cylinder B,
 // the taper, cylinder A and the end cap, open at the aperture.
 std::vector<Point> HornPoints(const HornOutline& horn, Point mouth, long double scale) {
@@ -119,7 +115,7 @@ View DishView(const DishViewInput& dish) {
   PlaceLabel(d, {dimLeft, left.y / 2}, LabelLength("d", depth, in));
   PlaceLabel(d, {dimRight, focus.y / 2}, LabelLength("F", f, in));
   PlaceLabel(d, {0, dimBelow + 1}, LabelLength("D", dish.diameterMm, in));
-  PlaceLabel(d, OnCircle(focus, arcR, (rayDeg + 90) / 2), Degrees(halfDeg), (rayDeg + 90) / 2);
+  PlaceLabel(d, OnCircle(focus, arcR, (rayDeg + 90) / 2), AngleText(halfDeg), (rayDeg + 90) / 2);
   PlaceLabel(d, {vertex.x, vertex.y + 1}, "V");
   PlaceLabel(d, focus, "focus");
   PlaceLabel(d, {focus.x + (horn ? dish.horn->diameterBMm / 2 * s : 2.5L), (focus.y + feedTop) / 2},
@@ -132,12 +128,12 @@ View DishView(const DishViewInput& dish) {
   const std::vector<std::string> key = {
       "F focal distance, from the vertex V to the focus",
       "d depth, from V to the rim plane; D diameter",
-      "the rim is " + Degrees(halfDeg) + " off the axis, seen from the focus",
+      "the rim is " + AngleText(halfDeg) + " off the axis, seen from the focus",
   };
   const std::string title = "Side section of the dish, " + Length(dish.diameterMm, in) +
                             " across, F/D " + fd + ": the focus " + Length(f, in) +
                             " from the vertex, depth " + Length(depth, in) + ", the " + dish.feed +
-                            " at the focus, the rim " + Degrees(halfDeg) + " off the axis";
+                            " at the focus, the rim " + AngleText(halfDeg) + " off the axis";
   view.sheet = ViewSheet(d,
                          "Dish " + FixedPointText(dish.diameterMm / 1000, 0, 3) + " m, F/D " + fd +
                              ", " + FixedPointText(dish.frequencyGhz, 0, 3) + " GHz",

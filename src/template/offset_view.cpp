@@ -22,10 +22,6 @@ const Stroke kRay{0.25L, Ink::Grey};
 const Stroke kConstruction{0.25L, Ink::Grey, true};
 const Stroke kAim{0.45L};
 
-std::string Degrees(long double deg) {
-  return FixedPointText(deg, 0, 1) + "\u00b0";
-}
-
 }  // namespace
 
 OffsetViewInput OffsetViewInputOf(const OffsetDesign& offset) {
@@ -103,9 +99,9 @@ View OffsetView(const OffsetViewInput& offset) {
   PlaceLabel(d, {dimLeft, focus.y / 2}, LabelLength("f", f, in));
   PlaceLabel(d, {(near.x + far.x) / 2, below + 1}, LabelLength("W", offset.widthMm, in));
   const long double between = (nearDeg + farDeg) / 2;
-  PlaceLabel(d, OnCircle(focus, arcR, between), "fills " + Degrees(ToLongDouble(g.subtendedDeg)),
+  PlaceLabel(d, OnCircle(focus, arcR, between), "fills " + AngleText(ToLongDouble(g.subtendedDeg)),
              between);
-  PlaceLabel(d, OnCircle(focus, 0.5L * toNear, aimDeg), "aim " + Degrees(ToLongDouble(g.aimDeg)),
+  PlaceLabel(d, OnCircle(focus, 0.5L * toNear, aimDeg), "aim " + AngleText(ToLongDouble(g.aimDeg)),
              aimDeg);
   // Below the dish, on the side the depth is measured to.
   PlaceLabel(d, deepest, LabelLength("d", offset.depthMm, in),
@@ -118,18 +114,18 @@ View OffsetView(const OffsetViewInput& offset) {
 
   const std::vector<std::string> key = {
       "f focal distance, from the parent's vertex V to the focus",
-      "aim the feed " + Degrees(ToLongDouble(g.aimDeg)) + " off the axis, to fill " +
-          Degrees(ToLongDouble(g.subtendedDeg)),
+      "aim the feed " + AngleText(ToLongDouble(g.aimDeg)) + " off the axis, to fill " +
+          AngleText(ToLongDouble(g.subtendedDeg)),
       "focus to near edge " + Length(ToLongDouble(g.focusToNearMm), in),
       "focus to far edge " + Length(ToLongDouble(g.focusToFarMm), in),
-      "beam along the axis, " + Degrees(ToLongDouble(g.offsetAngleDeg)) + " off the rim's normal",
+      "beam along the axis, " + AngleText(ToLongDouble(g.offsetAngleDeg)) + " off the rim's normal",
   };
   const std::string title =
       "Side section of the offset dish in the plane of the offset: rim width " +
       Length(offset.widthMm, in) + ", height " + Length(offset.heightMm, in) + ", depth " +
       Length(offset.depthMm, in) + "; the focus " + Length(f, in) +
-      " from the parent's vertex, the feed aimed " + Degrees(ToLongDouble(g.aimDeg)) +
-      " off the axis to fill " + Degrees(ToLongDouble(g.subtendedDeg)) +
+      " from the parent's vertex, the feed aimed " + AngleText(ToLongDouble(g.aimDeg)) +
+      " off the axis to fill " + AngleText(ToLongDouble(g.subtendedDeg)) +
       ", the beam along the axis";
   view.sheet = ViewSheet(d,
                          "Offset dish " + FixedPointText(offset.widthMm / 1000, 0, 3) + " x " +

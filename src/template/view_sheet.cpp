@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "entry/format_value.h"
 #include "entry/inch_text.h"
 
 namespace tarvone::templates {
@@ -74,6 +75,10 @@ struct Drawn {
 };
 
 }  // namespace
+
+std::string AngleText(long double deg) {
+  return FixedPointText(deg, 0, 1) + "\u00b0";
+}
 
 std::string LabelLength(const std::string& name, long double mm, bool inches) {
   std::string text = name + " " + Mm(mm) + " mm";

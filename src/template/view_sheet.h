@@ -23,6 +23,9 @@ struct View {
   long double scale = 0;
 };
 
+// "64.0°": an angle to one decimal.
+std::string AngleText(long double deg);
+
 // "F 400.0 mm", with inches "(15 3/4 in)" on a line of its own below.
 std::string LabelLength(const std::string& name, long double mm, bool inches);
 

@@ -14,23 +14,7 @@
 namespace tarvone::testing {
 namespace {
 
-class TemplateCommandTest : public ::testing::Test {
- protected:
-  void SetUp() override { folder_ = MakeScratchFolder(); }
-  void TearDown() override { RemoveFolder(folder_); }
-  RunResult Run(const std::vector<std::string>& args, long fileSizeLimit = -1) {
-    RunOptions options;
-    options.directory = folder_;
-    options.fileSizeLimit = fileSizeLimit;
-    return RunTarvone(args, options);
-  }
-  std::string folder_;
-};
-
-std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
+using TemplateCommandTest = ScratchFolderTest;
 
 const std::vector<std::string> kMetre2 = {"dish", "--frequency", "1.296", "--diameter",
                                           "1.2",  "--fd",        "0.45"};

@@ -14,22 +14,7 @@
 namespace tarvone::testing {
 namespace {
 
-class ViewCommandTest : public ::testing::Test {
- protected:
-  void SetUp() override { folder_ = MakeScratchFolder(); }
-  void TearDown() override { RemoveFolder(folder_); }
-  RunResult Run(const std::vector<std::string>& args) {
-    RunOptions options;
-    options.directory = folder_;
-    return RunTarvone(args, options);
-  }
-  std::string folder_;
-};
-
-std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
+using ViewCommandTest = ScratchFolderTest;
 
 const std::vector<std::string> kDish = {"dish", "--frequency", "10.368", "--diameter",
                                         "1",    "--fd",        "0.4"};

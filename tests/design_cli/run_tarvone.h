@@ -2,6 +2,8 @@
 // SOURCE_DATE_EPOCH, and what it wrote on stdout and stderr with its exit status.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -30,5 +32,26 @@ RunResult RunTarvone(const std::vector<std::string>& args, const RunOptions& opt
 std::string MakeScratchFolder();
 void RemoveFolder(const std::string& path);
 std::string ReadWholeFile(const std::string& path);
+
+// A test that runs the program in a scratch folder of its own, removed after it.
+class ScratchFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { folder_ = MakeScratchFolder(); }
+  void TearDown() override { RemoveFolder(folder_); }
+  RunResult Run(const std::vector<std::string>& args, long fileSizeLimit = -1) {
+    RunOptions options;
+    options.directory = folder_;
+    options.fileSizeLimit = fileSizeLimit;
+    return RunTarvone(args, options);
+  }
+  std::string folder_;
+};
+
+// The words with more after them.
+inline std::vector<std::string> With(std::vector<std::string> args,
+                                     const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
 
 }  // namespace tarvone::testing
