@@ -19,6 +19,8 @@ constexpr long double kHeadingSize = 5.5L;
 constexpr long double kKeySize = 4.5L;
 // Between the baselines of a label's lines, as a multiple of its size.
 constexpr long double kLineSpacing = 1.2L;
+// A closed circle no larger than this marks a point.
+constexpr long double kSmallCircle = 2.0L;
 
 // Labels on a view are level: their quad is a box.
 Box BoxOf(const Text& text) {
@@ -45,16 +47,32 @@ struct Drawn {
         texts.push_back(BoxOf(*text));
         continue;
       }
-      for (const auto& [a, b] : SegmentsOf(shape)) {
-        segments.emplace_back(a, b);
-        bounds.push_back(
-            {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+      // A small circle (a point's mark) counts as the square about it: 4 sides, not 180.
+      const auto* path = std::get_if<Path>(&shape);
+      const ArcTo* circle = path != nullptr && path->closed && path->pieces.size() == 1
+                                ? std::get_if<ArcTo>(&path->pieces.front())
+                                : nullptr;
+      if (circle != nullptr && circle->radius <= kSmallCircle) {
+        const Box b =
+            Box{circle->centre.x, circle->centre.y, circle->centre.x, circle->centre.y}.Grown(
+                circle->radius);
+        const Point corners[4] = {
+            {b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}};
+        for (int i = 0; i < 4; ++i) Add(corners[i], corners[(i + 1) % 4]);
+        continue;
       }
+      for (const auto& [a, b] : SegmentsOf(shape)) Add(a, b);
     }
   }
 
-  bool Clear(const Text& text) const {
-    const Box box = BoxOf(text);
+  void Add(Point a, Point b) {
+    segments.emplace_back(a, b);
+    bounds.push_back(
+        {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+  }
+
+  // Whether a label's box keeps clear.
+  bool Clear(const Box& box) const {
     const Box spaced = box.Grown(kTextClearance);
     for (const Box& other : texts) {
       if (spaced.Overlaps(other)) return false;
@@ -95,33 +113,38 @@ bool PlaceLabel(Drawing& drawing, Point anchor, const std::string& text,
     if (end == std::string::npos) break;
     from = end + 1;
   }
-  // The block's size, from its lines at the origin.
+  // The block's size, from its lines' boxes about the origin.
+  std::vector<Box> boxes;
   long double width = 0;
   for (const std::string& line : lines) {
-    const Quad box = TextQuad({{0, 0}, line, size, Align::Middle});
-    width = std::max(width, box.corner[1].x - box.corner[0].x);
+    boxes.push_back(BoxOf({{0, 0}, line, size, Align::Middle}));
+    width = std::max(width, boxes.back().Width());
   }
   const long double ascent = size * 0.8L, descent = size * 0.25L;
   const long double step = size * kLineSpacing;
   const long double height = ascent + descent + step * static_cast<long double>(lines.size() - 1);
-  // Each spot: the block beside the anchor that way, its near side r away; its lines.
-  const auto spot = [&](long double r, long double deg) {
-    const Point way = OnCircle({0, 0}, 1, deg);
+  // Each spot: the block beside the anchor that way, its near side r away; its lines'
+  // baselines.
+  const auto spot = [&](long double r, Point way) {
     const Point centre{anchor.x + way.x * (r + width / 2), anchor.y + way.y * (r + height / 2)};
-    std::vector<Text> texts;
-    long double baseline = centre.y - height / 2 + ascent;
-    for (const std::string& line : lines) {
-      texts.push_back({{centre.x, baseline}, line, size, Align::Middle});
-      baseline += step;
+    std::vector<Point> at;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      at.push_back({centre.x, centre.y - height / 2 + ascent + step * static_cast<long double>(i)});
     }
-    return texts;
+    return at;
   };
   const Drawn ink(drawing);
-  const auto clear = [&](const std::vector<Text>& texts) {
-    return std::all_of(texts.begin(), texts.end(), [&](const Text& t) { return ink.Clear(t); });
+  const auto clear = [&](const std::vector<Point>& at) {
+    for (std::size_t i = 0; i < at.size(); ++i) {
+      const Box& b = boxes[i];
+      if (!ink.Clear({b.left + at[i].x, b.top + at[i].y, b.right + at[i].x, b.bottom + at[i].y})) {
+        return false;
+      }
+    }
+    return true;
   };
-  const auto add = [&](const std::vector<Text>& texts) {
-    for (const Text& t : texts) drawing.Label(t.at, t.text, t.size, t.align);
+  const auto add = [&](const std::vector<Point>& at) {
+    for (std::size_t i = 0; i < at.size(); ++i) drawing.Label(at[i], lines[i], size, Align::Middle);
   };
   // Right, left, above, below, the corners, then between them.
   static const long double kWays[] = {0,     180,   270,   90,    315,  225,   45,   135,
@@ -141,18 +164,22 @@ bool PlaceLabel(Drawing& drawing, Point anchor, const std::string& text,
   static const long double kRadii[] = {1.5L, 3, 4.5L, 6, 8, 10, 12.5L, 15, 18, 21, 25, 30, 36, 43};
   // The nearest spot, that way first at each distance, then any way: a label beside its
   // arc beats one on a line.
+  const auto wayOf = [](long double deg) { return OnCircle({0, 0}, 1, deg); };
+  std::vector<Point> nearWays, allWays;
+  for (long double deg : near) nearWays.push_back(wayOf(deg));
+  for (long double deg : ways) allWays.push_back(wayOf(deg));
   for (long double r : kRadii) {
-    for (const std::vector<long double>* pass : {&near, &ways}) {
-      for (long double deg : *pass) {
-        const std::vector<Text> texts = spot(r, deg);
-        if (clear(texts)) {
-          add(texts);
+    for (const std::vector<Point>* pass : {&nearWays, &allWays}) {
+      for (const Point& way : *pass) {
+        const std::vector<Point> at = spot(r, way);
+        if (clear(at)) {
+          add(at);
           return true;
         }
       }
     }
   }
-  add(spot(kRadii[0], towardsDeg.value_or(0)));
+  add(spot(kRadii[0], wayOf(towardsDeg.value_or(0))));
   return false;
 }
 

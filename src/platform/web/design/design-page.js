@@ -358,16 +358,26 @@ function setDownloads(s, enabled) {
   for (const b of s.downloads.querySelectorAll('button')) b.disabled = !enabled;
 }
 
+// The file of an answer that an option asked for, as text; none when it has none.
+function fileText(answer, option) {
+  const file = answer && answer.files.find((f) => f.option === option);
+  return file ? file.text : null;
+}
+
 function update(d, since) {
   const s = state[d.name];
-  const answer = ask([...wordsOf(d), '--format', 'json']);
+  // One call where one does: the results with the drawing, and the template too unless a
+  // field is the template's own (a refusal of those is told apart from the design's).
+  const ownTemplate = d.template && d.fields.some((f) => f.templateOnly);
+  const words = [...wordsOf(d), '--format', 'json'];
+  if (d.view) words.push('--view', d.view);
+  if (d.template && !ownTemplate) words.push('--template', d.template);
+  const answer = ask(words);
   let templateAnswer = null;
-  let viewAnswer = null;
-  if (answer.status === 0 && d.template) {
+  if (answer.status === 0 && ownTemplate) {
     templateAnswer = ask([...wordsOf(d, { template: true }), '--format', 'json', '--template', d.template]);
   }
-  if (answer.status === 0 && d.view) viewAnswer = ask([...wordsOf(d), '--format', 'json', '--view', d.view]);
-  const refused = [answer, templateAnswer, viewAnswer].find((a) => a && a.status !== 0) || null;
+  const refused = [answer, templateAnswer].find((a) => a && a.status !== 0) || null;
   if (refused) {
     showRefusal(s, refused.message);
     setDownloads(s, false);
@@ -375,8 +385,10 @@ function update(d, since) {
     showRefusal(s, '');
     s.answer = JSON.parse(answer.output);
     showValues(s, s.answer);
-    if (templateAnswer) showDrawing(s.drawing, templateAnswer.files[0].text);
-    if (viewAnswer) showDrawing(s.view, viewAnswer.files[0].text);
+    const template = fileText(templateAnswer || answer, '--template');
+    if (template) showDrawing(s.drawing, template);
+    const view = fileText(answer, '--view');
+    if (view) showDrawing(s.view, view);
     setDownloads(s, true);
   }
   window.DesignPage.updates += 1;
