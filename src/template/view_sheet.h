@@ -1,6 +1,6 @@
 // What the design views share: drawings of a design to look at rather than to cut, at a
-// small scale, with short labels that keep clear of
-// every line and of each other, a heading, a key, and the sheet sized to what is drawn.
+// small scale, with short labels that keep clear of every line and of each other, a
+// heading, a key, and the sheet sized to what is drawn.
 #pragma once
 
 #include <optional>
@@ -12,8 +12,8 @@
 
 namespace tarvone::templates {
 
-// The labels' size on a view: large against the sheet, so that the view is still
-// readable when a phone shows the whole sheet 340 pixels wide; the design some 80 mm across.
+// The labels' size on a view: large against the sheet (the design some 80 mm across), so
+// that the view is still readable when a phone shows the whole sheet 340 pixels wide.
 inline constexpr long double kViewLabelSize = 5.5L;
 
 // A view: the sheet (one layer, the drawing in sheet coordinates) and the sheet
