@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web page into build-web/: index.html, tarvone.js and tarvone.wasm, the
-# manual as text, the icons, the web app manifest and the service worker, to be served by
-# any static server (python3 -m http.server -d build-web). Prints the files' sizes as
+# manual as text, the icons, the web app manifest and the service worker, and the design
+# page with its PDF library (from npm, by the lock file in src/platform/web) and fonts, to
+# be served by any static server (python3 -m http.server -d build-web). Prints the files' sizes as
 # the build measured them (build-web/sizes.txt). Options are passed on to CMake. With
 # TARVONE_BUILD_ROOT set, the build and the page go there.
 set -euo pipefail
@@ -14,6 +15,8 @@ if ! command -v emcmake >/dev/null; then
   echo "web.sh: emcmake not found; bash scripts/setup.sh --web installs emscripten" >&2
   exit 1
 fi
+# The page's PDF library, as pinned in its lock file.
+npm ci --prefix "$root/src/platform/web" --no-audit --no-fund --loglevel=error
 tree="$(build_tree web-tree)"
 site="$(build_tree web)"
 fast_build_options "$tree"

@@ -8,7 +8,8 @@ extern "C" {
 // "--frequency", "10.368", ...); the reports carry the date year-month-day. Answers
 // {"status": 0 or the exit status of a refusal, "message": why (empty on success),
 // "output": the text the command would print, "files": [{"option", "name", "text"}]}, a
-// file's text missing (and "binary" true) where its bytes are not UTF-8 text. The answer
-// stays valid until the next call; one call at a time.
+// file's text missing (and "binary" true) where its bytes are not UTF-8 text; on the web
+// page a PDF's text is its pages described in JSON (template/json/pages_json.h), which the
+// page draws itself. The answer stays valid until the next call; one call at a time.
 const char* tarvone_design(const char* words, int year, int month, int day);
 }

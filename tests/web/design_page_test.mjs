@@ -11,6 +11,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
+import { fill, openDesignPage } from './design_helpers.mjs';
 import { PageHarness } from './page_harness.mjs';
 
 const harness = new PageHarness();
@@ -32,33 +33,6 @@ function native(words, { status = 0 } = {}) {
   const run = spawnSync(harness.native, words, { cwd: harness.work, env, encoding: 'utf8' });
   assert.equal(run.status, status, `${words.join(' ')}: ${run.stderr}`);
   return run;
-}
-
-async function openDesignPage(context, hash = '') {
-  const page = await context.newPage();
-  page.errors = [];
-  page.on('pageerror', (e) => page.errors.push(e.message));
-  page.on('console', (m) => m.type() === 'error' && page.errors.push(m.text()));
-  await page.goto(`${origin}/design.html${hash}`);
-  await page.waitForFunction(() => window.DesignPage && DesignPage.ready, null, { timeout: 20000 });
-  return page;
-}
-
-// Sets the form as a user would: a tab, then each entry (by its element id) typed over or
-// chosen from its list; each key goes to the page as a key.
-async function fill(page, design, entries) {
-  await page.click(`#tab-${design}`);
-  for (const [id, value] of entries) {
-    const target = page.locator(`#${design}-${id}`);
-    if (await target.evaluate((e) => e.tagName === 'SELECT')) {
-      await target.selectOption(value);
-    } else if (await target.evaluate((e) => e.type === 'checkbox')) {
-      await target.setChecked(value);
-    } else {
-      await target.fill('');
-      await target.pressSequentially(value);
-    }
-  }
 }
 
 // What the page shows: its values table as name -> text, and each row table by name.
@@ -159,7 +133,7 @@ const FEED_DESIGNS = [
 
 async function expectDesignsAsTheCommandLine(designs) {
   const context = await browser.newContext();
-  const page = await openDesignPage(context);
+  const page = await openDesignPage(origin, context);
   for (const c of designs) {
     // Each from the form's defaults.
     await page.reload();
@@ -191,7 +165,7 @@ async function downloaded(page, format) {
 
 test('the downloads are the command line\'s output, named by design and format', async () => {
   const context = await browser.newContext({ acceptDownloads: true });
-  const page = await openDesignPage(context);
+  const page = await openDesignPage(origin, context);
   await fill(page, 'dish', [['frequency', '10.368'], ['diameter', '1'], ['shape', '0.4'], ['step', '12.5']]);
   const words = ['dish', '--frequency', '10.368', '--diameter', '1', '--fd', '0.4', '--step', '12.5'];
 
@@ -238,7 +212,7 @@ const VIEWS = [
 
 test('each design\'s drawing is the command line\'s view, scaled to the panel', async () => {
   const context = await browser.newContext();
-  const page = await openDesignPage(context);
+  const page = await openDesignPage(origin, context);
   for (const v of VIEWS) {
     await page.reload();
     await page.waitForFunction(() => DesignPage.ready);
@@ -290,7 +264,7 @@ const REFUSALS = [
 
 test('a refused value is told beside its field with the command\'s message, nothing else changes', async () => {
   const context = await browser.newContext({ acceptDownloads: true });
-  const page = await openDesignPage(context);
+  const page = await openDesignPage(origin, context);
   for (const r of REFUSALS) {
     const label = `${r.design} ${r.option} ${r.value}`;
     await page.reload();
@@ -317,7 +291,7 @@ test('a refused value is told beside its field with the command\'s message, noth
 
 test('the page works with the keyboard alone, and a key\'s results come within 50 ms', async () => {
   const context = await browser.newContext({ acceptDownloads: true });
-  const page = await openDesignPage(context);
+  const page = await openDesignPage(origin, context);
   // From the top of the page: Tab to the dish tab, the arrow keys along the tabs.
   await page.keyboard.press('Tab');
   while (!(await page.evaluate(() => document.activeElement.getAttribute('role') === 'tab'))) {
@@ -359,7 +333,7 @@ test('the page works with the keyboard alone, and a key\'s results come within 5
 
 test('the calculator page and the design page link to each other; once loaded it works offline', async () => {
   const context = await browser.newContext();
-  const page = await openDesignPage(context);
+  const page = await openDesignPage(origin, context);
   await page.click('a[href="index.html"]');
   await page.waitForURL(`${origin}/index.html`);
   await page.click('a[href="design.html"]');
@@ -380,7 +354,7 @@ test('the page fits a 360 px phone and 200 % zoom', async () => {
   for (const [label, options] of [['360 px', { viewport: { width: 360, height: 740 } }],
                                   ['200 %', { viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 }]]) {
     const context = await browser.newContext(options);
-    const page = await openDesignPage(context);
+    const page = await openDesignPage(origin, context);
     for (const name of ['dish', 'offset', 'horn', 'mesh', 'feed']) {
       await page.click(`#tab-${name}`);
       const wide = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
@@ -412,7 +386,7 @@ test('the page has no serious or critical accessibility finding', async () => {
   const axe = fileURLToPath(import.meta.resolve('axe-core/axe.min.js'));
   // The page's policy admits only its own scripts; the checker comes in from outside it.
   const context = await browser.newContext({ bypassCSP: true });
-  const page = await openDesignPage(context);
+  const page = await openDesignPage(origin, context);
   await page.addScriptTag({ path: axe });
   await page.fill('#dish-shape', '0.2');
   for (const name of ['dish', 'offset', 'horn', 'mesh', 'feed']) {

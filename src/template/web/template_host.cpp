@@ -1,32 +1,32 @@
-// The templates on the web page: SVG only so far, as cairo is not part of the page; a PDF
-// or PNG asked for is refused with the reason, and nothing tells progress.
+// The templates on the web page. The page draws the PDF itself, with a PDF library of its
+// own: the PDF asked for comes back as its pages described in JSON (template/json), laid out
+// by the same code as the program's, and the page makes the PDF's bytes from that. A PNG is
+// refused with the reason, and nothing tells progress from here (the page tells its own).
 #include <string>
 #include <vector>
 
+#include "template/json/pages_json.h"
 #include "template/pdf/pdf_writer.h"
 #include "template/png/png_writer.h"
 #include "template/template_output.h"
 
 namespace tarvone::templates {
 
-namespace {
-
-const char kNoCairo[] = "the page draws SVG only; the PDF and PNG come from the program";
-
-}  // namespace
-
 std::function<void(int page, int pages)> PdfProgress(int) {
   return {};
 }
 
-std::string PdfDocument(const std::vector<Sheet>&, const PdfInfo&, std::string& error,
+std::string PdfDocument(const std::vector<Sheet>& pages, const PdfInfo& info, std::string& error,
                         const PageDone&) {
-  error = kNoCairo;
-  return {};
+  if (pages.empty()) {
+    error = "nothing to draw";
+    return {};
+  }
+  return PagesJson(pages, info);
 }
 
 std::string PngDocument(const Sheet&, double, std::string& error) {
-  error = kNoCairo;
+  error = "the page draws no PNG; that comes from the program";
   return {};
 }
 

@@ -1,8 +1,9 @@
 // The design page: a form for each design subcommand, its words handed to the same C
 // function the command line runs (tarvone_design, in design.wasm), the answer shown as the
 // command's JSON, its curve and row tables, the drawing of the design and the template's
-// SVG, and downloads of the command's text, JSON, CSV and SVG. A refused value is shown
-// beside its field with the command's message; the results before it stay as they were.
+// SVG, and downloads of the command's text, JSON, CSV and SVG, and of the tiled PDF
+// (template-pdf.js). A refused value is shown beside its field with the command's
+// message; the results before it stay as they were.
 'use strict';
 
 // A field: the option it gives, its label and unit, and its default (empty: the option is
@@ -232,6 +233,7 @@ function buildPanel(d) {
     const b = element('button', { type: 'button', 'data-format': 'svg', text: 'Download SVG template' });
     b.addEventListener('click', () => download(d, 'svg'));
     downloads.append(b);
+    window.TemplatePdf.attach(d, downloads, { words: () => wordsOf(d, { template: true }), save, form });
   }
   const values = element('div', { class: 'values' });
   const drawing = element('div', { class: 'drawing', role: 'img', 'aria-label': `${d.title} template` });
@@ -414,7 +416,11 @@ function download(d, format) {
     text = answer.output;
     type = mime;
   }
-  const url = URL.createObjectURL(new Blob([text], { type }));
+  save(name, new Blob([text], { type }));
+}
+
+function save(name, blob) {
+  const url = URL.createObjectURL(blob);
   const link = element('a', { href: url, download: name });
   document.body.append(link);
   link.click();
