@@ -146,14 +146,7 @@ TEST_F(TemplateCommandTest, RefusalsWriteNothing) {
         "big.pdf"},
        "more than 500; write an SVG"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.names);
-    const RunResult run = Run(c.args);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find(c.names), std::string::npos) << run.err;
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(DirectoryEntries(folder_), std::vector<std::string>{});
-  }
+  for (const Case& c : cases) ExpectRefused(c.args, c.names);
 }
 
 TEST_F(TemplateCommandTest, AnExistingFileIsKept) {

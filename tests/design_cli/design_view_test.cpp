@@ -74,14 +74,7 @@ TEST_F(ViewCommandTest, RefusalsWriteNothing) {
        "--view v.svg is also the --template file"},
       {{"horn", "--band", "23cm", "--scaled", "--view", "h.svg"}, "unknown option --view"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.names);
-    const RunResult run = Run(c.args);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find(c.names), std::string::npos) << run.err;
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(DirectoryEntries(folder_), std::vector<std::string>{"mine.svg"});
-  }
+  for (const Case& c : cases) ExpectRefused(c.args, c.names, {"mine.svg"});
   EXPECT_EQ(ReadWholeFile(folder_ + "/mine.svg"), "a builder's own drawing");
 }
 

@@ -44,6 +44,17 @@ class ScratchFolderTest : public ::testing::Test {
     options.fileSizeLimit = fileSizeLimit;
     return RunTarvone(args, options);
   }
+  // A usage error that names `names`, prints nothing and leaves the folder holding only
+  // `entries`.
+  void ExpectRefused(const std::vector<std::string>& args, const std::string& names,
+                     const std::vector<std::string>& entries = {}) {
+    SCOPED_TRACE(names);
+    const RunResult run = Run(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(names), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(DirectoryEntries(folder_), entries);
+  }
   std::string folder_;
 };
 
