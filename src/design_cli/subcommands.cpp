@@ -12,6 +12,7 @@
 #include "design_cli/offset_report.h"
 #include "design_cli/report_output.h"
 #include "design_cli/template_request.h"
+#include "design_cli/view_request.h"
 #include "entry/field_readback.h"
 #include "entry/format_value.h"
 #include "options/usage_error.h"
@@ -39,6 +40,11 @@ std::vector<OptionRow> Table(std::vector<OptionRow> own, const std::vector<Optio
   table.insert(table.end(), more.begin(), more.end());
   table.insert(table.end(), kOutputOptions.begin(), kOutputOptions.end());
   return table;
+}
+
+std::vector<OptionRow> WithView(std::vector<OptionRow> rows) {
+  rows.insert(rows.begin(), ViewOption());
+  return rows;
 }
 
 std::vector<OptionRow> WithFeedOptions(std::vector<OptionRow> rows) {
@@ -71,6 +77,13 @@ DesignOutput ProduceDish(const OptionValues& values, const ReportDateSource& rea
   if (const auto wanted = ReadTemplateRequest(values)) {
     produced.files = DishTemplateFiles(*wanted, dish, date.epochSeconds);
   }
+  if (const auto wanted = ReadViewRequest(values)) {
+    // The horn drawn is the design's W2IMU; another feed is a mark at the focus.
+    const bool otherFeed = feed && feed->model != FeedModel::W2imu;
+    for (OutputFile& file : DishViewFiles(*wanted, dish, otherFeed ? values.Text("--feed") : "")) {
+      produced.files.push_back(std::move(file));
+    }
+  }
   return produced;
 }
 
@@ -99,7 +112,10 @@ DesignOutput ProduceOffset(const OptionValues& values, const ReportDateSource& r
   const ReportDate date = readDate();
   const auto request = ReadOffsetRequest(values);
   const OffsetDesign offset = DesignOrRefusal(DesignOffset(request.inputs), request.given);
-  return {RenderReport(OffsetReport(offset, date.day), output), {}};
+  DesignOutput produced{RenderReport(OffsetReport(offset, date.day), output), {}};
+  if (const auto wanted = ReadViewRequest(values))
+    produced.files = OffsetViewFiles(*wanted, offset);
+  return produced;
 }
 
 DesignOutput ProduceBands(const OptionValues& values, const ReportDateSource&) {
@@ -160,17 +176,19 @@ const std::vector<Subcommand>& Subcommands() {
                {"--horn-fd", "R", "the horn by the formula method for F/D R (0.52 to 0.77)"},
                {"--horn-scaled", "", "the horn scaled from the F/D 0.55 design (default)"},
            },
-           WithFeedOptions(DishTemplateOptions())),
+           WithFeedOptions(WithView(DishTemplateOptions()))),
        ProduceDish},
       {"offset", "offset (--frequency F | --band NAME) --width M --height M --depth M [options]",
        "The focal point of an offset dish from its rim: width W (the shorter diameter),\n"
        "height H (the longer, in the plane of the offset) and the greatest depth d measured\n"
        "square to the rim plane; f = W^3 / (16 d H).",
-       Table({
-           {"--width", "M", "rim width in m, the shorter diameter"},
-           {"--height", "M", "rim height in m, the longer diameter"},
-           {"--depth", "M", "greatest depth in m, square to the rim plane"},
-       }),
+       Table(
+           {
+               {"--width", "M", "rim width in m, the shorter diameter"},
+               {"--height", "M", "rim height in m, the longer diameter"},
+               {"--depth", "M", "greatest depth in m, square to the rim plane"},
+           },
+           {ViewOption()}),
        ProduceOffset},
       {"horn", "horn (--frequency F | --band NAME) (--fd R | --scaled) [options]",
        "A W2IMU dual-mode feed horn: scaled from the F/D 0.55 design, or by the formula\n"

@@ -25,6 +25,7 @@ struct Sheet {
   std::vector<Layer> layers;
   Box area;               // where the parts go
   std::vector<Box> band;  // kept for the furniture: no part's ink enters these
+  std::string title;      // what the sheet shows, in words, for a reader that cannot see it
 };
 
 }  // namespace tarvone::templates

@@ -321,7 +321,7 @@ std::vector<Sheet> PrintedPages(const Template& plan, Paper paper) {
   std::vector<Sheet> sheets;
   for (std::size_t p = 0; p < layout.pages.size(); ++p) {
     const PageContent& page = layout.pages[p];
-    Sheet sheet{frame.width, frame.height, {}, frame.area, {frame.band}};
+    Sheet sheet{frame.width, frame.height, {}, frame.area, {frame.band}, {}};
     auto furniture = std::make_shared<Drawing>();
     furniture->Append(calibration.drawing, frame.band.left, frame.band.top);
     const Block heading = TextLines(

@@ -8,9 +8,7 @@
 
 namespace tarvone::templates {
 
-namespace {
-
-bool EndsWith(const std::string& path, const std::string& ending) {
+bool NameEndsIn(const std::string& path, const std::string& ending) {
   if (path.size() <= ending.size()) return false;
   std::string tail = path.substr(path.size() - ending.size());
   std::transform(tail.begin(), tail.end(), tail.begin(),
@@ -18,11 +16,9 @@ bool EndsWith(const std::string& path, const std::string& ending) {
   return tail == ending;
 }
 
-}  // namespace
-
 std::optional<TemplateFormat> TemplateFormatOf(const std::string& path) {
-  if (EndsWith(path, ".pdf")) return TemplateFormat::Pdf;
-  if (EndsWith(path, ".svg")) return TemplateFormat::Svg;
+  if (NameEndsIn(path, ".pdf")) return TemplateFormat::Pdf;
+  if (NameEndsIn(path, ".svg")) return TemplateFormat::Svg;
   return std::nullopt;
 }
 

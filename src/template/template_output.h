@@ -14,6 +14,9 @@ namespace tarvone::templates {
 
 enum class TemplateFormat { Pdf, Svg };
 
+// Whether the name ends in `ending` (given in lower case), in either case, after something.
+bool NameEndsIn(const std::string& path, const std::string& ending);
+
 // By the name's ending, in either case; none for any other name.
 std::optional<TemplateFormat> TemplateFormatOf(const std::string& path);
 

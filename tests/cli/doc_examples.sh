@@ -36,6 +36,7 @@ table=(
   'build/tarvone --headless --keys "<Enter>" --screenshot docs/dish.png|cmp -s docs/dish.png "$source_dir/docs/dish.png"'
   'tarvone --headless --keys "<Enter><Home>12.000<Enter>" --screen-text dish.txt|has "Antenna frequency 12.00 Ghz" dish.txt && ! has tone "$err"'
   'tarvone offset --band qo100-down --width 460mm --height 500mm --depth 43mm|has "Focal distance  282.95 mm" "$out" && has "Feed aim from axis   40.90 deg" "$out" && has "Angle the feed fills   77.31 deg" "$out" && has "Equivalent F/D   0.713" "$out"'
+  'tarvone offset --band qo100-down --width 460mm --height 500mm --depth 43mm --view offset.svg|has "Focal distance  282.95 mm" "$out" && has_all offset.svg ">f 283.0 mm<" ">aim 40.9" ">fills 77.3"'
   'tarvone dish --band 23cm --diameter 1.2 --fd 0.45 --hub 0.1 --ribs 8 --template rib.pdf|pdfinfo rib.pdf | grep -q "^Page size: .* pts (A4)"'
   'tarvone dish --frequency 10.368 --diameter 1 --fd 0.4 --surface-rms 0.5 --feed cos:2 --blockage 0.1|has_all "$out" "Spillover   0.916" "illumination)   0.903" "Blockage   0.967" "(Ruze)   0.954" "efficiency   0.763" "this feed   39.54 dB" "efficiency   38.12 dB" "this feed   0.385" "F/D    2.11" "beamwidth   140.8 deg"'
   'tarvone feed --feed can:24mm --frequency 9.993 --plot can.png|has "0.800 wavelengths across" "$out" && has "Best F/D for this feed 0.359, spillover x taper there 0.690" "$out" && has "above the TM01 cut-off" "$out" && cmp -s -n 4 <(printf "\x89PNG") can.png'

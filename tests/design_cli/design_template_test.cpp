@@ -14,23 +14,7 @@
 namespace tarvone::testing {
 namespace {
 
-class TemplateCommandTest : public ::testing::Test {
- protected:
-  void SetUp() override { folder_ = MakeScratchFolder(); }
-  void TearDown() override { RemoveFolder(folder_); }
-  RunResult Run(const std::vector<std::string>& args, long fileSizeLimit = -1) {
-    RunOptions options;
-    options.directory = folder_;
-    options.fileSizeLimit = fileSizeLimit;
-    return RunTarvone(args, options);
-  }
-  std::string folder_;
-};
-
-std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
+using TemplateCommandTest = ScratchFolderTest;
 
 const std::vector<std::string> kMetre2 = {"dish", "--frequency", "1.296", "--diameter",
                                           "1.2",  "--fd",        "0.45"};
@@ -162,14 +146,7 @@ TEST_F(TemplateCommandTest, RefusalsWriteNothing) {
         "big.pdf"},
        "more than 500; write an SVG"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.names);
-    const RunResult run = Run(c.args);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find(c.names), std::string::npos) << run.err;
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(DirectoryEntries(folder_), std::vector<std::string>{});
-  }
+  for (const Case& c : cases) ExpectRefused(c.args, c.names);
 }
 
 TEST_F(TemplateCommandTest, AnExistingFileIsKept) {

@@ -2,6 +2,8 @@
 // SOURCE_DATE_EPOCH, and what it wrote on stdout and stderr with its exit status.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -30,5 +32,37 @@ RunResult RunTarvone(const std::vector<std::string>& args, const RunOptions& opt
 std::string MakeScratchFolder();
 void RemoveFolder(const std::string& path);
 std::string ReadWholeFile(const std::string& path);
+
+// A test that runs the program in a scratch folder of its own, removed after it.
+class ScratchFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { folder_ = MakeScratchFolder(); }
+  void TearDown() override { RemoveFolder(folder_); }
+  RunResult Run(const std::vector<std::string>& args, long fileSizeLimit = -1) {
+    RunOptions options;
+    options.directory = folder_;
+    options.fileSizeLimit = fileSizeLimit;
+    return RunTarvone(args, options);
+  }
+  // A usage error that names `names`, prints nothing and leaves the folder holding only
+  // `entries`.
+  void ExpectRefused(const std::vector<std::string>& args, const std::string& names,
+                     const std::vector<std::string>& entries = {}) {
+    SCOPED_TRACE(names);
+    const RunResult run = Run(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(names), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(DirectoryEntries(folder_), entries);
+  }
+  std::string folder_;
+};
+
+// The words with more after them.
+inline std::vector<std::string> With(std::vector<std::string> args,
+                                     const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
 
 }  // namespace tarvone::testing

@@ -190,8 +190,54 @@ test('the downloads are the command line\'s output, named by design and format',
   assert.equal(run.status, 0);
   assert.equal(svg.bytes.toString('utf8'), fs.readFileSync(path.join(folder, 'dish.svg'), 'utf8'));
   // And the drawing in the page is that template.
-  assert.equal(await page.locator('#panel-dish .drawing svg text').first().textContent(),
+  assert.equal(await page.locator('#panel-dish .drawing:not(.view) svg text').first().textContent(),
                'tarvone 2.0.0: dish rib template, 1:1');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+// The drawing of the design: the command line's --view for the same words, scaled to the
+// panel, named for a screen reader by its own title; the offset's too, and the horn's tab
+// shows its patterns.
+const VIEWS = [
+  { design: 'dish', entries: [['frequency', '1.296'], ['diameter', '1.2'], ['shape', '0.45'], ['hub', '0.1']],
+    words: ['dish', '--frequency', '1.296', '--diameter', '1.2', '--fd', '0.45', '--hub', '0.1'],
+    title: 'Side section of the dish, 1200.0 mm across' },
+  { design: 'offset', entries: [['width', '460'], ['width-unit', 'mm'], ['height', '0.5'], ['depth', '0.043'],
+                                ['inches', true]],
+    words: ['offset', '--frequency', '10.368', '--width', '460mm', '--height', '0.5', '--depth', '0.043',
+            '--units', 'in'],
+    title: 'Side section of the offset dish' },
+];
+
+test('each design\'s drawing is the command line\'s view, scaled to the panel', async () => {
+  const context = await browser.newContext();
+  const page = await openDesignPage(origin, context);
+  for (const v of VIEWS) {
+    await page.reload();
+    await page.waitForFunction(() => DesignPage.ready);
+    await fill(page, v.design, v.entries);
+    const folder = fs.mkdtempSync(path.join(harness.work, 'view-'));
+    const run = spawnSync(harness.native, [...v.words, '--view', 'view.svg'], { cwd: folder });
+    assert.equal(run.status, 0, `${v.design}: ${run.stderr}`);
+    const svg = fs.readFileSync(path.join(folder, 'view.svg'), 'utf8');
+    // Both parsed alike, without what the page changes to scale it and name its holder.
+    const same = await page.evaluate(({ name, text }) => {
+      const shown = document.querySelector(`#panel-${name} .drawing.view svg`).cloneNode(true);
+      shown.removeAttribute('aria-hidden');
+      const native = new DOMParser().parseFromString(text, 'image/svg+xml').documentElement;
+      for (const a of ['width', 'height', 'role']) native.removeAttribute(a);
+      const xml = new XMLSerializer();
+      return xml.serializeToString(shown) === xml.serializeToString(native);
+    }, { name: v.design, text: svg });
+    assert.ok(same, `${v.design}: the page's drawing is not the command line's`);
+    const holder = page.locator(`#panel-${v.design} .drawing.view`);
+    assert.equal(await holder.getAttribute('role'), 'img');
+    assert.ok((await holder.getAttribute('aria-label')).startsWith(v.title), v.design);
+    assert.ok(await holder.isVisible(), v.design);
+  }
+  await page.click('#tab-horn');
+  assert.ok(await page.locator('#panel-horn .drawing svg #taper-sector').count() === 1);
   assert.deepEqual(page.errors, []);
   await context.close();
 });
@@ -302,7 +348,8 @@ test('the calculator page and the design page link to each other; once loaded it
 });
 
 // Every design's panel, on a 360 px phone and at 200 % zoom of a 1280 px window: nothing
-// wider than the page, every field and download in view when scrolled to.
+// wider than the page, every field and download in view when scrolled to, the drawings'
+// labels as high as small print.
 test('the page fits a 360 px phone and 200 % zoom', async () => {
   for (const [label, options] of [['360 px', { viewport: { width: 360, height: 740 } }],
                                   ['200 %', { viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 }]]) {
@@ -317,6 +364,18 @@ test('the page fits a 360 px phone and 200 % zoom', async () => {
         .filter((e) => { const r = e.getBoundingClientRect(); return r.left < 0 || r.right > window.innerWidth; })
         .map((e) => e.id || e.textContent), name);
       assert.deepEqual(outside, [], `${label}, ${name}: controls beyond the window's edge`);
+      // The drawing fills the panel's width, its labels still a readable size.
+      const view = await page.evaluate((n) => {
+        const svg = document.querySelector(`#panel-${n} .drawing.view svg`);
+        if (!svg) return null;
+        const label = svg.querySelector('text:not([font-weight])');
+        const box = svg.getBoundingClientRect();
+        return { right: box.right, px: label.getBoundingClientRect().height };
+      }, name);
+      if (view) {
+        assert.ok(view.right <= options.viewport.width, `${label}, ${name}: the drawing is wider than the window`);
+        assert.ok(view.px >= 11, `${label}, ${name}: the drawing's labels are ${view.px.toFixed(1)} px high`);
+      }
     }
     await context.close();
   }

@@ -152,6 +152,11 @@ std::string SvgDocument(const Sheet& sheet) {
   w.Attribute("width", width + "mm");
   w.Attribute("height", height + "mm");
   w.Attribute("viewBox", "0 0 " + width + " " + height);
+  if (!sheet.title.empty()) {
+    w.Attribute("role", "img");
+    w.Attribute("aria-label", Escaped(sheet.title));
+    w.out += ">\n<title>" + Escaped(sheet.title) + "</title";
+  }
   w.out += ">\n";
   w.Write(Rect{{0, 0, sheet.width, sheet.height}, {}, true, Ink::White, false, {}});
   w.out += "<g";

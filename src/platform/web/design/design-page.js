@@ -1,8 +1,9 @@
 // The design page: a form for each design subcommand, its words handed to the same C
 // function the command line runs (tarvone_design, in design.wasm), the answer shown as the
-// command's JSON, its curve and row tables, the template's SVG, and downloads of the
-// command's text, JSON, CSV and SVG, and of the tiled PDF (template-pdf.js). A refused value is shown beside its field with the
-// command's message; the results before it stay as they were.
+// command's JSON, its curve and row tables, the drawing of the design and the template's
+// SVG, and downloads of the command's text, JSON, CSV and SVG, and of the tiled PDF
+// (template-pdf.js). A refused value is shown beside its field with the command's
+// message; the results before it stay as they were.
 'use strict';
 
 // A field: the option it gives, its label and unit, and its default (empty: the option is
@@ -13,7 +14,7 @@ const LENGTH_UNITS = [['m', ''], ['mm', 'mm'], ['in', 'in']];
 
 const DESIGNS = [
   {
-    name: 'dish', title: 'Dish', template: 'dish.svg',
+    name: 'dish', title: 'Dish', template: 'dish.svg', view: 'dish-view.svg',
     about: 'A parabolic dish: focal distance, depth, gain, beamwidths, the W2IMU horn for it, ' +
            'the curve table to mark out its ribs, and with a feed model its efficiency.',
     fields: [
@@ -37,7 +38,7 @@ const DESIGNS = [
     ],
   },
   {
-    name: 'offset', title: 'Offset dish',
+    name: 'offset', title: 'Offset dish', view: 'offset-view.svg',
     about: 'The focal point of an offset dish from its rim: width W (the shorter diameter), ' +
            'height H (the longer) and the greatest depth d square to the rim plane.',
     fields: [
@@ -237,11 +238,16 @@ function buildPanel(d) {
   const values = element('div', { class: 'values' });
   const drawing = element('div', { class: 'drawing', role: 'img', 'aria-label': `${d.title} template` });
   drawing.hidden = true;
-  results.append(element('h2', { text: 'Results' }), downloads, values);
+  // The view: the design drawn to look at, named by the drawing's own title.
+  const view = element('div', { class: 'drawing view', role: 'img', 'aria-label': `${d.title} drawing` });
+  view.hidden = true;
+  results.append(element('h2', { text: 'Results' }), downloads);
+  if (d.view) results.append(element('h2', { text: 'Drawing' }), view);
+  results.append(values);
   if (d.template) results.append(element('h2', { text: 'Template' }), drawing);
   panel.append(element('div', { class: 'layout' }, form, results));
 
-  state[d.name] = { d, controls, inches, general, values, drawing, downloads, tab, panel, answer: null };
+  state[d.name] = { d, controls, inches, general, values, drawing, view, downloads, tab, panel, answer: null };
   form.addEventListener('input', (e) => update(d, e.timeStamp));
   form.addEventListener('change', (e) => update(d, e.timeStamp));
   return { tab, panel };
@@ -336,27 +342,44 @@ function showValues(s, json) {
     ...tables.map(([k, rows]) => rowsTable(k, rows)));
 }
 
-function showDrawing(s, svgText) {
+// An SVG of the command's, scaled to the panel's width by its viewBox; the holder (role
+// img) is what a screen reader reads, by the drawing's own title where it has one.
+function showDrawing(holder, svgText) {
   const parsed = new DOMParser().parseFromString(svgText, 'image/svg+xml').documentElement;
   parsed.removeAttribute('width');
   parsed.removeAttribute('height');
+  const title = parsed.getAttribute('aria-label');
+  if (title) holder.setAttribute('aria-label', title);
+  parsed.removeAttribute('role');
   parsed.setAttribute('aria-hidden', 'true');
-  s.drawing.replaceChildren(document.importNode(parsed, true));
-  s.drawing.hidden = false;
+  holder.replaceChildren(document.importNode(parsed, true));
+  holder.hidden = false;
 }
 
 function setDownloads(s, enabled) {
   for (const b of s.downloads.querySelectorAll('button')) b.disabled = !enabled;
 }
 
+// The file of an answer that an option asked for, as text; none when it has none.
+function fileText(answer, option) {
+  const file = answer && answer.files.find((f) => f.option === option);
+  return file ? file.text : null;
+}
+
 function update(d, since) {
   const s = state[d.name];
-  const answer = ask([...wordsOf(d), '--format', 'json']);
+  // One call where one does: the results with the drawing, and the template too unless a
+  // field is the template's own (a refusal of those is told apart from the design's).
+  const ownTemplate = d.template && d.fields.some((f) => f.templateOnly);
+  const words = [...wordsOf(d), '--format', 'json'];
+  if (d.view) words.push('--view', d.view);
+  if (d.template && !ownTemplate) words.push('--template', d.template);
+  const answer = ask(words);
   let templateAnswer = null;
-  if (answer.status === 0 && d.template) {
+  if (answer.status === 0 && ownTemplate) {
     templateAnswer = ask([...wordsOf(d, { template: true }), '--format', 'json', '--template', d.template]);
   }
-  const refused = answer.status !== 0 ? answer : templateAnswer && templateAnswer.status !== 0 ? templateAnswer : null;
+  const refused = [answer, templateAnswer].find((a) => a && a.status !== 0) || null;
   if (refused) {
     showRefusal(s, refused.message);
     setDownloads(s, false);
@@ -364,7 +387,10 @@ function update(d, since) {
     showRefusal(s, '');
     s.answer = JSON.parse(answer.output);
     showValues(s, s.answer);
-    if (templateAnswer) showDrawing(s, templateAnswer.files[0].text);
+    const template = fileText(templateAnswer || answer, '--template');
+    if (template) showDrawing(s.drawing, template);
+    const view = fileText(answer, '--view');
+    if (view) showDrawing(s.view, view);
     setDownloads(s, true);
   }
   window.DesignPage.updates += 1;

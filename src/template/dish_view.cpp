@@ -1,0 +1,144 @@
+#include "template/dish_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "entry/format_value.h"
+
+namespace tarvone::templates {
+
+namespace {
+
+constexpr long double kDegree = std::numbers::pi_v<long double> / 180;
+constexpr long double kAcross = 80;  // the diameter on the sheet, mm
+// A horn narrower than this on the sheet is shown as a mark.
+constexpr long double kSmallestHorn = 1.5L;
+
+const Stroke kSurface{0.7L};
+const Stroke kFeed{0.45L};
+const Stroke kThin{0.25L};
+const Stroke kRay{0.25L, Ink::Grey};
+const Stroke kConstruction{0.25L, Ink::Grey, true};
+
+// The horn's side section with its aperture at `mouth`, facing down the sheet: cylinder B,
+// the taper, cylinder A and the end cap, open at the aperture.
+std::vector<Point> HornPoints(const HornOutline& horn, Point mouth, long double scale) {
+  const long double b = horn.diameterBMm / 2 * scale, a = horn.diameterAMm / 2 * scale;
+  const long double taper =
+      (horn.diameterBMm - horn.diameterAMm) / 2 / std::tan(horn.angleDeg * kDegree) * scale;
+  const long double y1 = mouth.y - horn.lengthBMm * scale;
+  const long double y2 = y1 - taper;
+  const long double y3 = y2 - horn.lengthAMm * scale;
+  const long double x = mouth.x;
+  return {{x - b, mouth.y}, {x - b, y1}, {x - a, y2}, {x - a, y3},
+          {x + a, y3},      {x + a, y2}, {x + b, y1}, {x + b, mouth.y}};
+}
+
+long double HornLength(const HornOutline& horn) {
+  return horn.lengthBMm + horn.lengthAMm +
+         (horn.diameterBMm - horn.diameterAMm) / 2 / std::tan(horn.angleDeg * kDegree);
+}
+
+}  // namespace
+
+DishViewInput DishViewInputOf(const DishDesign& dish) {
+  DishViewInput view;
+  view.frequencyGhz = ToLongDouble(dish.frequencyGhz);
+  view.diameterMm = ToLongDouble(dish.diameterM) * 1000;
+  view.focalMm = ToLongDouble(dish.focalDistanceM) * 1000;
+  view.hubDiameterMm = dish.hub ? ToLongDouble(dish.hub->diameterM) * 1000 : 0;
+  const HornDesign& h = dish.horn;
+  view.horn =
+      HornOutline{ToLongDouble(h.diameterAMm), ToLongDouble(h.lengthAMm),
+                  ToLongDouble(h.diameterBMm), ToLongDouble(h.lengthBMm), ToLongDouble(h.angleDeg)};
+  return view;
+}
+
+View DishView(const DishViewInput& dish) {
+  View view;
+  const bool in = dish.inches;
+  const long double s = kAcross / dish.diameterMm;
+  view.scale = s;
+  const long double f = dish.focalMm, r = dish.diameterMm / 2;
+  const long double depth = r * r / (4 * f);
+  // The vertex at (0, 0), heights up the sheet.
+  const auto at = [&](long double x, long double h) { return Point{x * s, -h * s}; };
+  const Point vertex = at(0, 0), focus = at(0, f);
+  const Point left = at(-r, depth), right = at(r, depth);
+  const long double rim = r * s;
+  Drawing d;
+
+  std::vector<Point> curve;
+  for (int i = 0; i <= 200; ++i) {
+    const long double x = -r + 2 * r * i / 200;
+    curve.push_back(at(x, x * x / (4 * f)));
+  }
+  d.Polyline(curve, kSurface, "dish-profile");
+  const bool horn = dish.horn && dish.horn->diameterBMm * s >= kSmallestHorn;
+  const long double feedTop = focus.y - (horn ? HornLength(*dish.horn) * s : 3);
+  d.Line({0, 2}, {0, feedTop - 6}, kConstruction);  // the axis
+  d.Line(left, right, kConstruction);               // the rim plane
+  d.Line(focus, left, kRay);
+  d.Line(focus, right, kRay);
+  Dot(d, vertex, 1, "vertex");
+  Dot(d, focus, 1.2L, "focus");
+  if (horn) {
+    d.Polyline(HornPoints(*dish.horn, focus, s), kFeed, "feed-horn");
+  } else {
+    d.Line({focus.x - 2.5L, focus.y - 2.5L}, {focus.x + 2.5L, focus.y + 2.5L}, kFeed);
+    d.Line({focus.x - 2.5L, focus.y + 2.5L}, {focus.x + 2.5L, focus.y - 2.5L}, kFeed);
+  }
+  if (dish.hubDiameterMm > 0) {
+    const long double h = dish.hubDiameterMm / 2 * s;
+    d.Add(Rect{{-h, 0.6L, h, 2.2L}, kThin, true, Ink::Grey, true, "hub"});
+  }
+
+  // The half angle between the axis, down to the vertex, and the line to the rim.
+  const long double halfDeg = 2 * std::atan(r / (2 * f)) / kDegree;
+  const long double arcR =
+      std::min(12.0L, 0.45L * std::hypot(right.x - focus.x, right.y - focus.y));
+  const long double rayDeg = std::atan2(right.y - focus.y, right.x - focus.x) / kDegree;
+  Arc(d, focus, arcR, rayDeg, 90, kThin);
+
+  // Dimensions: the depth on the left, the focal distance on the right, the diameter below.
+  const long double dimLeft = -rim - 8, dimRight = rim + 8, dimBelow = 9;
+  d.Line({dimLeft - 2, 0}, {dimRight + 2, 0}, kConstruction);  // the tangent at the vertex
+  d.Line(left, {dimLeft - 2, left.y}, kThin);
+  d.Line({focus.x + 1.5L, focus.y}, {dimRight + 2, focus.y}, kThin);
+  d.Line(left, {left.x, dimBelow + 2}, kThin);
+  d.Line(right, {right.x, dimBelow + 2}, kThin);
+  DimensionLine(d, {dimLeft, 0}, {dimLeft, left.y}, kThin);
+  DimensionLine(d, {dimRight, 0}, {dimRight, focus.y}, kThin);
+  DimensionLine(d, {-rim, dimBelow}, {rim, dimBelow}, kThin);
+
+  PlaceLabel(d, {dimLeft, left.y / 2}, LabelLength("d", depth, in));
+  PlaceLabel(d, {dimRight, focus.y / 2}, LabelLength("F", f, in));
+  PlaceLabel(d, {0, dimBelow + 1}, LabelLength("D", dish.diameterMm, in));
+  PlaceLabel(d, OnCircle(focus, arcR, (rayDeg + 90) / 2), AngleText(halfDeg), (rayDeg + 90) / 2);
+  PlaceLabel(d, {vertex.x, vertex.y + 1}, "V");
+  PlaceLabel(d, focus, "focus");
+  PlaceLabel(d, {focus.x + (horn ? dish.horn->diameterBMm / 2 * s : 2.5L), (focus.y + feedTop) / 2},
+             dish.feed);
+  if (dish.hubDiameterMm > 0) {
+    PlaceLabel(d, {dish.hubDiameterMm / 2 * s, 1.4L}, LabelLength("hub", dish.hubDiameterMm, in));
+  }
+
+  const std::string fd = FixedPointText(f / dish.diameterMm, 0, 3);
+  const std::vector<std::string> key = {
+      "F focal distance, from the vertex V to the focus",
+      "d depth, from V to the rim plane; D diameter",
+      "the rim is " + AngleText(halfDeg) + " off the axis, seen from the focus",
+  };
+  const std::string title = "Side section of the dish, " + Length(dish.diameterMm, in) +
+                            " across, F/D " + fd + ": the focus " + Length(f, in) +
+                            " from the vertex, depth " + Length(depth, in) + ", the " + dish.feed +
+                            " at the focus, the rim " + AngleText(halfDeg) + " off the axis";
+  view.sheet = ViewSheet(d,
+                         "Dish " + FixedPointText(dish.diameterMm / 1000, 0, 3) + " m, F/D " + fd +
+                             ", " + FixedPointText(dish.frequencyGhz, 0, 3) + " GHz",
+                         key, title);
+  return view;
+}
+
+}  // namespace tarvone::templates

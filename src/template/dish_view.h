@@ -1,0 +1,39 @@
+// A side section of the dish across its whole diameter, to look at: the parabola, its
+// axis, the focus and the focal distance, the depth, the diameter, the feed at the focus
+// facing the dish (the horn's outline, its aperture at the focus), the lines from the
+// focus to the rim with the half angle they make with the axis, and the hub when given.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "design/dish_design.h"
+#include "template/view_sheet.h"
+
+namespace tarvone::templates {
+
+// The horn's inside diameters and lengths (mm) and its taper's wall against the axis.
+struct HornOutline {
+  long double diameterAMm = 0;
+  long double lengthAMm = 0;
+  long double diameterBMm = 0;
+  long double lengthBMm = 0;
+  long double angleDeg = 0;
+};
+
+struct DishViewInput {
+  long double frequencyGhz = 0;
+  long double diameterMm = 0;
+  long double focalMm = 0;
+  long double hubDiameterMm = 0;    // 0: no hub
+  std::optional<HornOutline> horn;  // none: the feed is a mark at the focus
+  std::string feed = "W2IMU horn";  // what the feed is called on the drawing
+  bool inches = false;              // lengths in inches too
+};
+
+// The view's inputs from a designed dish, with its W2IMU horn.
+DishViewInput DishViewInputOf(const DishDesign& dish);
+
+View DishView(const DishViewInput& dish);
+
+}  // namespace tarvone::templates
