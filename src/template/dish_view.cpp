@@ -2,18 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "entry/format_value.h"
+#include "numeric/extended_math.h"
 
 namespace tarvone::templates {
 
 namespace {
 
-constexpr long double kDegree = std::numbers::pi_v<long double> / 180;
-constexpr long double kAcross = 80;  // the diameter on the sheet, mm
+constexpr Extended kDegree = kPiExtended / 180;
+constexpr Extended kAcross = 80;  // the diameter on the sheet, mm
 // A horn narrower than this on the sheet is shown as a mark.
-constexpr long double kSmallestHorn = 1.5L;
+constexpr Extended kSmallestHorn = 1.5L;
 
 const Stroke kSurface{0.7L};
 const Stroke kFeed{0.45L};
@@ -23,60 +23,58 @@ const Stroke kConstruction{0.25L, Ink::Grey, true};
 
 // The horn's side section with its aperture at `mouth`, facing down the sheet: cylinder B,
 // the taper, cylinder A and the end cap, open at the aperture.
-std::vector<Point> HornPoints(const HornOutline& horn, Point mouth, long double scale) {
-  const long double b = horn.diameterBMm / 2 * scale, a = horn.diameterAMm / 2 * scale;
-  const long double taper =
-      (horn.diameterBMm - horn.diameterAMm) / 2 / std::tan(horn.angleDeg * kDegree) * scale;
-  const long double y1 = mouth.y - horn.lengthBMm * scale;
-  const long double y2 = y1 - taper;
-  const long double y3 = y2 - horn.lengthAMm * scale;
-  const long double x = mouth.x;
+std::vector<Point> HornPoints(const HornOutline& horn, Point mouth, Extended scale) {
+  const Extended b = horn.diameterBMm / 2 * scale, a = horn.diameterAMm / 2 * scale;
+  const Extended taper =
+      (horn.diameterBMm - horn.diameterAMm) / 2 / Tan(horn.angleDeg * kDegree) * scale;
+  const Extended y1 = mouth.y - horn.lengthBMm * scale;
+  const Extended y2 = y1 - taper;
+  const Extended y3 = y2 - horn.lengthAMm * scale;
+  const Extended x = mouth.x;
   return {{x - b, mouth.y}, {x - b, y1}, {x - a, y2}, {x - a, y3},
           {x + a, y3},      {x + a, y2}, {x + b, y1}, {x + b, mouth.y}};
 }
 
-long double HornLength(const HornOutline& horn) {
+Extended HornLength(const HornOutline& horn) {
   return horn.lengthBMm + horn.lengthAMm +
-         (horn.diameterBMm - horn.diameterAMm) / 2 / std::tan(horn.angleDeg * kDegree);
+         (horn.diameterBMm - horn.diameterAMm) / 2 / Tan(horn.angleDeg * kDegree);
 }
 
 }  // namespace
 
 DishViewInput DishViewInputOf(const DishDesign& dish) {
   DishViewInput view;
-  view.frequencyGhz = ToLongDouble(dish.frequencyGhz);
-  view.diameterMm = ToLongDouble(dish.diameterM) * 1000;
-  view.focalMm = ToLongDouble(dish.focalDistanceM) * 1000;
-  view.hubDiameterMm = dish.hub ? ToLongDouble(dish.hub->diameterM) * 1000 : 0;
+  view.frequencyGhz = dish.frequencyGhz;
+  view.diameterMm = dish.diameterM * 1000;
+  view.focalMm = dish.focalDistanceM * 1000;
+  view.hubDiameterMm = dish.hub ? dish.hub->diameterM * 1000 : 0;
   const HornDesign& h = dish.horn;
-  view.horn =
-      HornOutline{ToLongDouble(h.diameterAMm), ToLongDouble(h.lengthAMm),
-                  ToLongDouble(h.diameterBMm), ToLongDouble(h.lengthBMm), ToLongDouble(h.angleDeg)};
+  view.horn = HornOutline{h.diameterAMm, h.lengthAMm, h.diameterBMm, h.lengthBMm, h.angleDeg};
   return view;
 }
 
 View DishView(const DishViewInput& dish) {
   View view;
   const bool in = dish.inches;
-  const long double s = kAcross / dish.diameterMm;
+  const Extended s = kAcross / dish.diameterMm;
   view.scale = s;
-  const long double f = dish.focalMm, r = dish.diameterMm / 2;
-  const long double depth = r * r / (4 * f);
+  const Extended f = dish.focalMm, r = dish.diameterMm / 2;
+  const Extended depth = r * r / (4 * f);
   // The vertex at (0, 0), heights up the sheet.
-  const auto at = [&](long double x, long double h) { return Point{x * s, -h * s}; };
+  const auto at = [&](Extended x, Extended h) { return Point{x * s, -h * s}; };
   const Point vertex = at(0, 0), focus = at(0, f);
   const Point left = at(-r, depth), right = at(r, depth);
-  const long double rim = r * s;
+  const Extended rim = r * s;
   Drawing d;
 
   std::vector<Point> curve;
   for (int i = 0; i <= 200; ++i) {
-    const long double x = -r + 2 * r * i / 200;
+    const Extended x = -r + 2 * r * i / 200;
     curve.push_back(at(x, x * x / (4 * f)));
   }
   d.Polyline(curve, kSurface, "dish-profile");
   const bool horn = dish.horn && dish.horn->diameterBMm * s >= kSmallestHorn;
-  const long double feedTop = focus.y - (horn ? HornLength(*dish.horn) * s : 3);
+  const Extended feedTop = focus.y - (horn ? HornLength(*dish.horn) * s : 3);
   d.Line({0, 2}, {0, feedTop - 6}, kConstruction);  // the axis
   d.Line(left, right, kConstruction);               // the rim plane
   d.Line(focus, left, kRay);
@@ -90,19 +88,18 @@ View DishView(const DishViewInput& dish) {
     d.Line({focus.x - 2.5L, focus.y + 2.5L}, {focus.x + 2.5L, focus.y - 2.5L}, kFeed);
   }
   if (dish.hubDiameterMm > 0) {
-    const long double h = dish.hubDiameterMm / 2 * s;
+    const Extended h = dish.hubDiameterMm / 2 * s;
     d.Add(Rect{{-h, 0.6L, h, 2.2L}, kThin, true, Ink::Grey, true, "hub"});
   }
 
   // The half angle between the axis, down to the vertex, and the line to the rim.
-  const long double halfDeg = 2 * std::atan(r / (2 * f)) / kDegree;
-  const long double arcR =
-      std::min(12.0L, 0.45L * std::hypot(right.x - focus.x, right.y - focus.y));
-  const long double rayDeg = std::atan2(right.y - focus.y, right.x - focus.x) / kDegree;
+  const Extended halfDeg = 2 * Atan(r / (2 * f)) / kDegree;
+  const Extended arcR = std::min<Extended>(12.0L, 0.45L * Distance(focus, right));
+  const Extended rayDeg = Atan2(right.y - focus.y, right.x - focus.x) / kDegree;
   Arc(d, focus, arcR, rayDeg, 90, kThin);
 
   // Dimensions: the depth on the left, the focal distance on the right, the diameter below.
-  const long double dimLeft = -rim - 8, dimRight = rim + 8, dimBelow = 9;
+  const Extended dimLeft = -rim - 8, dimRight = rim + 8, dimBelow = 9;
   d.Line({dimLeft - 2, 0}, {dimRight + 2, 0}, kConstruction);  // the tangent at the vertex
   d.Line(left, {dimLeft - 2, left.y}, kThin);
   d.Line({focus.x + 1.5L, focus.y}, {dimRight + 2, focus.y}, kThin);

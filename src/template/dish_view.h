@@ -14,18 +14,18 @@ namespace tarvone::templates {
 
 // The horn's inside diameters and lengths (mm) and its taper's wall against the axis.
 struct HornOutline {
-  long double diameterAMm = 0;
-  long double lengthAMm = 0;
-  long double diameterBMm = 0;
-  long double lengthBMm = 0;
-  long double angleDeg = 0;
+  Extended diameterAMm = 0;
+  Extended lengthAMm = 0;
+  Extended diameterBMm = 0;
+  Extended lengthBMm = 0;
+  Extended angleDeg = 0;
 };
 
 struct DishViewInput {
-  long double frequencyGhz = 0;
-  long double diameterMm = 0;
-  long double focalMm = 0;
-  long double hubDiameterMm = 0;    // 0: no hub
+  Extended frequencyGhz = 0;
+  Extended diameterMm = 0;
+  Extended focalMm = 0;
+  Extended hubDiameterMm = 0;       // 0: no hub
   std::optional<HornOutline> horn;  // none: the feed is a mark at the focus
   std::string feed = "W2IMU horn";  // what the feed is called on the drawing
   bool inches = false;              // lengths in inches too

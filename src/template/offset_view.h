@@ -11,10 +11,10 @@
 namespace tarvone::templates {
 
 struct OffsetViewInput {
-  long double frequencyGhz = 0;
-  long double widthMm = 0;
-  long double heightMm = 0;
-  long double depthMm = 0;
+  Extended frequencyGhz = 0;
+  Extended widthMm = 0;
+  Extended heightMm = 0;
+  Extended depthMm = 0;
   bool inches = false;  // lengths in inches too
 };
 

@@ -12,15 +12,15 @@ namespace tarvone::templates {
 namespace {
 
 // A label keeps this much clear of lines, and a word's space from other labels.
-constexpr long double kClearance = 0.8L;
-constexpr long double kTextClearance = 2.0L;
-constexpr long double kMargin = 6;
-constexpr long double kHeadingSize = 5.5L;
-constexpr long double kKeySize = 4.5L;
+constexpr Extended kClearance = 0.8L;
+constexpr Extended kTextClearance = 2.0L;
+constexpr Extended kMargin = 6;
+constexpr Extended kHeadingSize = 5.5L;
+constexpr Extended kKeySize = 4.5L;
 // Between the baselines of a label's lines, as a multiple of its size.
-constexpr long double kLineSpacing = 1.2L;
+constexpr Extended kLineSpacing = 1.2L;
 // A closed circle no larger than this marks a point.
-constexpr long double kSmallCircle = 2.0L;
+constexpr Extended kSmallCircle = 2.0L;
 
 // Labels on a view are level: their quad is a box.
 Box BoxOf(const Text& text) {
@@ -94,18 +94,18 @@ struct Drawn {
 
 }  // namespace
 
-std::string AngleText(long double deg) {
+std::string AngleText(Extended deg) {
   return FixedPointText(deg, 0, 1) + "\u00b0";
 }
 
-std::string LabelLength(const std::string& name, long double mm, bool inches) {
+std::string LabelLength(const std::string& name, Extended mm, bool inches) {
   std::string text = name + " " + Mm(mm) + " mm";
   if (inches) text += "\n(" + SixteenthsText(mm) + " in)";
   return text;
 }
 
 bool PlaceLabel(Drawing& drawing, Point anchor, const std::string& text,
-                std::optional<long double> towardsDeg, long double size) {
+                std::optional<Extended> towardsDeg, Extended size) {
   std::vector<std::string> lines;
   for (std::size_t from = 0;;) {
     const std::size_t end = text.find('\n', from);
@@ -115,21 +115,21 @@ bool PlaceLabel(Drawing& drawing, Point anchor, const std::string& text,
   }
   // The block's size, from its lines' boxes about the origin.
   std::vector<Box> boxes;
-  long double width = 0;
+  Extended width = 0;
   for (const std::string& line : lines) {
     boxes.push_back(BoxOf({{0, 0}, line, size, Align::Middle}));
     width = std::max(width, boxes.back().Width());
   }
-  const long double ascent = size * 0.8L, descent = size * 0.25L;
-  const long double step = size * kLineSpacing;
-  const long double height = ascent + descent + step * static_cast<long double>(lines.size() - 1);
+  const Extended ascent = size * 0.8L, descent = size * 0.25L;
+  const Extended step = size * kLineSpacing;
+  const Extended height = ascent + descent + step * static_cast<Extended>(lines.size() - 1);
   // Each spot: the block beside the anchor that way, its near side r away; its lines'
   // baselines.
-  const auto spot = [&](long double r, Point way) {
+  const auto spot = [&](Extended r, Point way) {
     const Point centre{anchor.x + way.x * (r + width / 2), anchor.y + way.y * (r + height / 2)};
     std::vector<Point> at;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      at.push_back({centre.x, centre.y - height / 2 + ascent + step * static_cast<long double>(i)});
+      at.push_back({centre.x, centre.y - height / 2 + ascent + step * static_cast<Extended>(i)});
     }
     return at;
   };
@@ -147,28 +147,30 @@ bool PlaceLabel(Drawing& drawing, Point anchor, const std::string& text,
     for (std::size_t i = 0; i < at.size(); ++i) drawing.Label(at[i], lines[i], size, Align::Middle);
   };
   // Right, left, above, below, the corners, then between them.
-  static const long double kWays[] = {0,     180,   270,   90,    315,  225,   45,   135,
-                                      337.5, 202.5, 292.5, 247.5, 22.5, 157.5, 67.5, 112.5};
-  std::vector<long double> ways(std::begin(kWays), std::end(kWays));
-  std::vector<long double> near;  // the ways of `towardsDeg`, nearest first
+  static const Extended kWays[] = {0,     180,   270,   90,    315,  225,   45,   135,
+                                   337.5, 202.5, 292.5, 247.5, 22.5, 157.5, 67.5, 112.5};
+  std::vector<Extended> ways(std::begin(kWays), std::end(kWays));
+  std::vector<Extended> near;  // the ways of `towardsDeg`, nearest first
   if (towardsDeg) {
-    const auto off = [&](long double deg) {
-      return std::fabs(std::remainder(deg - *towardsDeg, 360.0L));
+    // How far apart two ways are, round the circle either way.
+    const auto off = [&](Extended deg) {
+      const Extended m = Fmod(Fabs(deg - *towardsDeg), 360);
+      return std::min<Extended>(m, 360 - m);
     };
-    for (long double deg : ways) {
+    for (Extended deg : ways) {
       if (off(deg) <= 67.5L) near.push_back(deg);
     }
     std::stable_sort(near.begin(), near.end(),
-                     [&](long double a, long double b) { return off(a) < off(b); });
+                     [&](Extended a, Extended b) { return off(a) < off(b); });
   }
-  static const long double kRadii[] = {1.5L, 3, 4.5L, 6, 8, 10, 12.5L, 15, 18, 21, 25, 30, 36, 43};
+  static const Extended kRadii[] = {1.5L, 3, 4.5L, 6, 8, 10, 12.5L, 15, 18, 21, 25, 30, 36, 43};
   // The nearest spot, that way first at each distance, then any way: a label beside its
   // arc beats one on a line.
-  const auto wayOf = [](long double deg) { return OnCircle({0, 0}, 1, deg); };
+  const auto wayOf = [](Extended deg) { return OnCircle({0, 0}, 1, deg); };
   std::vector<Point> nearWays, allWays;
-  for (long double deg : near) nearWays.push_back(wayOf(deg));
-  for (long double deg : ways) allWays.push_back(wayOf(deg));
-  for (long double r : kRadii) {
+  for (Extended deg : near) nearWays.push_back(wayOf(deg));
+  for (Extended deg : ways) allWays.push_back(wayOf(deg));
+  for (Extended r : kRadii) {
     for (const std::vector<Point>* pass : {&nearWays, &allWays}) {
       for (const Point& way : *pass) {
         const std::vector<Point> at = spot(r, way);
@@ -183,15 +185,15 @@ bool PlaceLabel(Drawing& drawing, Point anchor, const std::string& text,
   return false;
 }
 
-void Dot(Drawing& drawing, Point centre, long double radius, const std::string& id) {
+void Dot(Drawing& drawing, Point centre, Extended radius, const std::string& id) {
   Path circle{{centre.x + radius, centre.y}, {ArcTo{centre, radius, 0, 360}}, true, {0.25L}, id};
   drawing.Add(std::move(circle));
 }
 
-void Arc(Drawing& drawing, Point centre, long double radius, long double fromDeg, long double toDeg,
+void Arc(Drawing& drawing, Point centre, Extended radius, Extended fromDeg, Extended toDeg,
          Stroke stroke) {
   // In steps of at most 2 degrees, as a polyline: smooth at the views' radii.
-  const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(toDeg - fromDeg) / 2)));
+  const int steps = std::max(1, static_cast<int>(Ceil(Fabs(toDeg - fromDeg) / 2)));
   std::vector<Point> points;
   for (int i = 0; i <= steps; ++i) {
     points.push_back(OnCircle(centre, radius, fromDeg + (toDeg - fromDeg) * i / steps));
@@ -201,10 +203,10 @@ void Arc(Drawing& drawing, Point centre, long double radius, long double fromDeg
 
 void Arrow(Drawing& drawing, Point from, Point to, Stroke stroke) {
   drawing.Line(from, to, stroke);
-  const long double length = std::hypot(to.x - from.x, to.y - from.y);
+  const Extended length = Distance(from, to);
   if (length <= 0) return;
   const Point along{(to.x - from.x) / length, (to.y - from.y) / length};
-  const long double head = 2.2L, half = 0.9L;
+  const Extended head = 2.2L, half = 0.9L;
   const Point base{to.x - along.x * head, to.y - along.y * head};
   drawing.Polyline({{base.x - along.y * half, base.y + along.x * half},
                     to,
@@ -222,11 +224,11 @@ Sheet ViewSheet(const Drawing& drawing, const std::string& heading,
                 const std::vector<std::string>& key, const std::string& title) {
   const Box drawn = BoundsOf(drawing);
   auto whole = std::make_shared<Drawing>();
-  const long double top = kMargin + kHeadingSize + 4;
+  const Extended top = kMargin + kHeadingSize + 4;
   whole->Append(drawing, kMargin - drawn.left, top - drawn.top);
   whole->Label({kMargin, kMargin + kHeadingSize * 0.8L}, heading, kHeadingSize, Align::Start, 0,
                true);
-  long double y = top + drawn.Height() + 3;
+  Extended y = top + drawn.Height() + 3;
   for (const std::string& line : key)
     whole->Label({kMargin, y += kKeySize * 1.45L}, line, kKeySize);
   Sheet sheet;

@@ -14,20 +14,20 @@ namespace tarvone::templates {
 
 // The labels' size on a view: large against the sheet (the design some 80 mm across), so
 // that the view is still readable when a phone shows the whole sheet 340 pixels wide.
-inline constexpr long double kViewLabelSize = 5.5L;
+inline constexpr Extended kViewLabelSize = 5.5L;
 
 // A view: the sheet (one layer, the drawing in sheet coordinates) and the sheet
 // millimetres one millimetre of the design takes.
 struct View {
   Sheet sheet;
-  long double scale = 0;
+  Extended scale = 0;
 };
 
 // "64.0°": an angle to one decimal.
-std::string AngleText(long double deg);
+std::string AngleText(Extended deg);
 
 // "F 400.0 mm", with inches "(15 3/4 in)" on a line of its own below.
-std::string LabelLength(const std::string& name, long double mm, bool inches);
+std::string LabelLength(const std::string& name, Extended mm, bool inches);
 
 // Puts `text` (lines apart at each \n, centred on each other) beside `anchor`: the first spot of a
 // ring around it, ever farther out (right, left, above, below, then the corners), where its box
@@ -35,14 +35,13 @@ std::string LabelLength(const std::string& name, long double mm, bool inches);
 // way of it (an angle's label outside its arc). Returns false, the text at the nearest spot, when
 // none is clear.
 bool PlaceLabel(Drawing& drawing, Point anchor, const std::string& text,
-                std::optional<long double> towardsDeg = std::nullopt,
-                long double size = kViewLabelSize);
+                std::optional<Extended> towardsDeg = std::nullopt, Extended size = kViewLabelSize);
 
 // A small circle about `centre`, for a point the view names (the vertex, the focus).
-void Dot(Drawing& drawing, Point centre, long double radius, const std::string& id);
+void Dot(Drawing& drawing, Point centre, Extended radius, const std::string& id);
 
 // A circular arc about `centre` (degrees as ArcTo counts them).
-void Arc(Drawing& drawing, Point centre, long double radius, long double fromDeg, long double toDeg,
+void Arc(Drawing& drawing, Point centre, Extended radius, Extended fromDeg, Extended toDeg,
          Stroke stroke);
 
 // A straight arrow from `from` to `to`, its head at `to`.

@@ -8,7 +8,8 @@
 //   session_runner --keys SCRIPT      the same for a key script of one's own
 // Every fourth session calls the design library instead, on random dish, offset dish,
 // horn and mesh inputs, and is its results as the screens and results files show them,
-// with the dish's and the horn's templates: the SVG sheet and the printed pages.
+// with the drawings of the dish and the offset dish and, now and then, the dish's or the
+// horn's template.
 // A session is made from SEED and its index alone, so any slice of a run can be replayed.
 #include <algorithm>
 #include <cerrno>
@@ -37,8 +38,10 @@
 #include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "template/dish_template.h"
+#include "template/dish_view.h"
 #include "template/horn_template.h"
 #include "template/json/pages_json.h"
+#include "template/offset_view.h"
 #include "template/sheet_layout.h"
 #include "template/svg/svg_writer.h"
 
@@ -390,6 +393,9 @@ std::string DesignSession(std::uint64_t seed, std::uint64_t index) {
       text += FixedPointText(p.vx, 8, 0) + FixedPointText(p.vr, 8, 0) +
               FixedPointText(p.height, 8, 1) + FixedPointText(p.depth, 8, 1) + "\n";
     }
+    templates::DishViewInput view = templates::DishViewInputOf(d);
+    view.inches = inches;
+    text += templates::SvgDocument(templates::DishView(view).sheet);
     if (drawn != 0) return;
     templates::DishTemplateInput input = templates::DishTemplateInputOf(d);
     input.inches = inches;
@@ -407,6 +413,9 @@ std::string DesignSession(std::uint64_t seed, std::uint64_t index) {
           g.focusToFarMm, g.subtendedDeg, g.aimDeg, g.equivalentFd, o.gainDbi, o.beamwidthDeg}) {
       shown("offset", value);
     }
+    templates::OffsetViewInput view = templates::OffsetViewInputOf(o);
+    view.inches = inches;
+    text += templates::SvgDocument(templates::OffsetView(view).sheet);
   });
   HornInputs horn;
   horn.frequencyGhz = TypedExtended(r);

@@ -91,10 +91,6 @@ std::vector<std::string> LabelFaults(const templates::View& view) {
   return faults;
 }
 
-long double Distance(Point a, Point b) {
-  return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 templates::DishViewInput Dish(long double diameterMm, long double fd) {
   templates::DishViewInput dish;
   dish.frequencyGhz = 10.368L;
