@@ -64,8 +64,8 @@ struct DesignReport {
   std::size_t fileCurveRows = 0;
   int curveDecimals = 0;
   // Dish with a hub: its radius and the V R of its edge, in mm.
-  std::optional<long double> hubRadiusMm;
-  long double hubEdgeVrMm = 0;
+  std::optional<Extended> hubRadiusMm;
+  Extended hubEdgeVrMm = 0;
   std::vector<ReportGroup> groups;
 };
 

@@ -71,8 +71,8 @@ DesignReport DishReport(const DishDesign& dish, const std::string& stepNote) {
   report.fileCurveRows = dish.fileCurveRows;
   report.curveDecimals = dish.curveDecimals;
   if (dish.hub) {
-    report.hubRadiusMm = ToLongDouble(dish.hub->radiusMm);
-    report.hubEdgeVrMm = ToLongDouble(dish.hub->edgeVrMm);
+    report.hubRadiusMm = dish.hub->radiusMm;
+    report.hubEdgeVrMm = dish.hub->edgeVrMm;
   }
   report.sections.push_back(DishSection(dish));
   report.words.emplace_back("horn_method", dish.horn.scaled ? "scaled" : "formula");

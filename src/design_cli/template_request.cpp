@@ -18,16 +18,16 @@ const OptionRow kPaper{"--paper", "PAPER", "a4 (default), letter or a3, for a PD
 
 // A seam allowance of up to 50 mm, a sheet of up to 10 mm: beyond that the flat pattern
 // of a horn no longer describes it.
-constexpr long double kMostSeamMm = 50;
-constexpr long double kMostSheetMm = 10;
+constexpr Extended kMostSeamMm = 50;
+constexpr Extended kMostSheetMm = 10;
 
-long double ReadLength(const OptionValues& values, const std::string& option, long double most) {
+Extended ReadLength(const OptionValues& values, const std::string& option, Extended most) {
   const GivenValue given = ReadGivenValue(values, option, ValueKind::LengthMm);
   if (given.value < 0 || given.value > most) {
     throw UsageError{option + " " + given.shown + " is outside 0 to " + FixedPointText(most, 0, 0) +
                      " mm"};
   }
-  return ToLongDouble(given.value);
+  return given.value;
 }
 
 std::vector<OutputFile> Files(const TemplateRequest& request, const templates::Template& plan,

@@ -23,8 +23,8 @@ const std::vector<OptionRow>& HornTemplateOptions();
 struct TemplateRequest {
   std::string path;
   templates::Paper paper = templates::Paper::A4;
-  long double seamMm = 5;   // the horn's seam allowance
-  long double sheetMm = 0;  // the horn's sheet thickness: patterns at the mean diameter
+  Extended seamMm = 5;   // the horn's seam allowance
+  Extended sheetMm = 0;  // the horn's sheet thickness: patterns at the mean diameter
   bool inches = false;      // --units in: the labels and rulers in inches too
 };
 
