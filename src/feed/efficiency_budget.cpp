@@ -51,8 +51,10 @@ Extended LargestOf(const std::function<Extended(Extended)>& f, Extended lo,
   Extended fc = f(c);
   Extended fd = f(d);
   // Near a maximum f changes with the square of the step, so with f good to 1e-12 the
-  // place is good to about 1e-6 at best; 1e-9 is closer than any figure needs.
-  while (b - a > 1e-9L * std::max<Extended>(1.0L, Fabs(a))) {
+  // place is good to about 1e-6 at best, and there the search stops. Closer, the two
+  // values it compares differ by little more than their last bits, and the elementary
+  // functions' last bit (which may differ between C libraries) would steer it.
+  while (b - a > 1e-6L * std::max<Extended>(1.0L, Fabs(a))) {
     if (fc > fd) {
       b = d;
       d = c;
@@ -76,30 +78,54 @@ Extended RimHalfAngle(Extended fd) {
   return 2.0L * Atan(1.0L / (4.0L * fd));
 }
 
-Extended Spillover(const FeedPattern& feed, Extended rim) {
+namespace {
+
+// The shares from the integrals to the rim, each integral taken once.
+Extended SpilloverOf(Extended within, Extended total) {
   // The two integrals each carry their own 1e-12; a share is never above 1.
-  return std::min<Extended>(1.0L, PowerWithin(feed, rim) / feed.TotalPower());
+  return std::min<Extended>(1.0L, within / total);
+}
+
+// 2 field^2 / (tan^2(rim / 2) power): the taper with the power within the rim, spillover
+// x taper with all of it.
+Extended TaperOf(Extended field, Extended rim, Extended power) {
+  const Extended half = Tan(rim / 2);
+  return 2.0L * field * field / (half * half * power);
+}
+
+Extended BlockageOf(const FeedPattern& feed, Extended fd, Extended shadow_ratio,
+                    Extended rim_field) {
+  if (!(shadow_ratio > 0)) return 1;
+  if (!(shadow_ratio < 1)) throw std::invalid_argument("the shadow is not smaller than the dish");
+  const Extended shadow_angle = 2.0L * Atan(shadow_ratio / (4.0L * fd));
+  const Extended share = ApertureField(feed, shadow_angle) / rim_field;
+  return (1.0L - share) * (1.0L - share);
+}
+
+}  // namespace
+
+Extended Spillover(const FeedPattern& feed, Extended rim) {
+  return SpilloverOf(PowerWithin(feed, rim), feed.TotalPower());
 }
 
 Extended Taper(const FeedPattern& feed, Extended rim) {
-  const Extended field = ApertureField(feed, rim);
-  const Extended half = Tan(rim / 2);
-  return 2.0L * field * field / (half * half * PowerWithin(feed, rim));
+  return TaperOf(ApertureField(feed, rim), rim, PowerWithin(feed, rim));
 }
 
 Extended SpilloverTaper(const FeedPattern& feed, Extended rim) {
+  return TaperOf(ApertureField(feed, rim), rim, feed.TotalPower());
+}
+
+RimShares SharesAtRim(const FeedPattern& feed, Extended rim) {
+  const Extended within = PowerWithin(feed, rim);
   const Extended field = ApertureField(feed, rim);
-  const Extended half = Tan(rim / 2);
-  return 2.0L * field * field / (half * half * feed.TotalPower());
+  return {SpilloverOf(within, feed.TotalPower()), TaperOf(field, rim, within),
+          TaperOf(field, rim, feed.TotalPower()), field};
 }
 
 Extended Blockage(const FeedPattern& feed, Extended fd, Extended shadow_ratio) {
   if (!(shadow_ratio > 0)) return 1;
-  if (!(shadow_ratio < 1)) throw std::invalid_argument("the shadow is not smaller than the dish");
-  const Extended shadow_angle = 2.0L * Atan(shadow_ratio / (4.0L * fd));
-  const Extended share =
-      ApertureField(feed, shadow_angle) / ApertureField(feed, RimHalfAngle(fd));
-  return (1.0L - share) * (1.0L - share);
+  return BlockageOf(feed, fd, shadow_ratio, ApertureField(feed, RimHalfAngle(fd)));
 }
 
 Extended RuzeSurface(Extended rms_m, Extended wavelength_m) {
@@ -157,11 +183,13 @@ EfficiencyBudget ComputeBudget(const FeedPattern& feed, const BudgetDish& dish) 
   EfficiencyBudget budget;
   const Extended rim = RimHalfAngle(dish.fd);
   budget.rim_angle_deg = rim * 180.0L / kPi;
-  budget.spillover = Spillover(feed, rim);
-  budget.taper = Taper(feed, rim);
-  budget.spillover_taper = SpilloverTaper(feed, rim);
+  const RimShares shares = SharesAtRim(feed, rim);
+  budget.spillover = shares.spillover;
+  budget.taper = shares.taper;
+  budget.spillover_taper = shares.spillover_taper;
   if (dish.diameter_m > 0 && dish.shadow_m > 0) {
-    budget.blockage = Blockage(feed, dish.fd, dish.shadow_m / dish.diameter_m);
+    budget.blockage =
+        BlockageOf(feed, dish.fd, dish.shadow_m / dish.diameter_m, shares.aperture_field);
   }
   if (dish.wavelength_m > 0 && dish.surface_rms_m > 0) {
     budget.surface = RuzeSurface(dish.surface_rms_m, dish.wavelength_m);

@@ -18,6 +18,14 @@ Extended Spillover(const FeedPattern& feed, Extended rim);
 Extended Taper(const FeedPattern& feed, Extended rim);
 // Spillover times taper, the aperture efficiency of the feed on this dish.
 Extended SpilloverTaper(const FeedPattern& feed, Extended rim);
+// The three at once, from one integral of each kind (the same values).
+struct RimShares {
+  Extended spillover = 0;
+  Extended taper = 0;
+  Extended spillover_taper = 0;
+  Extended aperture_field = 0;  // int F tan(t/2) to the rim
+};
+RimShares SharesAtRim(const FeedPattern& feed, Extended rim);
 // (1 - C)^2, C the share of the aperture-field integral inside the shadow's angle
 // 2 atan(d / (4 f)); shadow_ratio is d / D.
 Extended Blockage(const FeedPattern& feed, Extended fd, Extended shadow_ratio);

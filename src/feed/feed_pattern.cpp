@@ -26,6 +26,7 @@ FeedPattern FeedPattern::Cosine(Extended exponent) {
   FeedPattern pattern;
   pattern.kind_ = Kind::Cosine;
   pattern.exponent_ = exponent;
+  pattern.planes_equal_ = true;
   pattern.end_ = kPi / 2;
   pattern.Finish();
   return pattern;
@@ -57,6 +58,9 @@ FeedPattern FeedPattern::Measured(std::vector<PatternSample> samples) {
   if (!std::is_sorted(pattern.sample_angles_.begin(), pattern.sample_angles_.end())) {
     throw std::invalid_argument("measured pattern: angles not in order");
   }
+  pattern.planes_equal_ =
+      std::all_of(samples.begin(), samples.end(),
+                  [](const PatternSample& s) { return s.e_plane_db == s.h_plane_db; });
   pattern.samples_ = std::move(samples);
   pattern.end_ = pattern.sample_angles_.back();
   pattern.kinks_ = pattern.sample_angles_;
@@ -127,9 +131,15 @@ Extended FeedPattern::HPlane(Extended theta) const {
   return 0;
 }
 
+Extended FeedPattern::CoPolar(Extended theta) const {
+  const Extended e = EPlane(theta);
+  const Extended h = planes_equal_ ? e : HPlane(theta);
+  return (e + h) / 2;
+}
+
 Extended FeedPattern::Power(Extended theta) const {
   const Extended e = EPlane(theta);
-  const Extended h = HPlane(theta);
+  const Extended h = planes_equal_ ? e : HPlane(theta);
   return (e * e + h * h) / 2;
 }
 

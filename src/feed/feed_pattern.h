@@ -29,7 +29,7 @@ class FeedPattern {
 
   Extended EPlane(Extended theta) const;
   Extended HPlane(Extended theta) const;
-  Extended CoPolar(Extended theta) const { return (EPlane(theta) + HPlane(theta)) / 2; }
+  Extended CoPolar(Extended theta) const;
   Extended Power(Extended theta) const;
 
   Extended EndAngle() const { return end_; }  // radians; no power beyond
@@ -53,6 +53,7 @@ class FeedPattern {
   Extended end_ = 0;
   std::vector<Extended> kinks_;
   Extended total_power_ = 0;
+  bool planes_equal_ = false;  // HPlane is EPlane: computed once
 };
 
 }  // namespace tarvone

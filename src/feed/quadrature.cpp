@@ -61,15 +61,20 @@ Extended Gauss(const Integrand& f, Extended a, Extended b) {
 struct Piece {
   Extended a = 0;
   Extended b = 0;
+  Extended left = 0;   // the rule over each half, kept for when the piece is halved
+  Extended right = 0;
   Extended value = 0;  // over the two halves
   Extended error = 0;  // against the rule over the whole piece
   bool operator<(const Piece& other) const { return error < other.error; }
 };
 
-Piece MakePiece(const Integrand& f, Extended a, Extended b) {
+// whole: the rule over all of [a, b], which the piece this one is half of has already.
+Piece MakePiece(const Integrand& f, Extended a, Extended b, Extended whole) {
   const Extended mid = (a + b) / 2;
-  const Extended value = Gauss(f, a, mid) + Gauss(f, mid, b);
-  return {a, b, value, Fabs(value - Gauss(f, a, b))};
+  const Extended left = Gauss(f, a, mid);
+  const Extended right = Gauss(f, mid, b);
+  const Extended value = left + right;
+  return {a, b, left, right, value, Fabs(value - whole)};
 }
 
 }  // namespace
@@ -89,7 +94,7 @@ Extended Integrate(const Integrand& f, Extended a, Extended b,
   Extended error = 0;
   for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
     if (!(ends[i + 1] > ends[i])) continue;
-    const Piece piece = MakePiece(f, ends[i], ends[i + 1]);
+    const Piece piece = MakePiece(f, ends[i], ends[i + 1], Gauss(f, ends[i], ends[i + 1]));
     value += piece.value;
     error += piece.error;
     pieces.push(piece);
@@ -101,8 +106,8 @@ Extended Integrate(const Integrand& f, Extended a, Extended b,
     pieces.pop();
     const Extended mid = (worst.a + worst.b) / 2;
     if (!(mid > worst.a && mid < worst.b)) break;  // no narrower piece in Extended
-    const Piece left = MakePiece(f, worst.a, mid);
-    const Piece right = MakePiece(f, mid, worst.b);
+    const Piece left = MakePiece(f, worst.a, mid, worst.left);
+    const Piece right = MakePiece(f, mid, worst.b, worst.right);
     value += left.value + right.value - worst.value;
     error += left.error + right.error - worst.error;
     pieces.push(left);

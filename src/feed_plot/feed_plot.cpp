@@ -166,8 +166,9 @@ void DrawBudgetPanel(Drawing& drawing, const FeedPlotRequest& request, const Box
     const long double fd = request.fd_from + (request.fd_to - request.fd_from) * i / kCurvePoints;
     const Extended rim = RimHalfAngle(fd);
     if (rim > feed.EndAngle()) continue;  // the pattern does not reach the rim
-    const long double s = ToLongDouble(Spillover(feed, rim));
-    const long double t = ToLongDouble(Taper(feed, rim));
+    const RimShares shares = SharesAtRim(feed, rim);
+    const long double s = ToLongDouble(shares.spillover);
+    const long double t = ToLongDouble(shares.taper);
     spillover.push_back({fd, 100 * s});
     taper.push_back({fd, 100 * t});
     product.push_back({fd, 100 * s * t});
