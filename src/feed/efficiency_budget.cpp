@@ -171,12 +171,12 @@ BestFit BestFd(const FeedPattern& feed) {
 
 BestFit BestCosineExponent(Extended fd) {
   const Extended rim = RimHalfAngle(fd);
+  // cos^N's total power is 1 / (N + 1): only the aperture's integral is left to take.
   const auto efficiency = [rim](Extended log_n) {
-    return SpilloverTaper(FeedPattern::Cosine(Exp(log_n)), rim);
+    return SpilloverTaper(FeedPattern::Cosine(Exp(log_n), true), rim);
   };
-  const Extended n =
-      Exp(LargestOf(efficiency, Log(0.01L), Log(1e4L), kScanSteps));
-  return {n, SpilloverTaper(FeedPattern::Cosine(n), rim)};
+  const Extended n = Exp(LargestOf(efficiency, Log(0.01L), Log(1e4L), kScanSteps));
+  return {n, SpilloverTaper(FeedPattern::Cosine(n, true), rim)};
 }
 
 EfficiencyBudget ComputeBudget(const FeedPattern& feed, const BudgetDish& dish) {

@@ -19,7 +19,7 @@ Extended Radians(Extended degrees) {
 
 }  // namespace
 
-FeedPattern FeedPattern::Cosine(Extended exponent) {
+FeedPattern FeedPattern::Cosine(Extended exponent, bool closed_form_total) {
   if (!(exponent > 0) || !IsFinite(exponent)) {
     throw std::invalid_argument("cos^N feed: N must be above 0");
   }
@@ -28,7 +28,8 @@ FeedPattern FeedPattern::Cosine(Extended exponent) {
   pattern.exponent_ = exponent;
   pattern.planes_equal_ = true;
   pattern.end_ = kPi / 2;
-  pattern.Finish();
+  pattern.Finish(!closed_form_total);
+  if (closed_form_total) pattern.total_power_ = 1 / (exponent + 1);
   return pattern;
 }
 
@@ -68,10 +69,10 @@ FeedPattern FeedPattern::Measured(std::vector<PatternSample> samples) {
   return pattern;
 }
 
-void FeedPattern::Finish() {
+void FeedPattern::Finish(bool integrate_total) {
   if (kind_ == Kind::Cosine) kinks_ = {kPi / 2};
-  total_power_ =
-      Integrate([this](Extended t) { return Power(t) * Sin(t); }, 0, end_, kinks_);
+  if (!integrate_total) return;
+  total_power_ = Integrate([this](Extended t) { return Power(t) * Sin(t); }, 0, end_, kinks_);
 }
 
 Extended FeedPattern::Interpolated(Extended theta, bool h_plane) const {

@@ -19,8 +19,10 @@ struct PatternSample {
 
 class FeedPattern {
  public:
-  // Power pattern cos^N(theta) up to 90 degrees, nothing behind; N > 0.
-  static FeedPattern Cosine(Extended exponent);
+  // Power pattern cos^N(theta) up to 90 degrees, nothing behind; N > 0. With
+  // closed_form_total its total power is 1 / (N + 1) instead of the integral, for a search
+  // that makes a pattern of every N it tries.
+  static FeedPattern Cosine(Extended exponent, bool closed_form_total = false);
   // An open round waveguide in its TE11 mode, no flange, reflection ignored. The inside
   // diameter in wavelengths must be above the TE11 cut-off, 1.8412 / pi = 0.586.
   static FeedPattern OpenWaveguide(Extended diameter_wavelengths);
@@ -41,7 +43,7 @@ class FeedPattern {
  private:
   enum class Kind { Cosine, OpenWaveguide, Measured };
   FeedPattern() = default;
-  void Finish();
+  void Finish(bool integrate_total = true);
   Extended Interpolated(Extended theta, bool h_plane) const;
 
   Kind kind_ = Kind::Cosine;
