@@ -5,8 +5,8 @@
 #include "design/horn_design.h"
 #include "design/limit_check.h"
 #include "entry/parameter_tables.h"
-#include "shell/shell_state.h"
 #include "numeric/extended_math.h"
+#include "shell/shell_state.h"
 
 namespace tarvone {
 

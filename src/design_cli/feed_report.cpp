@@ -151,7 +151,7 @@ std::string FeedCsv(const FeedTableReport& report) {
   for (const FeedTableRow& row : report.table.rows) {
     const EfficiencyBudget& b = row.budget;
     for (const Extended value : {row.fdRatio, b.rim_angle_deg, b.spillover, b.taper, b.blockage,
-                                    b.spillover_taper * b.blockage, b.edge_taper_db}) {
+                                 b.spillover_taper * b.blockage, b.edge_taper_db}) {
       csv += CsvNumber(value) + ",";
     }
     csv += CsvNumber(b.edge_taper_with_space_db) + "\r\n";

@@ -113,8 +113,7 @@ std::optional<FeedInputs> ReadFeedInputs(const OptionValues& values, GivenInputs
     inputs.model = FeedModel::W2imu;
   } else if (name == "can" && hasValue) {
     inputs.model = FeedModel::OpenWaveguide;
-    inputs.canDiameterM =
-        ReadGivenText(option, value, ValueKind::LengthMm).value / 1000;
+    inputs.canDiameterM = ReadGivenText(option, value, ValueKind::LengthMm).value / 1000;
   } else if (name == "pattern" && hasValue && !value.empty()) {
     inputs.model = FeedModel::Pattern;
     const PatternTable table = ReadPatternFile(model, value);

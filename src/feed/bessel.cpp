@@ -2,7 +2,6 @@
 
 #include "numeric/extended_math.h"
 
-
 namespace tarvone {
 namespace {
 
@@ -60,8 +59,7 @@ Extended Hankel(Extended u, int order) {
     if (last < 1e-22L) break;
   }
   const Extended chi = u - (order / 2.0L + 0.25L) * kPiExtended;
-  return Sqrt(2.0L / (kPiExtended * u)) *
-         (p * Cos(chi) - q * Sin(chi));
+  return Sqrt(2.0L / (kPiExtended * u)) * (p * Cos(chi) - q * Sin(chi));
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ Extended PowerWithin(const FeedPattern& feed, Extended angle) {
 // Golden-section search for the largest f(x) between lo and hi, after a scan of count
 // steps has found the bracket: spillover x taper may have more than one hump for a
 // measured pattern.
-Extended LargestOf(const std::function<Extended(Extended)>& f, Extended lo,
-                      Extended hi, int count) {
+Extended LargestOf(const std::function<Extended(Extended)>& f, Extended lo, Extended hi,
+                   int count) {
   Extended best_x = lo;
   Extended best = f(lo);
   for (int i = 1; i <= count; ++i) {
@@ -162,9 +162,7 @@ BestFit BestFd(const FeedPattern& feed) {
   // one's deep dish.
   const Extended lo = Log(0.1L * kPi / 180.0L);
   const Extended hi = Log(std::min(feed.EndAngle(), 179.0L * kPi / 180.0L));
-  const auto efficiency = [&feed](Extended log_rim) {
-    return SpilloverTaper(feed, Exp(log_rim));
-  };
+  const auto efficiency = [&feed](Extended log_rim) { return SpilloverTaper(feed, Exp(log_rim)); };
   const Extended rim = Exp(LargestOf(efficiency, lo, hi, kScanSteps));
   return {1.0L / (4.0L * Tan(rim / 2)), SpilloverTaper(feed, rim)};
 }

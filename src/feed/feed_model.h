@@ -28,9 +28,9 @@ Extended Tm01CutOffWavelengths();
 
 struct FeedInputs {
   FeedModel model = FeedModel::Cosine;
-  Extended exponent = 2;            // cos: N of the power pattern cos^N
-  Extended beamwidthDeg = 0;        // bw10: the -10 dB full beamwidth
-  Extended canDiameterM = 0;        // can: the inside diameter
+  Extended exponent = 2;               // cos: N of the power pattern cos^N
+  Extended beamwidthDeg = 0;           // bw10: the -10 dB full beamwidth
+  Extended canDiameterM = 0;           // can: the inside diameter
   std::vector<PatternSample> pattern;  // pattern: from 0 degrees, rising
   bool patternTwoPlanes = false;
   std::optional<Extended> shadowM;  // --blockage; none: the model's own (see below)
@@ -38,9 +38,9 @@ struct FeedInputs {
 
 struct Feed {
   FeedPattern pattern;
-  std::string description;  // "power pattern cos^4.33(theta), the W2IMU horn as published"
+  std::string description;           // "power pattern cos^4.33(theta), the W2IMU horn as published"
   std::optional<Extended> exponent;  // the N of a cos^N model
-  std::vector<std::string> notes;       // what the user should know: the pattern's end, TM01
+  std::vector<std::string> notes;    // what the user should know: the pattern's end, TM01
 };
 
 // The feed at this wavelength (only the open waveguide needs one). The inputs are within
@@ -50,7 +50,7 @@ Feed MakeFeed(const FeedInputs& inputs, Extended wavelength_m);
 
 struct FeedBudgetResult {
   EfficiencyBudget budget;
-  Extended shadow_m = 0;   // the central shadow the blockage is for; 0 for none
+  Extended shadow_m = 0;      // the central shadow the blockage is for; 0 for none
   std::string shadow_source;  // "given", "the can's diameter", "the horn's diameter B"
   BestFit best_fd;
   std::optional<BestFit> best_exponent;  // cos and bw10 only: the N for this F/D
@@ -59,7 +59,7 @@ struct FeedBudgetResult {
 
 struct FeedShadow {
   Extended diameter_m = 0;  // 0 for none
-  std::string source;          // "given", "the can's diameter", "the horn's diameter", "none"
+  std::string source;       // "given", "the can's diameter", "the horn's diameter", "none"
 };
 // The shadow --blockage gives, else the model's own: the can's diameter, or for w2imu
 // the horn's (horn_m, 0 when unknown). None on a dish of unknown diameter.

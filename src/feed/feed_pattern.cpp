@@ -59,9 +59,9 @@ FeedPattern FeedPattern::Measured(std::vector<PatternSample> samples) {
   if (!std::is_sorted(pattern.sample_angles_.begin(), pattern.sample_angles_.end())) {
     throw std::invalid_argument("measured pattern: angles not in order");
   }
-  pattern.planes_equal_ =
-      std::all_of(samples.begin(), samples.end(),
-                  [](const PatternSample& s) { return s.e_plane_db == s.h_plane_db; });
+  pattern.planes_equal_ = std::all_of(samples.begin(), samples.end(), [](const PatternSample& s) {
+    return s.e_plane_db == s.h_plane_db;
+  });
   pattern.samples_ = std::move(samples);
   pattern.end_ = pattern.sample_angles_.back();
   pattern.kinks_ = pattern.sample_angles_;

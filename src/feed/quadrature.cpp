@@ -61,7 +61,7 @@ Extended Gauss(const Integrand& f, Extended a, Extended b) {
 struct Piece {
   Extended a = 0;
   Extended b = 0;
-  Extended left = 0;   // the rule over each half, kept for when the piece is halved
+  Extended left = 0;  // the rule over each half, kept for when the piece is halved
   Extended right = 0;
   Extended value = 0;  // over the two halves
   Extended error = 0;  // against the rule over the whole piece
@@ -80,7 +80,7 @@ Piece MakePiece(const Integrand& f, Extended a, Extended b, Extended whole) {
 }  // namespace
 
 Extended Integrate(const Integrand& f, Extended a, Extended b,
-                      const std::vector<Extended>& breaks) {
+                   const std::vector<Extended>& breaks) {
   if (!(b > a)) return 0;
   std::vector<Extended> ends = {a};
   for (const Extended at : breaks) {

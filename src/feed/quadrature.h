@@ -17,6 +17,6 @@ using Integrand = std::function<Extended(Extended)>;
 // largest error estimate (16-point Gauss-Legendre over it against the same over its two
 // halves) is halved until the estimates together are below 1e-12 of the sum.
 Extended Integrate(const Integrand& f, Extended a, Extended b,
-                      const std::vector<Extended>& breaks = {});
+                   const std::vector<Extended>& breaks = {});
 
 }  // namespace tarvone

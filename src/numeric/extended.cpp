@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "numeric/extended_math.h"
@@ -69,68 +68,16 @@ std::string Padded(std::string text, int width) {
 
 std::string ExponentFormText(Extended x, int decimals) {
   if (!IsFinite(x)) return NonFiniteText(x);
-  const auto [digits, exponent] = numeric::RoundToSignificant(x.Wider(), decimals + 1);
-  std::string text = SignBit(x) ? "-" : "";
-  std::string d = digits == 0 ? std::string(static_cast<std::size_t>(decimals) + 1, '0')
-                              : numeric::WholeDigits(digits);
-  text += d[0];
-  if (decimals > 0) text += "." + d.substr(1);
-  const int magnitude = exponent < 0 ? -exponent : exponent;
-  text += exponent < 0 ? "e-" : "e+";
-  if (magnitude < 10) text += '0';
-  return text + std::to_string(magnitude);
+  return numeric::ExponentText(x.Wider(), decimals);
 }
-
-namespace {
-
-// The power of ten e with 10^e <= a < 10^(e + 1), for finite a > 0.
-int DecimalExponent(Wide a) {
-  int e2 = 0;
-  numeric::SplitBinary(a, e2);
-  int e = static_cast<int>(__builtin_floor(e2 * 0.30102999566398119521));
-  const auto below = [&a](int power) {  // 10^power <= a
-    return numeric::CompareDecimal(numeric::DecimalParts{false, "1", power}, a) <= 0;
-  };
-  while (!below(e)) --e;
-  while (below(e + 1)) ++e;
-  return e;
-}
-
-// |x| in units of 10^-decimals, rounded to nearest with ties to even, when that takes at
-// most 18 significant digits.
-std::optional<numeric::Bits128> FixedUnits(Wide a, int decimals) {
-  if (a == 0) return numeric::Bits128{0};
-  const int e = DecimalExponent(a);
-  const int count = e + 1 + decimals;
-  if (count > 18) return std::nullopt;
-  if (count < 0) return numeric::Bits128{0};
-  if (count == 0) {  // below one unit: one unit beyond its half, else none (a tie is even)
-    const bool above = numeric::CompareDecimal(numeric::DecimalParts{false, "5", -decimals - 1}, a) < 0;
-    return numeric::Bits128{above ? 1u : 0u};
-  }
-  const auto [digits, exponent] = numeric::RoundToSignificant(a, count);
-  // A carry into the next power of ten gives one unit ten times as large.
-  return numeric::Bits128{digits} * (exponent > e ? 10 : 1);
-}
-
-}  // namespace
 
 // Exact where the units take at most 18 significant digits; beyond that the value's
 // whole-number form (2^63 and more, where every extended number is whole), and else
 // printf's digits of the value as a double, which nothing here prints.
 std::string FixedFormText(Extended x, int width, int decimals) {
   if (!IsFinite(x)) return Padded(NonFiniteText(x), width);
+  if (const auto text = numeric::FixedText(x.Wider(), decimals)) return Padded(*text, width);
   std::string text = SignBit(x) ? "-" : "";
-  if (const auto units = FixedUnits(Fabs(x).Wider(), decimals)) {
-    numeric::Bits128 unit = 1;
-    for (int i = 0; i < decimals; ++i) unit *= 10;
-    text += numeric::WholeDigits(*units / unit);
-    if (decimals > 0) {
-      const std::string fraction = numeric::WholeDigits(*units % unit);
-      text += "." + std::string(static_cast<std::size_t>(decimals) - fraction.size(), '0') + fraction;
-    }
-    return Padded(text, width);
-  }
   if (Fabs(x) >= Extended(9223372036854775808.0L)) {
     int e = 0;
     const Extended fraction = Frexp(Fabs(x), &e);
@@ -145,27 +92,9 @@ std::string FixedFormText(Extended x, int width, int decimals) {
   return buffer;
 }
 
-// %g: the exponent form's exponent X of significant digits picks the fixed form with
-// significant - 1 - X decimals where -4 <= X < significant, and the trailing zeros of the
-// fraction go.
 std::string GeneralFormText(Extended x, int significant) {
   if (!IsFinite(x)) return NonFiniteText(x);
-  if (significant == 0) significant = 1;
-  std::string text = ExponentFormText(x, significant - 1);
-  const std::size_t e = text.find('e');
-  const int exponent = std::atoi(text.c_str() + e + 1);
-  std::string tail;
-  if (exponent >= -4 && exponent < significant) {
-    text = FixedFormText(x, 0, significant - 1 - exponent);
-  } else {
-    tail = text.substr(e);
-    text.erase(e);
-  }
-  if (text.find('.') != std::string::npos) {
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-  }
-  return text + tail;
+  return numeric::GeneralText(x.Wider(), significant);
 }
 
 Extended NextAfter(Extended x, Extended toward) {
