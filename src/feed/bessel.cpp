@@ -6,7 +6,7 @@ namespace tarvone {
 namespace {
 
 // The series' terms grow to about e^u / (pi u) before they fall, so at u = 18 some six
-// of the 19 digits of a Extended go in cancellation; Hankel's expansion there has
+// of the 19 digits of the extended format go in cancellation; Hankel's expansion there has
 // its smallest term near e^(-2u), far below that.
 constexpr Extended kSeriesLimit = 18.0L;
 

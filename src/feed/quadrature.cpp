@@ -105,7 +105,7 @@ Extended Integrate(const Integrand& f, Extended a, Extended b,
     const Piece worst = pieces.top();
     pieces.pop();
     const Extended mid = (worst.a + worst.b) / 2;
-    if (!(mid > worst.a && mid < worst.b)) break;  // no narrower piece in Extended
+    if (!(mid > worst.a && mid < worst.b)) break;  // no narrower piece in the extended format
     const Piece left = MakePiece(f, worst.a, mid, worst.left);
     const Piece right = MakePiece(f, mid, worst.b, worst.right);
     value += left.value + right.value - worst.value;
