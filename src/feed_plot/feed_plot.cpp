@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <memory>
-#include <numbers>
 #include <vector>
 
+#include "numeric/extended_math.h"
 #include "template/png/png_writer.h"
 #include "template/svg/svg_writer.h"
 
@@ -20,7 +19,6 @@ using templates::Ink;
 using templates::Point;
 using templates::Stroke;
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
 constexpr long double kSheetWidth = 297;  // A4 across, mm
 constexpr long double kSheetHeight = 210;
 constexpr long double kTickText = 3.2L;
@@ -41,9 +39,7 @@ const Stroke kMarkStroke = {0.3L, Ink::Grey, true};
 const Stroke kDishStroke = {0.3L, Ink::Grey, false};
 
 std::string Fixed(long double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*Lf", decimals, value);
-  std::string shown = text;
+  std::string shown = FixedFormText(value, 0, decimals);
   if (shown.rfind("-0", 0) == 0 && shown.find_first_not_of("-0.") == std::string::npos) {
     shown.erase(0, 1);
   }
@@ -168,15 +164,16 @@ void DrawBudgetPanel(Drawing& drawing, const FeedPlotRequest& request, const Box
   std::vector<Point> spillover, taper, product, blockage, with_blockage;
   for (int i = 0; i <= kCurvePoints; ++i) {
     const long double fd = request.fd_from + (request.fd_to - request.fd_from) * i / kCurvePoints;
-    const long double rim = RimHalfAngle(fd);
+    const Extended rim = RimHalfAngle(fd);
     if (rim > feed.EndAngle()) continue;  // the pattern does not reach the rim
-    const long double s = Spillover(feed, rim);
-    const long double t = Taper(feed, rim);
+    const RimShares shares = SharesAtRim(feed, rim);
+    const long double s = ToLongDouble(shares.spillover);
+    const long double t = ToLongDouble(shares.taper);
     spillover.push_back({fd, 100 * s});
     taper.push_back({fd, 100 * t});
     product.push_back({fd, 100 * s * t});
     if (request.shadow_ratio > 0) {
-      const long double b = Blockage(feed, fd, request.shadow_ratio);
+      const long double b = ToLongDouble(Blockage(feed, fd, request.shadow_ratio));
       blockage.push_back({fd, 100 * b});
       with_blockage.push_back({fd, 100 * s * t * b});
     }
@@ -200,11 +197,11 @@ void DrawBudgetPanel(Drawing& drawing, const FeedPlotRequest& request, const Box
   }
 
   // The best F/D on the thick curve, its figures where they cross no curve.
-  const long double best = request.best.value;
+  const long double best = ToLongDouble(request.best.value);
   const std::string best_text =
-      "best F/D " + Fixed(best, 3) + ": " + Percent(request.best.efficiency);
+      "best F/D " + Fixed(best, 3) + ": " + Percent(ToLongDouble(request.best.efficiency));
   if (best >= request.fd_from && best <= request.fd_to) {
-    const Point on = axes.At(best, 100 * request.best.efficiency);
+    const Point on = axes.At(best, 100 * ToLongDouble(request.best.efficiency));
     drawing.Line({on.x, area.bottom}, {on.x, on.y + 1.3L}, kMarkStroke);
     DrawMarker(drawing, on);
     // Beside the line below the marker, then further down, then above it.
@@ -237,17 +234,17 @@ void DrawBudgetPanel(Drawing& drawing, const FeedPlotRequest& request, const Box
 
 void DrawPatternPanel(Drawing& drawing, const FeedPlotRequest& request, const Box& area) {
   const FeedPattern& feed = *request.feed;
-  const long double end_deg = feed.EndAngle() * 180 / kPi;
+  const long double end_deg = ToLongDouble(feed.EndAngle() * 180 / kPiExtended);
   const long double x1 = std::max(10.0L, std::ceil(end_deg / 10 - 1e-9L) * 10);
-  const long double on_axis = feed.CoPolar(0);
+  const Extended on_axis = feed.CoPolar(0);
   // Past a null the field turns over in phase and still carries power: its magnitude.
-  const auto db = [on_axis](long double field) { return FieldLevelDb(field, on_axis); };
+  const auto db = [on_axis](Extended field) { return ToLongDouble(FieldLevelDb(field, on_axis)); };
   std::vector<Point> e_plane, h_plane;
   long double highest = 0;
   bool planes_differ = false;
   for (int i = 0; i <= kCurvePoints; ++i) {
     const long double deg = x1 * i / kCurvePoints;
-    const long double t = std::min(deg, end_deg) * kPi / 180;
+    const Extended t = Extended(std::min(deg, end_deg)) * kPiExtended / 180;
     const long double e = db(feed.EPlane(t));
     const long double h = db(feed.HPlane(t));
     if (deg > end_deg + 1e-9L) {
@@ -274,8 +271,8 @@ void DrawPatternPanel(Drawing& drawing, const FeedPlotRequest& request, const Bo
   }
 
   // The rim as the feed sees it, for the dish's F/D or else the best one.
-  const long double fd = request.fd.value_or(request.best.value);
-  const long double rim_deg = RimHalfAngle(fd) * 180 / kPi;
+  const long double fd = request.fd.value_or(ToLongDouble(request.best.value));
+  const long double rim_deg = ToLongDouble(RimHalfAngle(fd) * 180 / kPiExtended);
   if (rim_deg <= x1) {
     const Point foot = axes.At(rim_deg, -40);
     drawing.Line({foot.x, area.bottom}, {foot.x, area.top}, kMarkStroke);
