@@ -1,38 +1,34 @@
 #include "design/feed_budget.h"
 
-#include <cmath>
-#include <cstdio>
-#include <numbers>
 #include <string>
 
 #include "design/horn_design.h"
 #include "design/limit_check.h"
 #include "entry/parameter_tables.h"
+#include "numeric/extended_math.h"
 #include "shell/shell_state.h"
 
 namespace tarvone {
 
 namespace {
 
-constexpr long double kSpeedOfLight = 299792458.0L;  // m/s
+constexpr Extended kSpeedOfLight = 299792458.0L;  // m/s
 
-std::string Fixed(long double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*Lf", decimals, value);
-  return text;
+std::string Fixed(Extended value, int decimals) {
+  return FixedFormText(value, 0, decimals);
 }
 
-constexpr long double kMostCanWavelengths = 10;
+constexpr Extended kMostCanWavelengths = 10;
 
 // What the feed's model needs of the frequency: a can must carry TE11 there, and be no
 // more than kMostCanWavelengths across.
-std::optional<Refusal> CheckFeed(const FeedInputs& inputs, std::optional<long double> wavelength) {
+std::optional<Refusal> CheckFeed(const FeedInputs& inputs, std::optional<Extended> wavelength) {
   if (inputs.model != FeedModel::OpenWaveguide) return std::nullopt;
   if (!wavelength) {
     return Refusal{DesignInput::Feed, "needs the frequency", std::nullopt,
                    ": the can's pattern is set by its diameter in wavelengths"};
   }
-  const long double least = Te11CutOffWavelengths();
+  const Extended least = Te11CutOffWavelengths();
   if (!(inputs.canDiameterM / *wavelength > least)) {
     return Refusal{DesignInput::Feed,
                    "is not above the TE11 cut-off, " + Fixed(least, 3) + " wavelengths across",
@@ -55,11 +51,11 @@ std::optional<Refusal> CheckFeed(const FeedInputs& inputs, std::optional<long do
 }
 
 // A measured pattern must reach the rim: nothing is known of the feed beyond it.
-std::optional<Refusal> CheckRim(const Feed& feed, long double fd, DesignInput input) {
-  const long double rim = RimHalfAngle(fd);
+std::optional<Refusal> CheckRim(const Feed& feed, Extended fd, DesignInput input) {
+  const Extended rim = RimHalfAngle(fd);
   if (rim <= feed.pattern.EndAngle() * (1 + 1e-15L)) return std::nullopt;
-  const long double degree = std::numbers::pi_v<long double> / 180;
-  const long double least_fd = 1 / (4 * std::tan(feed.pattern.EndAngle() / 2));
+  const Extended degree = kPiExtended / 180;
+  const Extended least_fd = 1 / (4 * Tan(feed.pattern.EndAngle() / 2));
   return Refusal{input,
                  "puts the rim at " + Fixed(rim / degree, 1) +
                      " degrees off the feed's axis, beyond its pattern's end at " +
@@ -67,7 +63,7 @@ std::optional<Refusal> CheckRim(const Feed& feed, long double fd, DesignInput in
                  std::nullopt, " (an F/D of at least " + Fixed(least_fd, 3) + " is within it)"};
 }
 
-std::optional<Refusal> CheckShadow(const FeedInputs& inputs, std::optional<long double> diameter) {
+std::optional<Refusal> CheckShadow(const FeedInputs& inputs, std::optional<Extended> diameter) {
   if (!inputs.shadowM) return std::nullopt;
   if (!(*inputs.shadowM >= 0)) {
     return Refusal{DesignInput::Blockage, "is negative", std::nullopt, ""};
@@ -81,7 +77,7 @@ std::optional<Refusal> CheckShadow(const FeedInputs& inputs, std::optional<long 
 
 // The shadow a feed casts of its own (a can's diameter, the W2IMU horn's) must leave some
 // of the dish lit, as a --blockage given must.
-std::optional<Refusal> CheckOwnShadow(const FeedShadow& shadow, long double diameter) {
+std::optional<Refusal> CheckOwnShadow(const FeedShadow& shadow, Extended diameter) {
   if (shadow.diameter_m > 0 && !(shadow.diameter_m < diameter)) {
     return Refusal{DesignInput::Feed,
                    "casts a shadow " + Fixed(shadow.diameter_m, 3) + " m across (" + shadow.source +
@@ -93,14 +89,13 @@ std::optional<Refusal> CheckOwnShadow(const FeedShadow& shadow, long double diam
 
 }  // namespace
 
-// The feed's integrals work in the host's long double: the dish's values cross over here.
 Designed<FeedBudgetDesign> FeedBudget(const DishDesign& dish, const FeedInputs& inputs) {
-  const long double wavelengthM = ToLongDouble(dish.wavelengthM);
-  const long double diameterM = ToLongDouble(dish.diameterM);
-  const long double fdRatio = ToLongDouble(dish.fdRatio);
+  const Extended wavelengthM = dish.wavelengthM;
+  const Extended diameterM = dish.diameterM;
+  const Extended fdRatio = dish.fdRatio;
   if (auto refusal = CheckFeed(inputs, wavelengthM)) return *refusal;
   if (auto refusal = CheckShadow(inputs, diameterM)) return *refusal;
-  const long double horn_m = ToLongDouble(dish.horn.diameterBMm) / 1000;
+  const Extended horn_m = dish.horn.diameterBMm / 1000;
   if (auto refusal = CheckOwnShadow(ChooseShadow(inputs, horn_m, diameterM), diameterM)) {
     return *refusal;
   }
@@ -110,7 +105,7 @@ Designed<FeedBudgetDesign> FeedBudget(const DishDesign& dish, const FeedInputs& 
   on.fd = fdRatio;
   on.diameter_m = diameterM;
   on.wavelength_m = wavelengthM;
-  on.surface_rms_m = ToLongDouble(dish.surface.rmsMm.value_or(0)) / 1000;
+  on.surface_rms_m = dish.surface.rmsMm.value_or(0) / 1000;
   on.shadow_m = horn_m;  // w2imu's own shadow: the dish's horn
   FeedBudgetResult result = FeedBudgetOn(feed, inputs, on);
   return FeedBudgetDesign{std::move(feed), std::move(result)};
@@ -126,20 +121,20 @@ Designed<FeedTable> DesignFeedTable(const FeedTableInputs& inputs) {
       return *refusal;
     }
   }
-  std::optional<long double> wavelength;
+  std::optional<Extended> wavelength;
   if (inputs.frequencyGhz) wavelength = kSpeedOfLight / (*inputs.frequencyGhz * 1e9L);
   if (auto refusal = CheckFeed(inputs.feed, wavelength)) return *refusal;
   if (auto refusal = CheckShadow(inputs.feed, inputs.diameterM)) return *refusal;
   FeedTable table{MakeFeed(inputs.feed, wavelength.value_or(0)), {}, {}, 0, "none", wavelength};
-  for (const long double fd : inputs.fdRatios) {
+  for (const Extended fd : inputs.fdRatios) {
     if (auto refusal = CheckRim(table.feed, fd, DesignInput::FeedFdRatio)) return *refusal;
   }
   // w2imu's own shadow is the horn at this frequency, by the horn screen's scaled design.
-  long double horn_m = 0;
+  Extended horn_m = 0;
   if (inputs.feed.model == FeedModel::W2imu && inputs.frequencyGhz) {
     const Designed<HornDesign> horn = DesignHorn(HornInputs{*inputs.frequencyGhz, std::nullopt});
     if (const auto* design = std::get_if<HornDesign>(&horn)) {
-      horn_m = ToLongDouble(design->diameterBMm) / 1000;
+      horn_m = design->diameterBMm / 1000;
     }
   }
   const FeedShadow shadow = ChooseShadow(inputs.feed, horn_m, inputs.diameterM.value_or(0));
@@ -148,7 +143,7 @@ Designed<FeedTable> DesignFeedTable(const FeedTableInputs& inputs) {
   }
   table.shadowM = shadow.diameter_m;
   table.shadowSource = shadow.source;
-  for (const long double fd : inputs.fdRatios) {
+  for (const Extended fd : inputs.fdRatios) {
     BudgetDish on;
     on.fd = fd;
     on.diameter_m = inputs.diameterM.value_or(0);

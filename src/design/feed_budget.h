@@ -24,13 +24,13 @@ Designed<FeedBudgetDesign> FeedBudget(const DishDesign& dish, const FeedInputs& 
 
 struct FeedTableInputs {
   FeedInputs feed;
-  std::vector<long double> fdRatios;        // at least one, each above 0
-  std::optional<long double> frequencyGhz;  // needed for can; w2imu's shadow needs it too
-  std::optional<long double> diameterM;     // needed for any blockage
+  std::vector<Extended> fdRatios;        // at least one, each above 0
+  std::optional<Extended> frequencyGhz;  // needed for can; w2imu's shadow needs it too
+  std::optional<Extended> diameterM;     // needed for any blockage
 };
 
 struct FeedTableRow {
-  long double fdRatio = 0;
+  Extended fdRatio = 0;
   EfficiencyBudget budget;
 };
 
@@ -38,9 +38,9 @@ struct FeedTable {
   Feed feed;
   std::vector<FeedTableRow> rows;
   BestFit bestFd;
-  long double shadowM = 0;
+  Extended shadowM = 0;
   std::string shadowSource;
-  std::optional<long double> wavelengthM;
+  std::optional<Extended> wavelengthM;
 };
 
 Designed<FeedTable> DesignFeedTable(const FeedTableInputs& inputs);

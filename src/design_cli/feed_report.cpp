@@ -1,12 +1,11 @@
 #include "design_cli/feed_report.h"
 
 #include <algorithm>
-#include <cmath>
 #include <nlohmann/json.hpp>
-#include <numbers>
 
 #include "design_cli/report_output.h"
 #include "entry/format_value.h"
+#include "numeric/extended_math.h"
 
 namespace tarvone {
 
@@ -14,11 +13,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr long double kDegree = std::numbers::pi_v<long double> / 180;
-constexpr long double kPatternStepDeg = 5;
+constexpr Extended kDegree = kPiExtended / 180;
+constexpr Extended kPatternStepDeg = 5;
 
 // Ratios to three places and dB to two, as the figures builders compare are given.
-void AddBudget(ReportSection& s, const EfficiencyBudget& b, long double shadow_m) {
+void AddBudget(ReportSection& s, const EfficiencyBudget& b, Extended shadow_m) {
   s.AddFixed("rim_half_angle", QuantityUnit::Degree, b.rim_angle_deg, "Rim half-angle", 2);
   s.AddFixed("spillover", QuantityUnit::None, b.spillover, "Spillover", 3);
   s.AddFixed("taper", QuantityUnit::None, b.taper, "Taper (illumination)", 3);
@@ -35,23 +34,23 @@ void AddBudget(ReportSection& s, const EfficiencyBudget& b, long double shadow_m
              "With space loss", 2);
 }
 
-std::string Cell(long double value, int width, int decimals) {
+std::string Cell(Extended value, int width, int decimals) {
   return FixedPointText(value, width, decimals);
 }
 
 struct PatternRow {
-  long double angle_deg, e_db, h_db;
+  Extended angle_deg, e_db, h_db;
 };
 
 // Every 5 degrees from the axis to the end of the pattern, and the end itself.
 std::vector<PatternRow> PatternRows(const FeedPattern& feed) {
   std::vector<PatternRow> rows;
-  const long double end = feed.EndAngle() / kDegree;
-  const long double on_axis = feed.CoPolar(0);
+  const Extended end = feed.EndAngle() / kDegree;
+  const Extended on_axis = feed.CoPolar(0);
   for (int i = 0;; ++i) {
-    long double deg = i * kPatternStepDeg;
+    Extended deg = i * kPatternStepDeg;
     if (deg > end - 1e-9L) deg = end;
-    const long double t = deg * kDegree;
+    const Extended t = deg * kDegree;
     rows.push_back(
         {deg, FieldLevelDb(feed.EPlane(t), on_axis), FieldLevelDb(feed.HPlane(t), on_axis)});
     if (deg == end) break;
@@ -59,13 +58,13 @@ std::vector<PatternRow> PatternRows(const FeedPattern& feed) {
   return rows;
 }
 
-Json NumberOrNull(long double value) {
-  if (!std::isfinite(value)) return nullptr;
+Json NumberOrNull(Extended value) {
+  if (!IsFinite(value)) return nullptr;
   return static_cast<double>(value);
 }
 
-std::string CsvNumber(long double value) {
-  return std::isfinite(value) ? ExactNumberText(value) : "";
+std::string CsvNumber(Extended value) {
+  return IsFinite(value) ? ExactNumberText(value) : "";
 }
 
 std::string FeedText(const FeedTableReport& report) {
@@ -151,8 +150,8 @@ std::string FeedCsv(const FeedTableReport& report) {
       "edge_taper_with_space_db\r\n";
   for (const FeedTableRow& row : report.table.rows) {
     const EfficiencyBudget& b = row.budget;
-    for (const long double value : {row.fdRatio, b.rim_angle_deg, b.spillover, b.taper, b.blockage,
-                                    b.spillover_taper * b.blockage, b.edge_taper_db}) {
+    for (const Extended value : {row.fdRatio, b.rim_angle_deg, b.spillover, b.taper, b.blockage,
+                                 b.spillover_taper * b.blockage, b.edge_taper_db}) {
       csv += CsvNumber(value) + ",";
     }
     csv += CsvNumber(b.edge_taper_with_space_db) + "\r\n";

@@ -25,7 +25,7 @@ std::string Lowered(std::string text) {
   return text;
 }
 
-std::string NumberText(long double value) {
+std::string NumberText(Extended value) {
   std::ostringstream text;
   text << static_cast<double>(value);
   return text.str();
@@ -85,13 +85,13 @@ std::optional<FeedInputs> ReadFeedInputs(const OptionValues& values, GivenInputs
   FeedInputs inputs;
   if (name == "cos" && hasValue) {
     inputs.model = FeedModel::Cosine;
-    inputs.exponent = ToLongDouble(ReadGivenText(option, value, ValueKind::Ratio).value);
+    inputs.exponent = ReadGivenText(option, value, ValueKind::Ratio).value;
     if (!(inputs.exponent > 0)) {
       throw UsageError{"--feed " + model + ": N " + NumberText(inputs.exponent) +
                        " is not above 0 (the power pattern cos^N needs N above 0)"};
     }
     // As narrow as bw10 may be, no narrower: far beyond, the taper's integral is lost.
-    const long double most = ExponentForBeamwidth(kLeastBeamwidthDeg);
+    const Extended most = ExponentForBeamwidth(kLeastBeamwidthDeg);
     if (inputs.exponent > most) {
       throw UsageError{"--feed " + model + ": N " + NumberText(inputs.exponent) + " is above " +
                        FixedPointText(most, 0, 2) +
@@ -99,7 +99,7 @@ std::optional<FeedInputs> ReadFeedInputs(const OptionValues& values, GivenInputs
     }
   } else if (name == "bw10" && hasValue) {
     inputs.model = FeedModel::Beamwidth;
-    inputs.beamwidthDeg = ToLongDouble(ReadGivenText(option, value, ValueKind::Ratio).value);
+    inputs.beamwidthDeg = ReadGivenText(option, value, ValueKind::Ratio).value;
     if (!(inputs.beamwidthDeg >= kLeastBeamwidthDeg)) {
       throw UsageError{"--feed " + model + ": the beamwidth " + NumberText(inputs.beamwidthDeg) +
                        " degrees is below the narrowest, 10 degrees"};
@@ -113,8 +113,7 @@ std::optional<FeedInputs> ReadFeedInputs(const OptionValues& values, GivenInputs
     inputs.model = FeedModel::W2imu;
   } else if (name == "can" && hasValue) {
     inputs.model = FeedModel::OpenWaveguide;
-    inputs.canDiameterM =
-        ToLongDouble(ReadGivenText(option, value, ValueKind::LengthMm).value) / 1000;
+    inputs.canDiameterM = ReadGivenText(option, value, ValueKind::LengthMm).value / 1000;
   } else if (name == "pattern" && hasValue && !value.empty()) {
     inputs.model = FeedModel::Pattern;
     const PatternTable table = ReadPatternFile(model, value);
@@ -126,7 +125,7 @@ std::optional<FeedInputs> ReadFeedInputs(const OptionValues& values, GivenInputs
   if (values.Has("--blockage")) {
     const GivenValue shadow = ReadGivenValue(values, "--blockage", ValueKind::LengthM);
     given[DesignInput::Blockage] = shadow;
-    inputs.shadowM = ToLongDouble(shadow.value);
+    inputs.shadowM = shadow.value;
   }
   return inputs;
 }

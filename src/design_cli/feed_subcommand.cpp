@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <numbers>
 
 #include "design_cli/design_inputs.h"
 #include "design_cli/feed_report.h"
 #include "design_cli/feed_request.h"
 #include "design_cli/given_value.h"
 #include "feed_plot/feed_plot.h"
+#include "numeric/extended_math.h"
 #include "options/usage_error.h"
 
 namespace tarvone {
@@ -18,49 +17,49 @@ namespace {
 
 constexpr int kMostRows = 1000;
 // Without --fd or --fd-range: the F/D ratios dishes are made in.
-constexpr long double kDefaultFrom = 0.3L;
-constexpr long double kDefaultTo = 1.0L;
-constexpr long double kDefaultStep = 0.05L;
+constexpr Extended kDefaultFrom = 0.3L;
+constexpr Extended kDefaultTo = 1.0L;
+constexpr Extended kDefaultStep = 0.05L;
 
-long double PositiveRatio(const std::string& option, const std::string& text) {
+Extended PositiveRatio(const std::string& option, const std::string& text) {
   const GivenValue value = ReadGivenText(option, text, ValueKind::Ratio);
   if (!(value.value > 0)) throw UsageError{option + " " + text + " is not above 0"};
-  return ToLongDouble(value.value);
+  return value.value;
 }
 
 // FROM:TO:STEP, FROM up to TO in steps of STEP (TO itself when a step lands on it).
-std::vector<long double> FdRange(const std::string& text) {
+std::vector<Extended> FdRange(const std::string& text) {
   const std::size_t first = text.find(':');
   const std::size_t second = first == std::string::npos ? first : text.find(':', first + 1);
   if (second == std::string::npos) {
     throw UsageError{"--fd-range \"" + text + "\" is not FROM:TO:STEP (0.3:0.8:0.05)"};
   }
-  const long double from = PositiveRatio("--fd-range FROM", text.substr(0, first));
-  const long double to = PositiveRatio("--fd-range TO", text.substr(first + 1, second - first - 1));
-  const long double step = PositiveRatio("--fd-range STEP", text.substr(second + 1));
+  const Extended from = PositiveRatio("--fd-range FROM", text.substr(0, first));
+  const Extended to = PositiveRatio("--fd-range TO", text.substr(first + 1, second - first - 1));
+  const Extended step = PositiveRatio("--fd-range STEP", text.substr(second + 1));
   if (to < from) throw UsageError{"--fd-range " + text + ": TO is below FROM"};
-  const long double count = std::floor((to - from) / step * (1 + 1e-12L)) + 1;
+  const Extended count = Floor((to - from) / step * (1 + 1e-12L)) + 1;
   if (count > kMostRows) {
     throw UsageError{"--fd-range " + text + " makes more than " + std::to_string(kMostRows) +
                      " rows"};
   }
-  std::vector<long double> ratios;
+  std::vector<Extended> ratios;
   for (int i = 0; i < static_cast<int>(count); ++i) ratios.push_back(from + i * step);
   return ratios;
 }
 
 // The default row begins where the rim is within the pattern.
-long double LeastFd(const FeedInputs& feed) {
+Extended LeastFd(const FeedInputs& feed) {
   if (feed.model != FeedModel::Pattern) return 0;
-  const long double end = feed.pattern.back().angle_deg * std::numbers::pi_v<long double> / 180;
-  return 1 / (4 * std::tan(end / 2));
+  const Extended end = feed.pattern.back().angle_deg * kPiExtended / 180;
+  return 1 / (4 * Tan(end / 2));
 }
 
-std::vector<long double> DefaultRange(const FeedInputs& feed) {
-  const long double from =
-      std::max(kDefaultFrom, std::ceil(LeastFd(feed) / kDefaultStep - 1e-9L) * kDefaultStep);
-  std::vector<long double> ratios;
-  for (long double fd = from; fd <= std::max(kDefaultTo, from) + 1e-9L; fd += kDefaultStep) {
+std::vector<Extended> DefaultRange(const FeedInputs& feed) {
+  const Extended from =
+      std::max<Extended>(kDefaultFrom, Ceil(LeastFd(feed) / kDefaultStep - 1e-9L) * kDefaultStep);
+  std::vector<Extended> ratios;
+  for (Extended fd = from; fd <= std::max<Extended>(kDefaultTo, from) + 1e-9L; fd += kDefaultStep) {
     ratios.push_back(fd);
   }
   return ratios;
@@ -92,11 +91,11 @@ OutputFile PlotFile(const std::string& path, PlotFormat format, const FeedTableR
     plot.fd_from = table.rows.front().fdRatio;
     plot.fd_to = table.rows.back().fdRatio;
   } else {
-    const long double fd = table.rows.front().fdRatio;
+    const Extended fd = table.rows.front().fdRatio;
     plot.fd = fd;
-    plot.fd_from = std::max({0.25L, LeastFd(inputs.feed)});
+    plot.fd_from = std::max<Extended>({0.25L, LeastFd(inputs.feed)});
     plot.fd_from = std::min(plot.fd_from, fd);
-    plot.fd_to = std::max(1.0L, 1.25L * std::max(fd, table.bestFd.value));
+    plot.fd_to = std::max<Extended>(1.0L, 1.25L * std::max(fd, table.bestFd.value));
   }
   std::string error;
   std::string bytes = FeedPlotBytes(FeedPlotSheet(plot), format, error);
@@ -133,14 +132,14 @@ DesignOutput ProduceFeed(const OptionValues& values, const ReportDateSource&) {
     if (!(frequency.value > 0))
       throw UsageError{frequency.option + " " + frequency.shown + " is not above 0 GHz"};
     given[DesignInput::Frequency] = frequency;
-    inputs.frequencyGhz = ToLongDouble(frequency.value);
+    inputs.frequencyGhz = frequency.value;
   }
   if (values.Has("--diameter")) {
     const GivenValue diameter = ReadGivenValue(values, "--diameter", ValueKind::LengthM);
     if (!(diameter.value > 0))
       throw UsageError{"--diameter " + diameter.shown + " is not above 0 m"};
     given[DesignInput::Diameter] = diameter;
-    inputs.diameterM = ToLongDouble(diameter.value);
+    inputs.diameterM = diameter.value;
   } else if (values.Has("--blockage")) {
     throw UsageError{"--blockage needs --diameter, the dish it shades"};
   }
@@ -149,7 +148,7 @@ DesignOutput ProduceFeed(const OptionValues& values, const ReportDateSource&) {
     const GivenValue fd = ReadGivenValue(values, "--fd", ValueKind::Ratio);
     if (!(fd.value > 0)) throw UsageError{"--fd " + fd.shown + " is not above 0"};
     given[DesignInput::FeedFdRatio] = fd;
-    inputs.fdRatios = {ToLongDouble(fd.value)};
+    inputs.fdRatios = {fd.value};
   } else if (rows == "--fd-range") {
     given[DesignInput::FeedFdRatio] = GivenValue{"--fd-range", values.Text("--fd-range"), 0};
     inputs.fdRatios = FdRange(values.Text("--fd-range"));

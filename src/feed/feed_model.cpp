@@ -1,36 +1,29 @@
 #include "feed/feed_model.h"
 
-#include <cmath>
-#include <cstdio>
-#include <numbers>
-
 #include "feed/bessel.h"
+#include "numeric/extended_math.h"
 
 namespace tarvone {
 namespace {
 
-std::string Fixed(long double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*Lf", decimals, value);
-  return text;
+std::string Fixed(Extended value, int decimals) {
+  return FixedFormText(value, 0, decimals);
 }
 
-std::string Shortest(long double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.6Lg", value);
-  return text;
+std::string Shortest(Extended value) {
+  return GeneralFormText(value, 6);
 }
 
 }  // namespace
 
-long double Te11CutOffWavelengths() {
-  return kTe11CutOff / std::numbers::pi_v<long double>;
+Extended Te11CutOffWavelengths() {
+  return kTe11CutOff / kPiExtended;
 }
-long double Tm01CutOffWavelengths() {
-  return kTm01CutOff / std::numbers::pi_v<long double>;
+Extended Tm01CutOffWavelengths() {
+  return kTm01CutOff / kPiExtended;
 }
 
-Feed MakeFeed(const FeedInputs& inputs, long double wavelength_m) {
+Feed MakeFeed(const FeedInputs& inputs, Extended wavelength_m) {
   switch (inputs.model) {
     case FeedModel::Cosine:
       return {FeedPattern::Cosine(inputs.exponent),
@@ -38,7 +31,7 @@ Feed MakeFeed(const FeedInputs& inputs, long double wavelength_m) {
               inputs.exponent,
               {}};
     case FeedModel::Beamwidth: {
-      const long double n = ExponentForBeamwidth(inputs.beamwidthDeg);
+      const Extended n = ExponentForBeamwidth(inputs.beamwidthDeg);
       return {FeedPattern::Cosine(n),
               "power pattern cos^" + Fixed(n, 3) + "(theta), -10 dB at " +
                   Shortest(inputs.beamwidthDeg / 2) + " degrees off the axis",
@@ -46,7 +39,7 @@ Feed MakeFeed(const FeedInputs& inputs, long double wavelength_m) {
               {}};
     }
     case FeedModel::W2imu: {
-      const long double n = ExponentForBeamwidth(kW2imuBeamwidthDeg);
+      const Extended n = ExponentForBeamwidth(kW2imuBeamwidthDeg);
       return {FeedPattern::Cosine(n),
               "the W2IMU dual-mode horn as published: -10 dB at 54 degrees off the axis, "
               "taken as the power pattern cos^" +
@@ -55,7 +48,7 @@ Feed MakeFeed(const FeedInputs& inputs, long double wavelength_m) {
               {}};
     }
     case FeedModel::OpenWaveguide: {
-      const long double across = inputs.canDiameterM / wavelength_m;
+      const Extended across = inputs.canDiameterM / wavelength_m;
       Feed feed{FeedPattern::OpenWaveguide(across),
                 "open round waveguide (coffee can) " + Fixed(across, 3) +
                     " wavelengths across, TE11 mode, no flange, reflection ignored",
@@ -70,7 +63,7 @@ Feed MakeFeed(const FeedInputs& inputs, long double wavelength_m) {
       return feed;
     }
     case FeedModel::Pattern: {
-      const long double end = inputs.pattern.back().angle_deg;
+      const Extended end = inputs.pattern.back().angle_deg;
       Feed feed{FeedPattern::Measured(inputs.pattern),
                 std::string("measured pattern, ") +
                     (inputs.patternTwoPlanes ? "E- and H-plane" : "one plane for both") +
@@ -85,7 +78,7 @@ Feed MakeFeed(const FeedInputs& inputs, long double wavelength_m) {
   return {FeedPattern::Cosine(2), "", std::nullopt, {}};
 }
 
-FeedShadow ChooseShadow(const FeedInputs& inputs, long double horn_m, long double diameter_m) {
+FeedShadow ChooseShadow(const FeedInputs& inputs, Extended horn_m, Extended diameter_m) {
   FeedShadow shadow;
   if (inputs.shadowM) {
     shadow = {*inputs.shadowM, "given"};

@@ -16,54 +16,54 @@ namespace tarvone {
 enum class FeedModel { Cosine, Beamwidth, W2imu, OpenWaveguide, Pattern };
 
 // The published W2IMU horn: -10 dB at 54 degrees off its axis, a full beamwidth of 108.
-inline constexpr long double kW2imuBeamwidthDeg = 108.0L;
+inline constexpr Extended kW2imuBeamwidthDeg = 108.0L;
 // A -10 dB full beamwidth the cos^N model can give: above 0 and under 180 degrees (cos^N
 // has nothing beyond 90), and no narrower than 10 (N = 262; the dish would be F/D 5).
-inline constexpr long double kLeastBeamwidthDeg = 10.0L;
-inline constexpr long double kBeamwidthBelowDeg = 180.0L;
+inline constexpr Extended kLeastBeamwidthDeg = 10.0L;
+inline constexpr Extended kBeamwidthBelowDeg = 180.0L;
 // The open waveguide carries TE11 from k a = 1.8412 (0.586 wavelengths across) and also
 // TM01 from 2.4048 (0.766), which this model leaves out.
-long double Te11CutOffWavelengths();
-long double Tm01CutOffWavelengths();
+Extended Te11CutOffWavelengths();
+Extended Tm01CutOffWavelengths();
 
 struct FeedInputs {
   FeedModel model = FeedModel::Cosine;
-  long double exponent = 2;            // cos: N of the power pattern cos^N
-  long double beamwidthDeg = 0;        // bw10: the -10 dB full beamwidth
-  long double canDiameterM = 0;        // can: the inside diameter
+  Extended exponent = 2;               // cos: N of the power pattern cos^N
+  Extended beamwidthDeg = 0;           // bw10: the -10 dB full beamwidth
+  Extended canDiameterM = 0;           // can: the inside diameter
   std::vector<PatternSample> pattern;  // pattern: from 0 degrees, rising
   bool patternTwoPlanes = false;
-  std::optional<long double> shadowM;  // --blockage; none: the model's own (see below)
+  std::optional<Extended> shadowM;  // --blockage; none: the model's own (see below)
 };
 
 struct Feed {
   FeedPattern pattern;
-  std::string description;  // "power pattern cos^4.33(theta), the W2IMU horn as published"
-  std::optional<long double> exponent;  // the N of a cos^N model
-  std::vector<std::string> notes;       // what the user should know: the pattern's end, TM01
+  std::string description;           // "power pattern cos^4.33(theta), the W2IMU horn as published"
+  std::optional<Extended> exponent;  // the N of a cos^N model
+  std::vector<std::string> notes;    // what the user should know: the pattern's end, TM01
 };
 
 // The feed at this wavelength (only the open waveguide needs one). The inputs are within
 // their limits: N above 0, a beamwidth from 10 to under 180, a can above the TE11 cut-off,
 // a pattern of two samples or more.
-Feed MakeFeed(const FeedInputs& inputs, long double wavelength_m);
+Feed MakeFeed(const FeedInputs& inputs, Extended wavelength_m);
 
 struct FeedBudgetResult {
   EfficiencyBudget budget;
-  long double shadow_m = 0;   // the central shadow the blockage is for; 0 for none
+  Extended shadow_m = 0;      // the central shadow the blockage is for; 0 for none
   std::string shadow_source;  // "given", "the can's diameter", "the horn's diameter B"
   BestFit best_fd;
   std::optional<BestFit> best_exponent;  // cos and bw10 only: the N for this F/D
-  long double best_exponent_beamwidth_deg = 0;
+  Extended best_exponent_beamwidth_deg = 0;
 };
 
 struct FeedShadow {
-  long double diameter_m = 0;  // 0 for none
-  std::string source;          // "given", "the can's diameter", "the horn's diameter", "none"
+  Extended diameter_m = 0;  // 0 for none
+  std::string source;       // "given", "the can's diameter", "the horn's diameter", "none"
 };
 // The shadow --blockage gives, else the model's own: the can's diameter, or for w2imu
 // the horn's (horn_m, 0 when unknown). None on a dish of unknown diameter.
-FeedShadow ChooseShadow(const FeedInputs& inputs, long double horn_m, long double diameter_m);
+FeedShadow ChooseShadow(const FeedInputs& inputs, Extended horn_m, Extended diameter_m);
 
 // The budget of the feed on a dish. dish.shadow_m is the shadow when the inputs give
 // none and the model has one of its own (the horn's outer diameter for w2imu).

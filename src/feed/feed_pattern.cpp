@@ -1,46 +1,47 @@
 #include "feed/feed_pattern.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <stdexcept>
 #include <utility>
 
 #include "feed/bessel.h"
 #include "feed/quadrature.h"
+#include "numeric/extended_math.h"
 
 namespace tarvone {
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
+constexpr Extended kPi = kPiExtended;
 
-long double Radians(long double degrees) {
+Extended Radians(Extended degrees) {
   return degrees * kPi / 180.0L;
 }
 
 }  // namespace
 
-FeedPattern FeedPattern::Cosine(long double exponent) {
-  if (!(exponent > 0) || !std::isfinite(exponent)) {
+FeedPattern FeedPattern::Cosine(Extended exponent, bool closed_form_total) {
+  if (!(exponent > 0) || !IsFinite(exponent)) {
     throw std::invalid_argument("cos^N feed: N must be above 0");
   }
   FeedPattern pattern;
   pattern.kind_ = Kind::Cosine;
   pattern.exponent_ = exponent;
+  pattern.planes_equal_ = true;
   pattern.end_ = kPi / 2;
-  pattern.Finish();
+  pattern.Finish(!closed_form_total);
+  if (closed_form_total) pattern.total_power_ = 1 / (exponent + 1);
   return pattern;
 }
 
-FeedPattern FeedPattern::OpenWaveguide(long double diameter_wavelengths) {
-  const long double ka = kPi * diameter_wavelengths;
-  if (!(ka > kTe11CutOff) || !std::isfinite(ka)) {
+FeedPattern FeedPattern::OpenWaveguide(Extended diameter_wavelengths) {
+  const Extended ka = kPi * diameter_wavelengths;
+  if (!(ka > kTe11CutOff) || !IsFinite(ka)) {
     throw std::invalid_argument("open waveguide: diameter below the TE11 cut-off");
   }
   FeedPattern pattern;
   pattern.kind_ = Kind::OpenWaveguide;
   pattern.ka_ = ka;
-  pattern.beta_ = std::sqrt(1.0L - (kTe11CutOff / ka) * (kTe11CutOff / ka));
+  pattern.beta_ = Sqrt(1.0L - (kTe11CutOff / ka) * (kTe11CutOff / ka));
   pattern.end_ = kPi;
   pattern.Finish();
   return pattern;
@@ -58,6 +59,9 @@ FeedPattern FeedPattern::Measured(std::vector<PatternSample> samples) {
   if (!std::is_sorted(pattern.sample_angles_.begin(), pattern.sample_angles_.end())) {
     throw std::invalid_argument("measured pattern: angles not in order");
   }
+  pattern.planes_equal_ = std::all_of(samples.begin(), samples.end(), [](const PatternSample& s) {
+    return s.e_plane_db == s.h_plane_db;
+  });
   pattern.samples_ = std::move(samples);
   pattern.end_ = pattern.sample_angles_.back();
   pattern.kinks_ = pattern.sample_angles_;
@@ -65,37 +69,37 @@ FeedPattern FeedPattern::Measured(std::vector<PatternSample> samples) {
   return pattern;
 }
 
-void FeedPattern::Finish() {
+void FeedPattern::Finish(bool integrate_total) {
   if (kind_ == Kind::Cosine) kinks_ = {kPi / 2};
-  total_power_ =
-      Integrate([this](long double t) { return Power(t) * std::sin(t); }, 0, end_, kinks_);
+  if (!integrate_total) return;
+  total_power_ = Integrate([this](Extended t) { return Power(t) * Sin(t); }, 0, end_, kinks_);
 }
 
-long double FeedPattern::Interpolated(long double theta, bool h_plane) const {
+Extended FeedPattern::Interpolated(Extended theta, bool h_plane) const {
   const auto above = std::upper_bound(sample_angles_.begin(), sample_angles_.end(), theta);
   const std::size_t i =
       std::clamp<std::size_t>(above - sample_angles_.begin(), 1, sample_angles_.size() - 1);
-  const long double t0 = sample_angles_[i - 1];
-  const long double t1 = sample_angles_[i];
+  const Extended t0 = sample_angles_[i - 1];
+  const Extended t1 = sample_angles_[i];
   const PatternSample& s0 = samples_[i - 1];
   const PatternSample& s1 = samples_[i];
-  const long double db0 = h_plane ? s0.h_plane_db : s0.e_plane_db;
-  const long double db1 = h_plane ? s1.h_plane_db : s1.e_plane_db;
+  const Extended db0 = h_plane ? s0.h_plane_db : s0.e_plane_db;
+  const Extended db1 = h_plane ? s1.h_plane_db : s1.e_plane_db;
   // Two samples at one angle are a step; either level is the level there.
-  const long double share = t1 > t0 ? (theta - t0) / (t1 - t0) : 0.0L;
-  return std::pow(10.0L, (db0 + share * (db1 - db0)) / 20.0L);
+  const Extended share = t1 > t0 ? (theta - t0) / (t1 - t0) : 0.0L;
+  return Pow(10.0L, (db0 + share * (db1 - db0)) / 20.0L);
 }
 
-long double FeedPattern::EPlane(long double theta) const {
+Extended FeedPattern::EPlane(Extended theta) const {
   if (theta < 0 || theta > end_) return 0;
   switch (kind_) {
     case Kind::Cosine:
-      return std::pow(std::max(std::cos(theta), 0.0L), exponent_ / 2);
+      return Pow(std::max<Extended>(Cos(theta), 0.0L), exponent_ / 2);
     case Kind::OpenWaveguide: {
       // E(t) = (1 + (b/k) cos t) J1(u) / u, u = k a sin t; J1(u) / u is 1/2 at u = 0.
-      const long double u = ka_ * std::sin(theta);
-      const long double j1_over_u = std::fabs(u) < 1e-9L ? 0.5L - u * u / 16 : BesselJ1(u) / u;
-      return (1.0L + beta_ * std::cos(theta)) * j1_over_u;
+      const Extended u = ka_ * Sin(theta);
+      const Extended j1_over_u = Fabs(u) < 1e-9L ? 0.5L - u * u / 16 : BesselJ1(u) / u;
+      return (1.0L + beta_ * Cos(theta)) * j1_over_u;
     }
     case Kind::Measured:
       return Interpolated(theta, false);
@@ -103,7 +107,7 @@ long double FeedPattern::EPlane(long double theta) const {
   return 0;
 }
 
-long double FeedPattern::HPlane(long double theta) const {
+Extended FeedPattern::HPlane(Extended theta) const {
   if (theta < 0 || theta > end_) return 0;
   switch (kind_) {
     case Kind::Cosine:
@@ -111,16 +115,16 @@ long double FeedPattern::HPlane(long double theta) const {
     case Kind::OpenWaveguide: {
       // H(t) = ((b/k) + cos t) J1'(u) / (1 - (u / u11)^2), u11 = 1.8412 the zero of J1':
       // at u = u11 both vanish, and the quotient goes to u11 J1(u11) (1 - 1/u11^2) / 2.
-      const long double u = ka_ * std::sin(theta);
-      const long double off = u - kTe11CutOff;
-      long double shape = 0;
-      if (std::fabs(off) < 1e-7L) {
+      const Extended u = ka_ * Sin(theta);
+      const Extended off = u - kTe11CutOff;
+      Extended shape = 0;
+      if (Fabs(off) < 1e-7L) {
         shape =
             kTe11CutOff * BesselJ1(kTe11CutOff) * (1.0L - 1.0L / (kTe11CutOff * kTe11CutOff)) / 2;
       } else {
         shape = BesselJ1Prime(u) / (1.0L - (u / kTe11CutOff) * (u / kTe11CutOff));
       }
-      return (beta_ + std::cos(theta)) * shape;
+      return (beta_ + Cos(theta)) * shape;
     }
     case Kind::Measured:
       return Interpolated(theta, true);
@@ -128,9 +132,15 @@ long double FeedPattern::HPlane(long double theta) const {
   return 0;
 }
 
-long double FeedPattern::Power(long double theta) const {
-  const long double e = EPlane(theta);
-  const long double h = HPlane(theta);
+Extended FeedPattern::CoPolar(Extended theta) const {
+  const Extended e = EPlane(theta);
+  const Extended h = planes_equal_ ? e : HPlane(theta);
+  return (e + h) / 2;
+}
+
+Extended FeedPattern::Power(Extended theta) const {
+  const Extended e = EPlane(theta);
+  const Extended h = planes_equal_ ? e : HPlane(theta);
   return (e * e + h * h) / 2;
 }
 

@@ -6,51 +6,56 @@
 
 #include <vector>
 
+#include "numeric/extended.h"
+
 namespace tarvone {
 
 // One line of a measured or simulated pattern: levels in dB, relative to any reference.
 struct PatternSample {
-  long double angle_deg = 0;
-  long double e_plane_db = 0;
-  long double h_plane_db = 0;  // the E-plane level again when only one was given
+  Extended angle_deg = 0;
+  Extended e_plane_db = 0;
+  Extended h_plane_db = 0;  // the E-plane level again when only one was given
 };
 
 class FeedPattern {
  public:
-  // Power pattern cos^N(theta) up to 90 degrees, nothing behind; N > 0.
-  static FeedPattern Cosine(long double exponent);
+  // Power pattern cos^N(theta) up to 90 degrees, nothing behind; N > 0. With
+  // closed_form_total its total power is 1 / (N + 1) instead of the integral, for a search
+  // that makes a pattern of every N it tries.
+  static FeedPattern Cosine(Extended exponent, bool closed_form_total = false);
   // An open round waveguide in its TE11 mode, no flange, reflection ignored. The inside
   // diameter in wavelengths must be above the TE11 cut-off, 1.8412 / pi = 0.586.
-  static FeedPattern OpenWaveguide(long double diameter_wavelengths);
+  static FeedPattern OpenWaveguide(Extended diameter_wavelengths);
   // Samples from 0 degrees, the angles rising; levels interpolated linearly in dB.
   static FeedPattern Measured(std::vector<PatternSample> samples);
 
-  long double EPlane(long double theta) const;
-  long double HPlane(long double theta) const;
-  long double CoPolar(long double theta) const { return (EPlane(theta) + HPlane(theta)) / 2; }
-  long double Power(long double theta) const;
+  Extended EPlane(Extended theta) const;
+  Extended HPlane(Extended theta) const;
+  Extended CoPolar(Extended theta) const;
+  Extended Power(Extended theta) const;
 
-  long double EndAngle() const { return end_; }  // radians; no power beyond
+  Extended EndAngle() const { return end_; }  // radians; no power beyond
   // Angles where the pattern may have a kink, for the integrals.
-  const std::vector<long double>& Kinks() const { return kinks_; }
+  const std::vector<Extended>& Kinks() const { return kinks_; }
   // The integral of Power(theta) sin(theta) over the whole pattern.
-  long double TotalPower() const { return total_power_; }
+  Extended TotalPower() const { return total_power_; }
 
  private:
   enum class Kind { Cosine, OpenWaveguide, Measured };
   FeedPattern() = default;
-  void Finish();
-  long double Interpolated(long double theta, bool h_plane) const;
+  void Finish(bool integrate_total = true);
+  Extended Interpolated(Extended theta, bool h_plane) const;
 
   Kind kind_ = Kind::Cosine;
-  long double exponent_ = 0;  // cos: the power pattern's N
-  long double ka_ = 0;        // open waveguide: k a
-  long double beta_ = 0;      // open waveguide: b / k of the TE11 mode
+  Extended exponent_ = 0;  // cos: the power pattern's N
+  Extended ka_ = 0;        // open waveguide: k a
+  Extended beta_ = 0;      // open waveguide: b / k of the TE11 mode
   std::vector<PatternSample> samples_;
-  std::vector<long double> sample_angles_;  // radians
-  long double end_ = 0;
-  std::vector<long double> kinks_;
-  long double total_power_ = 0;
+  std::vector<Extended> sample_angles_;  // radians
+  Extended end_ = 0;
+  std::vector<Extended> kinks_;
+  Extended total_power_ = 0;
+  bool planes_equal_ = false;  // HPlane is EPlane: computed once
 };
 
 }  // namespace tarvone

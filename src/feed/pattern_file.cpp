@@ -1,7 +1,6 @@
 #include "feed/pattern_file.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -39,14 +38,40 @@ std::vector<std::string_view> Fields(std::string_view line) {
   return fields;
 }
 
-// A finite decimal number taking the whole field, or false.
-bool ReadNumber(std::string_view field, long double& value) {
+// [+-]digits[.digits][(E|e)[+-]digits], with a digit before or after the point.
+bool IsPlainDecimal(std::string_view text) {
+  std::size_t i = 0;
+  const auto digits = [&text, &i] {
+    const std::size_t from = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i - from;
+  };
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t count = digits();
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    count += digits();
+  }
+  if (count == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (digits() == 0) return false;
+  }
+  return i == text.size();
+}
+
+// A finite decimal number taking the whole field, or false. Whatever the C library reads
+// is taken; a plain decimal is rounded once to the extended format, as on the desktop.
+bool ReadNumber(std::string_view field, Extended& value) {
   if (field.empty()) return false;
   const std::string text(field);
   char* end = nullptr;
   errno = 0;
-  value = std::strtold(text.c_str(), &end);
-  return end == text.c_str() + text.size() && errno == 0 && std::isfinite(value);
+  const long double read = std::strtold(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || errno != 0) return false;
+  value = IsPlainDecimal(text) ? ReadExtended(text) : Extended(read);
+  return IsFinite(value);
 }
 
 std::string Shown(std::string_view field) {
@@ -77,7 +102,7 @@ PatternTable ReadPatternTable(std::string_view text) {
     if (line.empty() || line.front() == '#') continue;
 
     const std::vector<std::string_view> fields = Fields(line);
-    long double angle = 0;
+    Extended angle = 0;
     if (heading_allowed && !ReadNumber(fields.front(), angle)) {
       heading_allowed = false;  // a heading: the columns' names
       continue;
@@ -93,7 +118,7 @@ PatternTable ReadPatternTable(std::string_view text) {
     }
     columns = fields.size();
     PatternSample sample;
-    long double levels[2] = {0, 0};
+    Extended levels[2] = {0, 0};
     if (!ReadNumber(fields[0], angle))
       return refuse("the angle " + Shown(fields[0]) + " is not a number");
     for (std::size_t i = 1; i < fields.size(); ++i) {

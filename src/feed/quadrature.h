@@ -6,15 +6,17 @@
 #include <functional>
 #include <vector>
 
+#include "numeric/extended.h"
+
 namespace tarvone {
 
-using Integrand = std::function<long double(long double)>;
+using Integrand = std::function<Extended(Extended)>;
 
 // The integral of f from a to b. Breaks inside (a, b) are where f may have a kink; each
 // piece between them is integrated on its own. Globally adaptive: the piece with the
 // largest error estimate (16-point Gauss-Legendre over it against the same over its two
 // halves) is halved until the estimates together are below 1e-12 of the sum.
-long double Integrate(const Integrand& f, long double a, long double b,
-                      const std::vector<long double>& breaks = {});
+Extended Integrate(const Integrand& f, Extended a, Extended b,
+                   const std::vector<Extended>& breaks = {});
 
 }  // namespace tarvone

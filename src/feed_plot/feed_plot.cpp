@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <memory>
-#include <numbers>
 #include <vector>
 
+#include "numeric/extended_math.h"
 #include "template/png/png_writer.h"
 #include "template/svg/svg_writer.h"
 
@@ -20,11 +19,10 @@ using templates::Ink;
 using templates::Point;
 using templates::Stroke;
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
-constexpr long double kSheetWidth = 297;  // A4 across, mm
-constexpr long double kSheetHeight = 210;
-constexpr long double kTickText = 3.2L;
-constexpr long double kAxisText = 3.8L;
+constexpr Extended kSheetWidth = 297;  // A4 across, mm
+constexpr Extended kSheetHeight = 210;
+constexpr Extended kTickText = 3.2L;
+constexpr Extended kAxisText = 3.8L;
 constexpr int kCurvePoints = 240;
 // 6 pixels to the millimetre: about 150 dots to the inch, a sheet of 1782 x 1260.
 constexpr double kPixelsPerMm = 6.0;
@@ -40,10 +38,8 @@ const Stroke kGridStroke = {0.1L, Ink::Grey, false};
 const Stroke kMarkStroke = {0.3L, Ink::Grey, true};
 const Stroke kDishStroke = {0.3L, Ink::Grey, false};
 
-std::string Fixed(long double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*Lf", decimals, value);
-  std::string shown = text;
+std::string Fixed(Extended value, int decimals) {
+  std::string shown = FixedFormText(value, 0, decimals);
   if (shown.rfind("-0", 0) == 0 && shown.find_first_not_of("-0.") == std::string::npos) {
     shown.erase(0, 1);
   }
@@ -51,23 +47,23 @@ std::string Fixed(long double value, int decimals) {
 }
 
 // A tick step of 1, 2 or 5 times a power of ten that gives about `count` intervals.
-long double NiceStep(long double span, int count) {
-  const long double rough = span / count;
-  const long double power = std::pow(10.0L, std::floor(std::log10(rough)));
-  for (const long double factor : {1.0L, 2.0L, 5.0L}) {
+Extended NiceStep(Extended span, int count) {
+  const Extended rough = span / count;
+  const Extended power = Pow(10.0L, Floor(Log10(rough)));
+  for (const Extended factor : {1.0L, 2.0L, 5.0L}) {
     if (factor * power >= rough) return factor * power;
   }
   return 10 * power;
 }
 
-int DecimalsOf(long double step) {
-  return std::max(0, static_cast<int>(std::ceil(-std::log10(step) - 1e-9L)));
+int DecimalsOf(Extended step) {
+  return std::max(0, static_cast<int>(Ceil(-Log10(step) - 1e-9L)));
 }
 
 // A panel's plotting area on the sheet and the ranges its axes show.
 struct Axes {
   Box area;
-  long double x0, x1, y0, y1;
+  Extended x0, x1, y0, y1;
 
   Point At(Extended x, Extended y) const {
     y = std::clamp<Extended>(y, y0, y1);
@@ -76,20 +72,18 @@ struct Axes {
   }
 };
 
-void DrawAxes(Drawing& drawing, const Axes& axes, long double x_step, long double y_step,
+void DrawAxes(Drawing& drawing, const Axes& axes, Extended x_step, Extended y_step,
               const std::string& x_label, const std::string& y_label) {
   const Box& a = axes.area;
   const int x_decimals = DecimalsOf(x_step);
-  for (long double x = std::ceil(axes.x0 / x_step - 1e-9L) * x_step; x <= axes.x1 + 1e-9L;
-       x += x_step) {
+  for (Extended x = Ceil(axes.x0 / x_step - 1e-9L) * x_step; x <= axes.x1 + 1e-9L; x += x_step) {
     const Point p = axes.At(x, axes.y0);
     drawing.Line({p.x, a.top}, {p.x, a.bottom}, kGridStroke);
     drawing.Line({p.x, a.bottom}, {p.x, a.bottom + 1.5L}, kFrameStroke);
     drawing.Label({p.x, a.bottom + 5.5L}, Fixed(x, x_decimals), kTickText, Align::Middle);
   }
   const int y_decimals = DecimalsOf(y_step);
-  for (long double y = std::ceil(axes.y0 / y_step - 1e-9L) * y_step; y <= axes.y1 + 1e-9L;
-       y += y_step) {
+  for (Extended y = Ceil(axes.y0 / y_step - 1e-9L) * y_step; y <= axes.y1 + 1e-9L; y += y_step) {
     const Point p = axes.At(axes.x0, y);
     drawing.Line({a.left, p.y}, {a.right, p.y}, kGridStroke);
     drawing.Line({a.left - 1.5L, p.y}, {a.left, p.y}, kFrameStroke);
@@ -155,7 +149,7 @@ void PlaceLabel(Drawing& drawing, const std::vector<templates::Text>& places, co
   drawing.Add(places.front());
 }
 
-std::string Percent(long double share) {
+std::string Percent(Extended share) {
   return Fixed(100 * share, 1) + " %";
 }
 
@@ -167,16 +161,17 @@ void DrawBudgetPanel(Drawing& drawing, const FeedPlotRequest& request, const Box
 
   std::vector<Point> spillover, taper, product, blockage, with_blockage;
   for (int i = 0; i <= kCurvePoints; ++i) {
-    const long double fd = request.fd_from + (request.fd_to - request.fd_from) * i / kCurvePoints;
-    const long double rim = RimHalfAngle(fd);
+    const Extended fd = request.fd_from + (request.fd_to - request.fd_from) * i / kCurvePoints;
+    const Extended rim = RimHalfAngle(fd);
     if (rim > feed.EndAngle()) continue;  // the pattern does not reach the rim
-    const long double s = Spillover(feed, rim);
-    const long double t = Taper(feed, rim);
+    const RimShares shares = SharesAtRim(feed, rim);
+    const Extended s = shares.spillover;
+    const Extended t = shares.taper;
     spillover.push_back({fd, 100 * s});
     taper.push_back({fd, 100 * t});
     product.push_back({fd, 100 * s * t});
     if (request.shadow_ratio > 0) {
-      const long double b = Blockage(feed, fd, request.shadow_ratio);
+      const Extended b = Blockage(feed, fd, request.shadow_ratio);
       blockage.push_back({fd, 100 * b});
       with_blockage.push_back({fd, 100 * s * t * b});
     }
@@ -200,7 +195,7 @@ void DrawBudgetPanel(Drawing& drawing, const FeedPlotRequest& request, const Box
   }
 
   // The best F/D on the thick curve, its figures where they cross no curve.
-  const long double best = request.best.value;
+  const Extended best = request.best.value;
   const std::string best_text =
       "best F/D " + Fixed(best, 3) + ": " + Percent(request.best.efficiency);
   if (best >= request.fd_from && best <= request.fd_to) {
@@ -209,8 +204,8 @@ void DrawBudgetPanel(Drawing& drawing, const FeedPlotRequest& request, const Box
     DrawMarker(drawing, on);
     // Beside the line below the marker, then further down, then above it.
     std::vector<templates::Text> places;
-    for (long double below = 9; on.y + below < area.bottom; below += 4) {
-      for (const long double side : {2.5L, -2.5L}) {
+    for (Extended below = 9; on.y + below < area.bottom; below += 4) {
+      for (const Extended side : {2.5L, -2.5L}) {
         places.push_back({{on.x + side, on.y + below},
                           best_text,
                           kTickText,
@@ -229,7 +224,7 @@ void DrawBudgetPanel(Drawing& drawing, const FeedPlotRequest& request, const Box
   if (request.fd && *request.fd >= request.fd_from && *request.fd <= request.fd_to) {
     const Point foot = axes.At(*request.fd, 0);
     drawing.Line({foot.x, area.bottom}, {foot.x, area.top}, kDishStroke);
-    const long double side = *request.fd >= best ? kTickText + 1.2L : -1.2L;
+    const Extended side = *request.fd >= best ? kTickText + 1.2L : -1.2L;
     drawing.Label({foot.x + side, area.bottom - 2}, "this dish: F/D " + Fixed(*request.fd, 3),
                   kTickText, Align::Start, -90);
   }
@@ -237,19 +232,19 @@ void DrawBudgetPanel(Drawing& drawing, const FeedPlotRequest& request, const Box
 
 void DrawPatternPanel(Drawing& drawing, const FeedPlotRequest& request, const Box& area) {
   const FeedPattern& feed = *request.feed;
-  const long double end_deg = feed.EndAngle() * 180 / kPi;
-  const long double x1 = std::max(10.0L, std::ceil(end_deg / 10 - 1e-9L) * 10);
-  const long double on_axis = feed.CoPolar(0);
+  const Extended end_deg = feed.EndAngle() * 180 / kPiExtended;
+  const Extended x1 = std::max<Extended>(10.0L, Ceil(end_deg / 10 - 1e-9L) * 10);
+  const Extended on_axis = feed.CoPolar(0);
   // Past a null the field turns over in phase and still carries power: its magnitude.
-  const auto db = [on_axis](long double field) { return FieldLevelDb(field, on_axis); };
+  const auto db = [on_axis](Extended field) { return FieldLevelDb(field, on_axis); };
   std::vector<Point> e_plane, h_plane;
-  long double highest = 0;
+  Extended highest = 0;
   bool planes_differ = false;
   for (int i = 0; i <= kCurvePoints; ++i) {
-    const long double deg = x1 * i / kCurvePoints;
-    const long double t = std::min(deg, end_deg) * kPi / 180;
-    const long double e = db(feed.EPlane(t));
-    const long double h = db(feed.HPlane(t));
+    const Extended deg = x1 * i / kCurvePoints;
+    const Extended t = std::min<Extended>(deg, end_deg) * kPiExtended / 180;
+    const Extended e = db(feed.EPlane(t));
+    const Extended h = db(feed.HPlane(t));
     if (deg > end_deg + 1e-9L) {
       e_plane.push_back({end_deg, -1000});  // nothing beyond the pattern's end
       h_plane.push_back({end_deg, -1000});
@@ -257,10 +252,10 @@ void DrawPatternPanel(Drawing& drawing, const FeedPlotRequest& request, const Bo
     }
     e_plane.push_back({deg, e});
     h_plane.push_back({deg, h});
-    highest = std::max({highest, e, h});
-    planes_differ = planes_differ || std::fabs(e - h) > 1e-6L;
+    highest = std::max<Extended>({highest, e, h});
+    planes_differ = planes_differ || Fabs(e - h) > 1e-6L;
   }
-  const long double y1 = std::ceil(highest / 5 - 1e-9L) * 5;
+  const Extended y1 = Ceil(highest / 5 - 1e-9L) * 5;
   const Axes axes{area, 0, x1, -40, y1};
   DrawAxes(drawing, axes, NiceStep(x1, 9), 10, "angle off the feed's axis (degrees)",
            "relative level (dB)");
@@ -274,8 +269,8 @@ void DrawPatternPanel(Drawing& drawing, const FeedPlotRequest& request, const Bo
   }
 
   // The rim as the feed sees it, for the dish's F/D or else the best one.
-  const long double fd = request.fd.value_or(request.best.value);
-  const long double rim_deg = RimHalfAngle(fd) * 180 / kPi;
+  const Extended fd = request.fd.value_or(request.best.value);
+  const Extended rim_deg = RimHalfAngle(fd) * 180 / kPiExtended;
   if (rim_deg <= x1) {
     const Point foot = axes.At(rim_deg, -40);
     drawing.Line({foot.x, area.bottom}, {foot.x, area.top}, kMarkStroke);

@@ -33,6 +33,12 @@ std::string FixedFormText(Extended x, int width, int decimals) {
   return buffer;
 }
 
+std::string GeneralFormText(Extended x, int significant) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*Lg", significant, x);
+  return buffer;
+}
+
 #else
 
 namespace {
@@ -62,22 +68,15 @@ std::string Padded(std::string text, int width) {
 
 std::string ExponentFormText(Extended x, int decimals) {
   if (!IsFinite(x)) return NonFiniteText(x);
-  const auto [digits, exponent] = numeric::RoundToSignificant(x.Wider(), decimals + 1);
-  std::string text = SignBit(x) ? "-" : "";
-  std::string d = digits == 0 ? std::string(static_cast<std::size_t>(decimals) + 1, '0')
-                              : numeric::WholeDigits(digits);
-  text += d[0];
-  if (decimals > 0) text += "." + d.substr(1);
-  const int magnitude = exponent < 0 ? -exponent : exponent;
-  text += exponent < 0 ? "e-" : "e+";
-  if (magnitude < 10) text += '0';
-  return text + std::to_string(magnitude);
+  return numeric::ExponentText(x.Wider(), decimals);
 }
 
-// Only what the number forms ask of it: values not finite, and whole numbers too large
-// for their exact scaling (2^63 and more, where every extended number is whole).
+// Exact where the units take at most 18 significant digits; beyond that the value's
+// whole-number form (2^63 and more, where every extended number is whole), and else
+// printf's digits of the value as a double, which nothing here prints.
 std::string FixedFormText(Extended x, int width, int decimals) {
   if (!IsFinite(x)) return Padded(NonFiniteText(x), width);
+  if (const auto text = numeric::FixedText(x.Wider(), decimals)) return Padded(*text, width);
   std::string text = SignBit(x) ? "-" : "";
   if (Fabs(x) >= Extended(9223372036854775808.0L)) {
     int e = 0;
@@ -88,11 +87,14 @@ std::string FixedFormText(Extended x, int width, int decimals) {
     if (decimals > 0) text += "." + std::string(static_cast<std::size_t>(decimals), '0');
     return Padded(text, width);
   }
-  // Not reached from the number forms, which scale every other value exactly: printf's
-  // digits, of the value as a double.
   char buffer[128];
   std::snprintf(buffer, sizeof buffer, "%*.*Lf", width, decimals, x.Wider());
   return buffer;
+}
+
+std::string GeneralFormText(Extended x, int significant) {
+  if (!IsFinite(x)) return NonFiniteText(x);
+  return numeric::GeneralText(x.Wider(), significant);
 }
 
 Extended NextAfter(Extended x, Extended toward) {

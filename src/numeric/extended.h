@@ -130,10 +130,12 @@ inline constexpr Extended kLog10EExtended = 0xd.e5bd8a937287195p-5L;
 // reads it on the desktop.
 Extended ReadExtended(std::string_view text);
 
-// The texts of the desktop's printf("%.*Le", decimals, x) and printf("%*.*Lf", width,
-// decimals, x): exact decimal digits, exact halves rounded to even. (The WebAssembly C
-// library prints a long double as a double, so it is not asked.)
+// The texts of the desktop's printf("%.*Le", decimals, x), printf("%*.*Lf", width,
+// decimals, x) and printf("%.*Lg", significant, x): exact decimal digits, exact halves
+// rounded to even. (The WebAssembly C library prints a long double as a double, so it is
+// not asked.) The fixed form is exact where it needs at most 18 significant digits.
 std::string ExponentFormText(Extended x, int decimals);
 std::string FixedFormText(Extended x, int width, int decimals);
+std::string GeneralFormText(Extended x, int significant);
 
 }  // namespace tarvone

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -295,6 +296,89 @@ SignificantDigits RoundToSignificant(Wide a, int count) {
     }
   }
   return {};
+}
+
+// printf("%.*Le", decimals, x) for finite x.
+template <class Wide>
+std::string ExponentText(Wide x, int decimals) {
+  const auto [digits, exponent] = RoundToSignificant(x, decimals + 1);
+  std::string text = (BitsOf(x) & kSignBit) != 0 ? "-" : "";
+  std::string d =
+      digits == 0 ? std::string(static_cast<std::size_t>(decimals) + 1, '0') : WholeDigits(digits);
+  text += d[0];
+  if (decimals > 0) text += "." + d.substr(1);
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  text += exponent < 0 ? "e-" : "e+";
+  if (magnitude < 10) text += '0';
+  return text + std::to_string(magnitude);
+}
+
+// The power of ten e with 10^e <= a < 10^(e + 1), for finite a > 0.
+template <class Wide>
+int DecimalExponent(Wide a) {
+  int e2 = 0;
+  SplitBinary(a, e2);
+  int e = static_cast<int>(__builtin_floor(e2 * 0.30102999566398119521));
+  const auto below = [&a](int power) {  // 10^power <= a
+    return CompareDecimal(DecimalParts{false, "1", power}, a) <= 0;
+  };
+  while (!below(e)) --e;
+  while (below(e + 1)) ++e;
+  return e;
+}
+
+// printf("%.*Lf", decimals, x) for finite x, when the digits are at most 18 (|x| in units
+// of 10^-decimals, rounded to nearest with ties to even); none beyond.
+template <class Wide>
+std::optional<std::string> FixedText(Wide x, int decimals) {
+  const bool negative = (BitsOf(x) & kSignBit) != 0;
+  const Wide a = negative ? -x : x;
+  Bits128 units = 0;
+  if (a != Wide{0}) {
+    const int e = DecimalExponent(a);
+    const int count = e + 1 + decimals;
+    if (count > 18) return std::nullopt;
+    if (count == 0) {  // below one unit: one unit beyond its half, else none (a tie is even)
+      units = CompareDecimal(DecimalParts{false, "5", -decimals - 1}, a) < 0 ? 1 : 0;
+    } else if (count > 0) {
+      const auto [digits, exponent] = RoundToSignificant(a, count);
+      // A carry into the next power of ten gives one unit ten times as large.
+      units = Bits128{digits} * (exponent > e ? 10 : 1);
+    }
+  }
+  Bits128 unit = 1;
+  for (int i = 0; i < decimals; ++i) unit *= 10;
+  std::string text = (negative ? "-" : "") + WholeDigits(units / unit);
+  if (decimals > 0) {
+    const std::string fraction = WholeDigits(units % unit);
+    text += "." + std::string(static_cast<std::size_t>(decimals) - fraction.size(), '0') + fraction;
+  }
+  return text;
+}
+
+// printf("%.*Lg", significant, x) for finite x: the exponent X of the exponent form with
+// significant digits picks the fixed form with significant - 1 - X decimals where
+// -4 <= X < significant, and the fraction's trailing zeros go.
+template <class Wide>
+std::string GeneralText(Wide x, int significant) {
+  if (significant == 0) significant = 1;
+  std::string text = ExponentText(x, significant - 1);
+  const std::size_t e = text.find('e');
+  const int exponent = std::stoi(text.substr(e + 1));
+  std::string tail;
+  std::optional<std::string> fixed;
+  if (exponent >= -4 && exponent < significant) fixed = FixedText(x, significant - 1 - exponent);
+  if (fixed) {
+    text = *fixed;
+  } else {
+    tail = text.substr(e);
+    text.erase(e);
+  }
+  if (text.find('.') != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  return text + tail;
 }
 
 }  // namespace tarvone::numeric

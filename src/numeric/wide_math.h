@@ -11,9 +11,71 @@
 // functions and for the whole exponent range in the others.
 #pragma once
 
+#include <array>
+
 #include "numeric/rounded_extended.h"
 
 namespace tarvone::numeric {
+
+// The series' coefficients, each quadruple division done once: a division in software
+// takes several times a product, and the series below would take dozens a call.
+
+// 1 / (2k + 1), k = 0 to 27: the odd series of atanh and atan.
+template <class Wide>
+const std::array<Wide, 28>& OddReciprocals() {
+  static const std::array<Wide, 28> table = [] {
+    std::array<Wide, 28> r{};
+    for (int k = 0; k < 28; ++k) r[k] = Wide{1} / static_cast<Wide>(2 * k + 1);
+    return r;
+  }();
+  return table;
+}
+
+// 1 / k!, k = 0 to 20, for the exponential's series, each from the one before it.
+template <class Wide>
+const std::array<Wide, 21>& InverseFactorials() {
+  static const std::array<Wide, 21> table = [] {
+    std::array<Wide, 21> f{};
+    f[0] = Wide{1};
+    for (int k = 1; k <= 20; ++k) f[k] = f[k - 1] / static_cast<Wide>(k);
+    return f;
+  }();
+  return table;
+}
+
+// The Taylor coefficients (-1)^k / (2k + 1)! of sin r / r and (-1)^k / (2k)! of cos r, for
+// k up to 16, each from the one before it.
+template <class Wide>
+struct CircularSeries {
+  std::array<Wide, 17> sine{};
+  std::array<Wide, 17> cosine{};
+  CircularSeries() {
+    sine[0] = Wide{1};
+    cosine[0] = Wide{1};
+    for (int k = 1; k <= 16; ++k) {
+      sine[k] = -sine[k - 1] / static_cast<Wide>((2 * k) * (2 * k + 1));
+      cosine[k] = -cosine[k - 1] / static_cast<Wide>((2 * k - 1) * (2 * k));
+    }
+  }
+};
+
+template <class Wide>
+const CircularSeries<Wide>& Circular() {
+  static const CircularSeries<Wide> series;
+  return series;
+}
+
+// sum of coefficient[k] x^k for k below count, by Horner's rule.
+template <class Wide>
+Wide Polynomial(const Wide* coefficient, std::size_t count, Wide x) {
+  Wide sum = coefficient[count - 1];
+  for (std::size_t k = count - 1; k-- > 0;) sum = sum * x + coefficient[k];
+  return sum;
+}
+template <class Wide, std::size_t N>
+Wide Polynomial(const std::array<Wide, N>& coefficient, Wide x) {
+  return Polynomial(coefficient.data(), N, x);
+}
 
 template <class Wide>
 inline constexpr Wide kLn2High = FromBits<Wide>(0x3ffe62e42fefa39e, 0xf35793c767300000);  // 96 bits
@@ -51,7 +113,8 @@ constexpr Wide WideLog(Wide x) {
   const Wide s = (m - Wide{1}) / (m + Wide{1});
   const Wide s2 = s * s;
   Wide sum{0};
-  for (int k = 27; k >= 0; --k) sum = sum * s2 + Wide{1} / static_cast<Wide>(2 * k + 1);
+  const auto& odd = OddReciprocals<Wide>();
+  for (int k = 27; k >= 0; --k) sum = sum * s2 + odd[k];
   const Wide lnM = Wide{2} * s * sum;
   const Wide we = static_cast<Wide>(e);
   return we * kLn2High<Wide> + (we * kLn2Low<Wide> + lnM);
@@ -67,28 +130,28 @@ constexpr Wide WideExp(Wide x) {
   const Wide r = (x - n * kLn2High<Wide>)-n * kLn2Low<Wide>;
   // e^r = (e^(r/16))^16, the series converging fast for |r / 16| < 0.022.
   const Wide t = r * Wide{0.0625};
-  Wide sum{1};
-  for (int k = 20; k >= 1; --k) sum = Wide{1} + sum * t / static_cast<Wide>(k);
+  Wide sum = Polynomial(InverseFactorials<Wide>(), t);
   for (int i = 0; i < 4; ++i) sum *= sum;
   return ScaleByTwo(sum, static_cast<int>(n));
 }
 
-// sin and cos together, for finite x.
+// sin and cos together, for finite x; only the ones asked for (a series each) are
+// computed, the other left as it was.
 template <class Wide>
-constexpr void WideSinCos(Wide x, Wide& sine, Wide& cosine) {
+constexpr void WideSinCos(Wide x, Wide& sine, Wide& cosine, bool wantSine = true,
+                          bool wantCosine = true) {
   const Wide n = NearestWhole(x * (Wide{1} / kHalfPi0<Wide>));
   const Wide r = ((x - n * kHalfPi0<Wide>)-n * kHalfPi1<Wide>)-n * kHalfPi2<Wide>;
   const Wide r2 = r * r;
-  Wide s{0};
-  Wide c{0};
-  // sin r = r sum (-r^2)^k / (2k+1)!, cos r = sum (-r^2)^k / (2k)!, |r| <= pi / 4.
-  for (int k = 16; k >= 1; --k) {
-    s = Wide{1} - s * r2 / static_cast<Wide>((2 * k) * (2 * k + 1));
-    c = Wide{1} - c * r2 / static_cast<Wide>((2 * k - 1) * (2 * k));
-  }
-  s *= r;
   long long quadrant = static_cast<long long>(n) % 4;
   if (quadrant < 0) quadrant += 4;
+  // In quadrants 1 and 3 the sine is the cosine's series and the other way round.
+  const bool swapped = quadrant % 2 != 0;
+  // sin r = r sum (-r^2)^k / (2k+1)!, cos r = sum (-r^2)^k / (2k)!, |r| <= pi / 4.
+  Wide s{0};
+  Wide c{0};
+  if (swapped ? wantCosine : wantSine) s = r * Polynomial(Circular<Wide>().sine, r2);
+  if (swapped ? wantSine : wantCosine) c = Polynomial(Circular<Wide>().cosine, r2);
   switch (quadrant) {
     case 0:
       sine = s;
@@ -132,7 +195,8 @@ constexpr Wide WideAtan(Wide x) {
   for (int i = 0; i < 3; ++i) a = a / (Wide{1} + WideRoot(Wide{1} + a * a));
   const Wide a2 = a * a;
   Wide sum{0};
-  for (int k = 22; k >= 0; --k) sum = sum * -a2 + Wide{1} / static_cast<Wide>(2 * k + 1);
+  const auto& odd = OddReciprocals<Wide>();
+  for (int k = 22; k >= 0; --k) sum = sum * -a2 + odd[k];
   Wide angle = Wide{8} * a * sum;
   if (inverted) angle = (kPiHigh<Wide> * Wide{0.5} - angle) + kPiLow<Wide> * Wide{0.5};
   return negative ? -angle : angle;
@@ -164,8 +228,8 @@ constexpr Wide ExtendedExp(Wide x) {
   // e^r - 1 keeping its relative precision: a series for r / 16, then four doublings
   // e^2t - 1 = (e^t - 1)(e^t - 1 + 2).
   const Wide t = r * Wide{0.0625};
-  Wide sum{1};
-  for (int k = 20; k >= 2; --k) sum = Wide{1} + sum * t / static_cast<Wide>(k);
+  // sum of t^k / (k + 1)!, k up to 19.
+  const Wide sum = Polynomial(InverseFactorials<Wide>().data() + 1, 20, t);
   Wide minusOne = t * sum;
   for (int i = 0; i < 4; ++i) minusOne = minusOne * (minusOne + Wide{2});
   const Wide power = RoundToExtended(Wide{1} + RoundToExtended(minusOne));
@@ -202,7 +266,7 @@ constexpr Wide ExtendedSin(Wide x) {
   if (x == Wide{0}) return x;
   Wide s{0};
   Wide c{0};
-  WideSinCos(x, s, c);
+  WideSinCos(x, s, c, true, false);
   return RoundToExtended(s);
 }
 
@@ -211,7 +275,7 @@ constexpr Wide ExtendedCos(Wide x) {
   if (!IsFiniteWide(x)) return QuietNan<Wide>();
   Wide s{0};
   Wide c{0};
-  WideSinCos(x, s, c);
+  WideSinCos(x, s, c, false, true);
   return RoundToExtended(c);
 }
 

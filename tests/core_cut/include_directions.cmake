@@ -37,9 +37,10 @@ set(table_headers "entry/parameter_tables.h;entry/limit_text.h;shell/shell_state
     "dish/dish_compute.h;horn/horn_compute.h;mesh/mesh_compute.h")
 string(REPLACE ";;" ";" table_headers "${table_headers}")
 set(table_users "${core_rooms};design")
-# The feed budget's numbers stand alone; its plot draws them through cairo.
-set(allowed_feed "")
-set(allowed_feed_plot "feed;template")
+# The feed budget's numbers stand on the extended number type alone; its plot draws them
+# through cairo.
+set(allowed_feed "numeric")
+set(allowed_feed_plot "numeric;feed;template")
 set(hosts "sdl;headless;posix;web")
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE}/src" "${SOURCE}/src/*.cpp" "${SOURCE}/src/*.h")

@@ -48,6 +48,27 @@ if (( ran != sessions )) || (( $(wc -l <"$work/web") != sessions )); then
   echo "compare_builds: $ran native and $(wc -l <"$work/web") web results for $sessions sessions" >&2
   exit 1
 fi
+# And the design command line's whole answer for lines whose numbers once differed on the
+# web (the feed's default F/D rows, where 4 F/D came to 2 - 2^-112 in the quadruple format
+# and its division gave a rim of 90 degrees), in every format.
+lines=0
+while read -r words; do
+  for format in text json csv; do
+    all="${words%]}, \"--format\", \"$format\"]"
+    lines=$((lines + 1))
+    if ! cmp -s <("$native" --design "$all") <(node "$web" --design "$all"); then
+      echo "compare_builds: the answers to $all differ:"
+      diff <("$native" --design "$all") <(node "$web" --design "$all") | head -10 | sed 's/^/  /' || true
+      exit 1
+    fi
+  done
+done <<'LINES'
+["feed", "--feed", "cos:2"]
+["feed", "--feed", "cos:4", "--fd-range", "0.3:1.0:0.05", "--diameter", "1", "--blockage", "0.1"]
+["feed", "--feed", "can:100mm", "--frequency", "2.32"]
+["dish", "--frequency", "10.368", "--diameter", "1", "--fd", "0.4", "--feed", "cos:2", "--blockage", "0.1", "--surface-rms", "0.5"]
+LINES
+echo "compare_builds: $lines design command lines' answers equal"
 differing=$(join "$work/native" "$work/web" | awk '$2 != $3 { print $1 }')
 count=$(printf '%s' "$differing" | grep -c . || true)
 echo "compare_builds: seed $seed, $sessions sessions, $count differing ($((SECONDS - start)) s)"

@@ -6,10 +6,13 @@
 //   session_runner --script SEED N    session N's keys, for tarvone --headless --keys
 //   session_runner --text SEED N      session N's screen texts and files in full
 //   session_runner --keys SCRIPT      the same for a key script of one's own
+//   session_runner --design WORDS     the design command line's answer in full, WORDS a
+//                                     JSON array of its words after "tarvone"
 // Every fourth session calls the design library instead, on random dish, offset dish,
 // horn and mesh inputs, and is its results as the screens and results files show them,
 // with the drawings of the dish and the offset dish and, now and then, the dish's or the
-// horn's template.
+// horn's template; then a feed's budget on its own at a few F/D and, now and then, on
+// the dish, as the command line's JSON shows them.
 // A session is made from SEED and its index alone, so any slice of a run can be replayed.
 #include <algorithm>
 #include <cerrno>
@@ -25,9 +28,11 @@
 #include <vector>
 
 #include "design/dish_design.h"
+#include "design/feed_budget.h"
 #include "design/horn_design.h"
 #include "design/mesh_design.h"
 #include "design/offset_design.h"
+#include "design_cli/design_api.h"
 #include "entry/format_value.h"
 #include "numeric/extended.h"
 #include "platform/headless/headless_host.h"
@@ -320,6 +325,114 @@ std::string TemplateText(const templates::Template& plan, templates::Paper paper
   return text;
 }
 
+// A value to ten significant digits, far beyond the three decimals the reports print. (A
+// double's seventeen, as the JSON gives them, may differ in the last in about one feed in
+// a hundred: the integrals sum thousands of sines and powers, and the elementary functions
+// of the two builds agree to within the last bit of the extended format, not always in it.)
+std::string TenDigits(Extended value) {
+  return ExponentFormText(value, 9);
+}
+
+// A feed the command line takes: cos:N (N of 0.5 to 12, or as typed), bw10 of 40 to 179
+// degrees, w2imu, or a can of 0.6 to 2 wavelengths across at the dish's frequency (or as
+// typed); with a shadow now and then.
+FeedInputs RandomFeed(SessionRandom& r, Extended wavelengthM) {
+  FeedInputs feed;
+  switch (r.Below(4)) {
+    case 0: {
+      feed.model = FeedModel::Cosine;
+      const long whole = r.Below(12);
+      const int hundredths = 50 + r.Below(50);
+      feed.exponent = ReadExtended(Decimal(whole, 2, hundredths));
+      // A typed N as the command line takes it: above 0, no narrower than a 10 degree beam.
+      const Extended typed = TypedExtended(r);
+      if (typed > 0 && typed <= ExponentForBeamwidth(kLeastBeamwidthDeg) && r.OneIn(4)) {
+        feed.exponent = typed;
+      }
+      break;
+    }
+    case 1: {
+      feed.model = FeedModel::Beamwidth;
+      const long degrees = 40 + r.Below(139);
+      const int tenths = r.Below(10);
+      feed.beamwidthDeg = ReadExtended(Decimal(degrees, 1, tenths));
+      break;
+    }
+    case 2:
+      feed.model = FeedModel::W2imu;
+      break;
+    default: {
+      feed.model = FeedModel::OpenWaveguide;
+      const int hundredths = 60 + r.Below(140);
+      feed.canDiameterM = r.OneIn(4) ? TypedExtended(r) / 1000
+                                     : ReadExtended(Decimal(0, 2, hundredths)) * wavelengthM;
+      break;
+    }
+  }
+  if (r.OneIn(3)) {
+    const int centimetres = 2 + r.Below(20);
+    feed.shadowM = ReadExtended(Decimal(0, 2, centimetres));
+  }
+  return feed;
+}
+
+// The feed's budget at one to three F/D on a dish of 1 to 3 m (the feed subcommand's
+// numbers), and for one design session in ten the budget on the session's dish with the
+// best F/D and N (the dish subcommand's --feed).
+void FeedSession(SessionRandom& r, std::uint64_t index, const Designed<DishDesign>& dish,
+                 std::string& text) {
+  auto json = [&text](const char* name, Extended value) {
+    text += std::string(name) + " " + TenDigits(value) + "\n";
+  };
+  auto budget = [&json](const EfficiencyBudget& b) {
+    for (const Extended value :
+         {b.rim_angle_deg, b.spillover, b.taper, b.spillover_taper, b.blockage, b.surface, b.total,
+          b.gain_dbi, b.gain_55_dbi, b.edge_taper_db, b.edge_taper_with_space_db}) {
+      json("budget", value);
+    }
+  };
+  auto refused = [&text](const Refusal& refusal) {
+    text += "refused " + std::to_string(static_cast<int>(refusal.input)) + " " + refusal.limit +
+            refusal.reason + "\n";
+  };
+  static const char* const kBands[] = {"1.296", "2.32", "3.4", "5.76", "10.368"};
+  FeedTableInputs table;
+  table.frequencyGhz = ReadExtended(kBands[r.Below(5)]);
+  const long metres = 1 + r.Below(3);
+  const int centimetres = r.Below(50);
+  table.diameterM = ReadExtended(Decimal(metres, 2, 2 * centimetres));
+  table.feed = RandomFeed(r, 0.299792458L / *table.frequencyGhz);
+  for (int rows = 1 + r.Below(3); rows > 0; --rows) {
+    const int thousandths = 250 + r.Below(700);
+    table.fdRatios.push_back(ReadExtended(Decimal(0, 3, thousandths)));
+  }
+  const Designed<FeedTable> designed = DesignFeedTable(table);
+  if (const auto* t = std::get_if<FeedTable>(&designed)) {
+    text += t->feed.description + "\n";
+    for (const std::string& note : t->feed.notes) text += note + "\n";
+    for (const FeedTableRow& row : t->rows) budget(row.budget);
+    json("best fd", t->bestFd.value);
+    json("efficiency", t->bestFd.efficiency);
+  } else {
+    refused(std::get<Refusal>(designed));
+  }
+  const auto* design = std::get_if<DishDesign>(&dish);
+  if (index % 40 != 3 || design == nullptr) return;
+  const Designed<FeedBudgetDesign> onDish = FeedBudget(*design, RandomFeed(r, design->wavelengthM));
+  if (const auto* b = std::get_if<FeedBudgetDesign>(&onDish)) {
+    budget(b->result.budget);
+    json("best fd", b->result.best_fd.value);
+    json("efficiency", b->result.best_fd.efficiency);
+    if (b->result.best_exponent) {
+      json("best n", b->result.best_exponent->value);
+      json("efficiency", b->result.best_exponent->efficiency);
+      json("beamwidth", b->result.best_exponent_beamwidth_deg);
+    }
+  } else {
+    refused(std::get<Refusal>(onDish));
+  }
+}
+
 // The design library's results as shown: every number in the display form, the results
 // file's lines, the curve's rows, or the refusal's words.
 std::string DesignSession(std::uint64_t seed, std::uint64_t index) {
@@ -382,7 +495,8 @@ std::string DesignSession(std::uint64_t seed, std::uint64_t index) {
   const bool inches = r.OneIn(3);
   const auto paper = static_cast<templates::Paper>(r.Below(3));
   const int drawn = r.Below(4);
-  report(DesignDish(dish), [&](const DishDesign& d) {
+  const Designed<DishDesign> designedDish = DesignDish(dish);
+  report(designedDish, [&](const DishDesign& d) {
     for (const Extended value :
          {d.focalDistanceM, d.fdRatio, d.depthM, d.stepMm, d.beamwidthDeg, d.gainDbi,
           d.feedBeamwidthDeg, d.rimTaperDb, d.ribLengthMm, d.surface.lossDb}) {
@@ -437,6 +551,7 @@ std::string DesignSession(std::uint64_t seed, std::uint64_t index) {
   report(DesignMesh(mesh), [&](const MeshDesign& m) {
     for (const Extended value : {m.leakageDb, m.gainLossDb, m.groundNoiseK}) shown("mesh", value);
   });
+  FeedSession(r, index, designedDish, text);
   return text;
 }
 
@@ -462,6 +577,10 @@ int main(int argc, char** argv) {
     } else {
       RunSession(keys, true);
     }
+    return 0;
+  }
+  if (argc == 3 && std::string(argv[1]) == "--design") {
+    std::printf("%s\n", tarvone_design(argv[2], 2026, 12, 24));
     return 0;
   }
   if (argc == 3 && std::string(argv[1]) == "--keys") {

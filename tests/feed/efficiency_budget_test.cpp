@@ -20,12 +20,16 @@ double Db(long double ratio) {
   return static_cast<double>(10.0L * std::log10(ratio));
 }
 
-// For cos^N the power within psi0 integrates to 1 - cos^(N+1)(psi0); for N = 2 the
-// field integral does as well, and spillover x taper is
+// For cos^N all the power integrates to 1 / (N + 1) and the share within psi0 to
+// 1 - cos^(N+1)(psi0); for N = 2 the field integral does as well, and spillover x taper is
 // 24 (sin^2(psi0/2) + ln cos(psi0/2))^2 cot^2(psi0/2).
 TEST(EfficiencyBudgetTest, ClosedFormsOfCosine) {
   for (const long double n : {0.5L, 1.0L, 2.0L, 4.0L, 8.0L, 20.0L}) {
     const FeedPattern feed = FeedPattern::Cosine(n);
+    // The total power 1 / (N + 1), which the search over N takes instead of the integral.
+    EXPECT_NEAR(static_cast<double>(feed.TotalPower()),
+                static_cast<double>(FeedPattern::Cosine(n, true).TotalPower()), 1e-12)
+        << "N " << static_cast<double>(n);
     for (const long double fd : {0.26L, 0.3L, 0.4L, 0.6L, 1.0L, 2.0L}) {
       const long double rim = RimHalfAngle(fd);
       EXPECT_NEAR(static_cast<double>(Spillover(feed, rim)),

@@ -237,6 +237,40 @@ TEST(RoundedExtendedTest, SignificantDigitsArePrintfs) {
   EXPECT_EQ(mismatches, 0);
 }
 
+// The fixed and general forms as the feed's texts use them (%.3Lf, %.6Lg): exact halves
+// such as 0.0625 and 2^-9 = 0.001953125 round to even, values under half a unit to 0.
+TEST(RoundedExtendedTest, FixedAndGeneralFormsArePrintfs) {
+  std::mt19937_64 random(5);
+  std::vector<long double> values = {0.0L,     -0.0L, 0.0625L, 0.001953125L, 0.0005L, 0.00049L,
+                                     -0.0004L, 2.5L,  9.9995L, 999.9995L,    1e-7L,   123456.5L,
+                                     0.125L,   1e15L, -3.75L,  0x1p-40L};
+  for (int i = 0; i < 20000; ++i) values.push_back(RandomExtended(random, 40, i % 3 == 0));
+  int mismatches = 0;
+  int fixedTried = 0;
+  for (const long double x : values) {
+    for (int decimals = 0; decimals <= 6; ++decimals) {
+      char want[80];
+      std::snprintf(want, sizeof want, "%.*Lf", decimals, x);
+      const auto have = FixedText(Quad{x}, decimals);
+      if (!have) continue;  // more than 18 digits: not this form's
+      ++fixedTried;
+      if (*have != want && ++mismatches <= 5) {
+        ADD_FAILURE() << Hex(x) << " %." << decimals << "Lf: printf " << want << ", " << *have;
+      }
+    }
+    for (int significant = 1; significant <= 8; ++significant) {
+      char want[80];
+      std::snprintf(want, sizeof want, "%.*Lg", significant, x);
+      const std::string have = GeneralText(Quad{x}, significant);
+      if (have != want && ++mismatches <= 5) {
+        ADD_FAILURE() << Hex(x) << " %." << significant << "Lg: printf " << want << ", " << have;
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_GT(fixedTried, 100000) << "most values within the fixed form's 18 digits";
+}
+
 // The elementary functions, against this machine's C library.
 enum class Function { Log, Log10, Exp, Sin, Cos, Tan, Atan, Atan2, Acos, Pow, Sqrt };
 

@@ -113,10 +113,15 @@ const DESIGNS = [
     words: ['mesh', '--frequency', '3.4', '--wire', '0.8', '--spacing', '6.35'] },
 ];
 
-// The feed's efficiency, on the dish and on its own. Its integrals run in the host's long
-// double, the quadruple format on WebAssembly, so the page's last digits are not yet the
-// desktop's, and the default F/D rows of a cos^2 feed differ.
+// The feed's efficiency, on the dish and on its own: thousands of sines and powers in its
+// integrals, and the form's default F/D rows of a cos^2 feed, whose F/D 0.5 once gave a
+// rim of 90 degrees on the page (4 F/D a hair under 2 in the quadruple format).
 const FEED_DESIGNS = [
+  { label: 'feed with the form\'s default rows', design: 'feed', entries: [],
+    words: ['feed', '--feed', 'cos:2', '--fd-range', '0.3:1.0:0.05'] },
+  { label: 'dish with a coffee-can feed', design: 'dish',
+    entries: [['frequency', '2.32'], ['diameter', '2'], ['shape', '0.4'], ['feed', 'can:95']],
+    words: ['dish', '--frequency', '2.32', '--diameter', '2', '--fd', '0.4', '--feed', 'can:95'] },
   { label: 'dish with a feed and its shadow', design: 'dish',
     entries: [['frequency', '10.368'], ['diameter', '1'], ['shape', '0.4'], ['feed', 'cos:2'],
               ['blockage', '0.1']],
@@ -151,7 +156,6 @@ async function expectDesignsAsTheCommandLine(designs) {
 test('designs typed into the forms show the command line\'s JSON value for value',
      () => expectDesignsAsTheCommandLine(DESIGNS));
 test('the feed\'s efficiency shows the command line\'s JSON value for value',
-     { todo: 'the feed budget computes in the host\'s long double, not the extended format' },
      () => expectDesignsAsTheCommandLine(FEED_DESIGNS));
 
 // The date line of a report is the day's: the page's and the program's may straddle midnight.
