@@ -201,8 +201,8 @@ test('the downloads are the command line\'s output, named by design and format',
 });
 
 // The drawing of the design: the command line's --view for the same words, scaled to the
-// panel, named for a screen reader by its own title; the offset's too, and the horn's tab
-// shows its patterns.
+// panel, named for a screen reader by its own title; the offset's too, the feed's plot as
+// --plot draws it, and the horn's tab shows its patterns.
 const VIEWS = [
   { design: 'dish', entries: [['frequency', '1.296'], ['diameter', '1.2'], ['shape', '0.45'], ['hub', '0.1']],
     words: ['dish', '--frequency', '1.296', '--diameter', '1.2', '--fd', '0.45', '--hub', '0.1'],
@@ -212,6 +212,10 @@ const VIEWS = [
     words: ['offset', '--frequency', '10.368', '--width', '460mm', '--height', '0.5', '--depth', '0.043',
             '--units', 'in'],
     title: 'Side section of the offset dish' },
+  { design: 'feed', entries: [['feed', 'cos:4'], ['frequency', '10.368'], ['diameter', '1'], ['blockage', '0.1']],
+    words: ['feed', '--feed', 'cos:4', '--fd-range', '0.3:1.0:0.05', '--frequency', '10.368', '--diameter', '1',
+            '--blockage', '0.1'],
+    option: '--plot', holder: '.drawing.plot', title: 'The feed\'s efficiency against F/D' },
 ];
 
 test('each design\'s drawing is the command line\'s view, scaled to the panel', async () => {
@@ -221,21 +225,23 @@ test('each design\'s drawing is the command line\'s view, scaled to the panel', 
     await page.reload();
     await page.waitForFunction(() => DesignPage.ready);
     await fill(page, v.design, v.entries);
+    await page.waitForFunction(() => DesignPage.plotsPending === 0);
     const folder = fs.mkdtempSync(path.join(harness.work, 'view-'));
-    const run = spawnSync(harness.native, [...v.words, '--view', 'view.svg'], { cwd: folder });
+    const run = spawnSync(harness.native, [...v.words, v.option || '--view', 'view.svg'], { cwd: folder });
     assert.equal(run.status, 0, `${v.design}: ${run.stderr}`);
     const svg = fs.readFileSync(path.join(folder, 'view.svg'), 'utf8');
     // Both parsed alike, without what the page changes to scale it and name its holder.
-    const same = await page.evaluate(({ name, text }) => {
-      const shown = document.querySelector(`#panel-${name} .drawing.view svg`).cloneNode(true);
+    const holderOf = `#panel-${v.design} ${v.holder || '.drawing.view'}`;
+    const same = await page.evaluate(({ holder, text }) => {
+      const shown = document.querySelector(`${holder} svg`).cloneNode(true);
       shown.removeAttribute('aria-hidden');
       const native = new DOMParser().parseFromString(text, 'image/svg+xml').documentElement;
       for (const a of ['width', 'height', 'role']) native.removeAttribute(a);
       const xml = new XMLSerializer();
       return xml.serializeToString(shown) === xml.serializeToString(native);
-    }, { name: v.design, text: svg });
+    }, { holder: holderOf, text: svg });
     assert.ok(same, `${v.design}: the page's drawing is not the command line's`);
-    const holder = page.locator(`#panel-${v.design} .drawing.view`);
+    const holder = page.locator(holderOf);
     assert.equal(await holder.getAttribute('role'), 'img');
     assert.ok((await holder.getAttribute('aria-label')).startsWith(v.title), v.design);
     assert.ok(await holder.isVisible(), v.design);

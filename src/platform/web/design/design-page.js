@@ -74,7 +74,8 @@ const DESIGNS = [
     ],
   },
   {
-    name: 'feed', title: 'Feed budget',
+    name: 'feed', title: 'Feed budget', view: 'feed-plot.svg', viewOption: '--plot',
+    plot: 'The feed\'s efficiency against F/D and its pattern against angle',
     about: 'A feed on its own: spillover, taper, blockage and their product against F/D, the ' +
            'best F/D for it and its pattern.',
     fields: [
@@ -97,7 +98,10 @@ const FORMATS = [['text', 'txt', 'text/plain'], ['json', 'json', 'application/js
 let design = null;  // the module's tarvone_design
 let bands = [];
 const state = {};  // per design: its elements and its last good answer
-window.DesignPage = { ready: false, updates: 0, lastUpdateMs: 0, downloads: [] };
+window.DesignPage = { ready: false, updates: 0, lastUpdateMs: 0, downloads: [], plotsPending: 0 };
+
+// A plot takes a few times as long as the figures: it is drawn once typing pauses.
+const PLOT_AFTER_MS = 150;
 
 function element(tag, attributes = {}, ...children) {
   const e = document.createElement(tag);
@@ -238,11 +242,19 @@ function buildPanel(d) {
   const values = element('div', { class: 'values' });
   const drawing = element('div', { class: 'drawing', role: 'img', 'aria-label': `${d.title} template` });
   drawing.hidden = true;
-  // The view: the design drawn to look at, named by the drawing's own title.
-  const view = element('div', { class: 'drawing view', role: 'img', 'aria-label': `${d.title} drawing` });
+  // The view: the design drawn to look at, named by the drawing's own title. A plot is a
+  // sheet of its own, too small to read squeezed onto a phone: there it scrolls sideways.
+  const view = element('div', { class: d.plot ? 'drawing plot' : 'drawing view', role: 'img',
+                                'aria-label': d.plot || `${d.title} drawing` });
   view.hidden = true;
   results.append(element('h2', { text: 'Results' }), downloads);
-  if (d.view) results.append(element('h2', { text: 'Drawing' }), view);
+  if (d.plot) {
+    results.append(element('h2', { text: 'Plot' }),
+                   element('div', { class: 'plot-scroll', tabindex: '0', role: 'region',
+                                    'aria-label': `${d.title} plot` }, view));
+  } else if (d.view) {
+    results.append(element('h2', { text: 'Drawing' }), view);
+  }
   results.append(values);
   if (d.template) results.append(element('h2', { text: 'Template' }), drawing);
   panel.append(element('div', { class: 'layout' }, form, results));
@@ -372,7 +384,7 @@ function update(d, since) {
   // field is the template's own (a refusal of those is told apart from the design's).
   const ownTemplate = d.template && d.fields.some((f) => f.templateOnly);
   const words = [...wordsOf(d), '--format', 'json'];
-  if (d.view) words.push('--view', d.view);
+  if (d.view && !d.plot) words.push('--view', d.view);
   if (d.template && !ownTemplate) words.push('--template', d.template);
   const answer = ask(words);
   let templateAnswer = null;
@@ -392,9 +404,24 @@ function update(d, since) {
     const view = fileText(answer, '--view');
     if (view) showDrawing(s.view, view);
     setDownloads(s, true);
+    if (d.plot) plotLater(d, words);
   }
   window.DesignPage.updates += 1;
   if (since !== undefined) window.DesignPage.lastUpdateMs = performance.now() - since;
+}
+
+// The plot for these words once no key has come for a moment; a later key puts it off.
+function plotLater(d, words) {
+  const s = state[d.name];
+  if (s.plotTimer) clearTimeout(s.plotTimer);
+  else window.DesignPage.plotsPending += 1;
+  s.plotTimer = setTimeout(() => {
+    s.plotTimer = null;
+    const answer = ask([...words, d.viewOption, d.view]);
+    const plot = answer.status === 0 ? fileText(answer, d.viewOption) : null;
+    if (plot) showDrawing(s.view, plot);
+    window.DesignPage.plotsPending -= 1;
+  }, PLOT_AFTER_MS);
 }
 
 // The command's output as a file, named by the design and its format; the template by
