@@ -6,6 +6,7 @@
 #include "design/limit_check.h"
 #include "entry/parameter_tables.h"
 #include "numeric/extended_math.h"
+#include "numeric/portable_math.h"
 #include "shell/shell_state.h"
 
 namespace tarvone {
@@ -55,7 +56,7 @@ std::optional<Refusal> CheckRim(const Feed& feed, Extended fd, DesignInput input
   const Extended rim = RimHalfAngle(fd);
   if (rim <= feed.pattern.EndAngle() * (1 + 1e-15L)) return std::nullopt;
   const Extended degree = kPiExtended / 180;
-  const Extended least_fd = 1 / (4 * Tan(feed.pattern.EndAngle() / 2));
+  const Extended least_fd = 1 / (4 * portable::Tan(feed.pattern.EndAngle() / 2));
   return Refusal{input,
                  "puts the rim at " + Fixed(rim / degree, 1) +
                      " degrees off the feed's axis, beyond its pattern's end at " +

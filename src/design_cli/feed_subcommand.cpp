@@ -9,6 +9,7 @@
 #include "design_cli/given_value.h"
 #include "feed_plot/feed_plot.h"
 #include "numeric/extended_math.h"
+#include "numeric/portable_math.h"
 #include "options/usage_error.h"
 
 namespace tarvone {
@@ -52,7 +53,7 @@ std::vector<Extended> FdRange(const std::string& text) {
 Extended LeastFd(const FeedInputs& feed) {
   if (feed.model != FeedModel::Pattern) return 0;
   const Extended end = feed.pattern.back().angle_deg * kPiExtended / 180;
-  return 1 / (4 * Tan(end / 2));
+  return 1 / (4 * portable::Tan(end / 2));
 }
 
 std::vector<Extended> DefaultRange(const FeedInputs& feed) {

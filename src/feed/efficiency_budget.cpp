@@ -6,6 +6,7 @@
 
 #include "feed/quadrature.h"
 #include "numeric/extended_math.h"
+#include "numeric/portable_math.h"
 
 namespace tarvone {
 namespace {
@@ -19,12 +20,12 @@ constexpr int kScanSteps = 60;
 // The integral of F(t) tan(t/2) from 0 to angle: the aperture's field summed over its
 // area, F(t) falling off as 1 / rho with rho = 2 f tan(t/2) the radius it lands at.
 Extended ApertureField(const FeedPattern& feed, Extended angle) {
-  return Integrate([&feed](Extended t) { return feed.CoPolar(t) * Tan(t / 2); }, 0,
+  return Integrate([&feed](Extended t) { return feed.CoPolar(t) * portable::Tan(t / 2); }, 0,
                    std::min(angle, feed.EndAngle()), feed.Kinks());
 }
 
 Extended PowerWithin(const FeedPattern& feed, Extended angle) {
-  return Integrate([&feed](Extended t) { return feed.Power(t) * Sin(t); }, 0,
+  return Integrate([&feed](Extended t) { return feed.Power(t) * portable::Sin(t); }, 0,
                    std::min(angle, feed.EndAngle()), feed.Kinks());
 }
 
@@ -75,7 +76,7 @@ Extended LargestOf(const std::function<Extended(Extended)>& f, Extended lo, Exte
 }  // namespace
 
 Extended RimHalfAngle(Extended fd) {
-  return 2.0L * Atan(1.0L / (4.0L * fd));
+  return 2.0L * portable::Atan(1.0L / (4.0L * fd));
 }
 
 namespace {
@@ -89,7 +90,7 @@ Extended SpilloverOf(Extended within, Extended total) {
 // 2 field^2 / (tan^2(rim / 2) power): the taper with the power within the rim, spillover
 // x taper with all of it.
 Extended TaperOf(Extended field, Extended rim, Extended power) {
-  const Extended half = Tan(rim / 2);
+  const Extended half = portable::Tan(rim / 2);
   return 2.0L * field * field / (half * half * power);
 }
 
@@ -97,7 +98,7 @@ Extended BlockageOf(const FeedPattern& feed, Extended fd, Extended shadow_ratio,
                     Extended rim_field) {
   if (!(shadow_ratio > 0)) return 1;
   if (!(shadow_ratio < 1)) throw std::invalid_argument("the shadow is not smaller than the dish");
-  const Extended shadow_angle = 2.0L * Atan(shadow_ratio / (4.0L * fd));
+  const Extended shadow_angle = 2.0L * portable::Atan(shadow_ratio / (4.0L * fd));
   const Extended share = ApertureField(feed, shadow_angle) / rim_field;
   return (1.0L - share) * (1.0L - share);
 }
@@ -130,14 +131,14 @@ Extended Blockage(const FeedPattern& feed, Extended fd, Extended shadow_ratio) {
 
 Extended RuzeSurface(Extended rms_m, Extended wavelength_m) {
   const Extended phase = 4.0L * kPi * rms_m / wavelength_m;
-  return Exp(-phase * phase);
+  return portable::Exp(-phase * phase);
 }
 
 Extended FieldLevelDb(Extended field, Extended on_axis) {
   constexpr Extended kFloorDb = -100;
   const Extended level = Fabs(field / on_axis);
   if (!(level > 0)) return kFloorDb;
-  return std::max(kFloorDb, 20 * Log10(level));
+  return std::max(kFloorDb, 20 * portable::Log10(level));
 }
 
 Extended EdgeTaperDb(const FeedPattern& feed, Extended rim) {
@@ -145,35 +146,38 @@ Extended EdgeTaperDb(const FeedPattern& feed, Extended rim) {
 }
 
 Extended SpaceLossDb(Extended rim) {
-  return 20.0L * Log10((1.0L + Cos(rim)) / 2.0L);
+  return 20.0L * portable::Log10((1.0L + portable::Cos(rim)) / 2.0L);
 }
 
 Extended ExponentForBeamwidth(Extended beamwidth_deg) {
-  return -1.0L / Log10(Cos(beamwidth_deg / 2.0L * kPi / 180.0L));
+  return -1.0L / portable::Log10(portable::Cos(beamwidth_deg / 2.0L * kPi / 180.0L));
 }
 
 Extended BeamwidthForExponent(Extended exponent) {
-  return 2.0L * Acos(Pow(10.0L, -1.0L / exponent)) * 180.0L / kPi;
+  return 2.0L * portable::Acos(portable::Pow(10.0L, -1.0L / exponent)) * 180.0L / kPi;
 }
 
 BestFit BestFd(const FeedPattern& feed) {
   // Searched over the logarithm of the rim angle, from 0.1 degree to the end of the
   // pattern (or 179 degrees), so a narrow feed's long dish is found as well as a wide
   // one's deep dish.
-  const Extended lo = Log(0.1L * kPi / 180.0L);
-  const Extended hi = Log(std::min(feed.EndAngle(), 179.0L * kPi / 180.0L));
-  const auto efficiency = [&feed](Extended log_rim) { return SpilloverTaper(feed, Exp(log_rim)); };
-  const Extended rim = Exp(LargestOf(efficiency, lo, hi, kScanSteps));
-  return {1.0L / (4.0L * Tan(rim / 2)), SpilloverTaper(feed, rim)};
+  const Extended lo = portable::Log(0.1L * kPi / 180.0L);
+  const Extended hi = portable::Log(std::min(feed.EndAngle(), 179.0L * kPi / 180.0L));
+  const auto efficiency = [&feed](Extended log_rim) {
+    return SpilloverTaper(feed, portable::Exp(log_rim));
+  };
+  const Extended rim = portable::Exp(LargestOf(efficiency, lo, hi, kScanSteps));
+  return {1.0L / (4.0L * portable::Tan(rim / 2)), SpilloverTaper(feed, rim)};
 }
 
 BestFit BestCosineExponent(Extended fd) {
   const Extended rim = RimHalfAngle(fd);
   // cos^N's total power is 1 / (N + 1): only the aperture's integral is left to take.
   const auto efficiency = [rim](Extended log_n) {
-    return SpilloverTaper(FeedPattern::Cosine(Exp(log_n), true), rim);
+    return SpilloverTaper(FeedPattern::Cosine(portable::Exp(log_n), true), rim);
   };
-  const Extended n = Exp(LargestOf(efficiency, Log(0.01L), Log(1e4L), kScanSteps));
+  const Extended n =
+      portable::Exp(LargestOf(efficiency, portable::Log(0.01L), portable::Log(1e4L), kScanSteps));
   return {n, SpilloverTaper(FeedPattern::Cosine(n, true), rim)};
 }
 
@@ -195,8 +199,8 @@ EfficiencyBudget ComputeBudget(const FeedPattern& feed, const BudgetDish& dish) 
   budget.total = budget.spillover_taper * budget.blockage * budget.surface;
   if (dish.diameter_m > 0 && dish.wavelength_m > 0) {
     const Extended ideal = kPi * dish.diameter_m / dish.wavelength_m;
-    budget.gain_dbi = 10.0L * Log10(budget.total * ideal * ideal);
-    budget.gain_55_dbi = 10.0L * Log10(0.55L * ideal * ideal);
+    budget.gain_dbi = 10.0L * portable::Log10(budget.total * ideal * ideal);
+    budget.gain_55_dbi = 10.0L * portable::Log10(0.55L * ideal * ideal);
   }
   budget.edge_taper_db = EdgeTaperDb(feed, rim);
   budget.edge_taper_with_space_db = budget.edge_taper_db + SpaceLossDb(rim);

@@ -7,6 +7,7 @@
 #include "feed/bessel.h"
 #include "feed/quadrature.h"
 #include "numeric/extended_math.h"
+#include "numeric/portable_math.h"
 
 namespace tarvone {
 namespace {
@@ -72,7 +73,8 @@ FeedPattern FeedPattern::Measured(std::vector<PatternSample> samples) {
 void FeedPattern::Finish(bool integrate_total) {
   if (kind_ == Kind::Cosine) kinks_ = {kPi / 2};
   if (!integrate_total) return;
-  total_power_ = Integrate([this](Extended t) { return Power(t) * Sin(t); }, 0, end_, kinks_);
+  total_power_ =
+      Integrate([this](Extended t) { return Power(t) * portable::Sin(t); }, 0, end_, kinks_);
 }
 
 Extended FeedPattern::Interpolated(Extended theta, bool h_plane) const {
@@ -87,19 +89,19 @@ Extended FeedPattern::Interpolated(Extended theta, bool h_plane) const {
   const Extended db1 = h_plane ? s1.h_plane_db : s1.e_plane_db;
   // Two samples at one angle are a step; either level is the level there.
   const Extended share = t1 > t0 ? (theta - t0) / (t1 - t0) : 0.0L;
-  return Pow(10.0L, (db0 + share * (db1 - db0)) / 20.0L);
+  return portable::Pow(10.0L, (db0 + share * (db1 - db0)) / 20.0L);
 }
 
 Extended FeedPattern::EPlane(Extended theta) const {
   if (theta < 0 || theta > end_) return 0;
   switch (kind_) {
     case Kind::Cosine:
-      return Pow(std::max<Extended>(Cos(theta), 0.0L), exponent_ / 2);
+      return portable::Pow(std::max<Extended>(portable::Cos(theta), 0.0L), exponent_ / 2);
     case Kind::OpenWaveguide: {
       // E(t) = (1 + (b/k) cos t) J1(u) / u, u = k a sin t; J1(u) / u is 1/2 at u = 0.
-      const Extended u = ka_ * Sin(theta);
+      const Extended u = ka_ * portable::Sin(theta);
       const Extended j1_over_u = Fabs(u) < 1e-9L ? 0.5L - u * u / 16 : BesselJ1(u) / u;
-      return (1.0L + beta_ * Cos(theta)) * j1_over_u;
+      return (1.0L + beta_ * portable::Cos(theta)) * j1_over_u;
     }
     case Kind::Measured:
       return Interpolated(theta, false);
@@ -115,7 +117,7 @@ Extended FeedPattern::HPlane(Extended theta) const {
     case Kind::OpenWaveguide: {
       // H(t) = ((b/k) + cos t) J1'(u) / (1 - (u / u11)^2), u11 = 1.8412 the zero of J1':
       // at u = u11 both vanish, and the quotient goes to u11 J1(u11) (1 - 1/u11^2) / 2.
-      const Extended u = ka_ * Sin(theta);
+      const Extended u = ka_ * portable::Sin(theta);
       const Extended off = u - kTe11CutOff;
       Extended shape = 0;
       if (Fabs(off) < 1e-7L) {
@@ -124,7 +126,7 @@ Extended FeedPattern::HPlane(Extended theta) const {
       } else {
         shape = BesselJ1Prime(u) / (1.0L - (u / kTe11CutOff) * (u / kTe11CutOff));
       }
-      return (beta_ + Cos(theta)) * shape;
+      return (beta_ + portable::Cos(theta)) * shape;
     }
     case Kind::Measured:
       return Interpolated(theta, true);

@@ -5,6 +5,7 @@
 #include <queue>
 
 #include "numeric/extended_math.h"
+#include "numeric/portable_math.h"
 
 namespace tarvone {
 namespace {
@@ -23,7 +24,7 @@ struct GaussRule {
 GaussRule MakeGaussRule() {
   GaussRule rule;
   for (int i = 0; i < kPoints; ++i) {
-    Extended x = Cos(kPiExtended * (i + 0.75L) / (kPoints + 0.5L));
+    Extended x = portable::Cos(kPiExtended * (i + 0.75L) / (kPoints + 0.5L));
     Extended derivative = 0;
     for (int step = 0; step < 100; ++step) {
       Extended p0 = 1.0L;
@@ -65,7 +66,11 @@ struct Piece {
   Extended right = 0;
   Extended value = 0;  // over the two halves
   Extended error = 0;  // against the rule over the whole piece
-  bool operator<(const Piece& other) const { return error < other.error; }
+  // The worst first, and of equal errors the one further left: an order without ties, so
+  // that every C++ library's heap takes the pieces, and sums them, in the same order.
+  bool operator<(const Piece& other) const {
+    return error < other.error || (error == other.error && a > other.a);
+  }
 };
 
 // whole: the rule over all of [a, b], which the piece this one is half of has already.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "numeric/extended_math.h"
+#include "numeric/portable_math.h"
 #include "template/png/png_writer.h"
 #include "template/svg/svg_writer.h"
 
@@ -49,7 +50,7 @@ std::string Fixed(Extended value, int decimals) {
 // A tick step of 1, 2 or 5 times a power of ten that gives about `count` intervals.
 Extended NiceStep(Extended span, int count) {
   const Extended rough = span / count;
-  const Extended power = Pow(10.0L, Floor(Log10(rough)));
+  const Extended power = portable::Pow(10.0L, Floor(portable::Log10(rough)));
   for (const Extended factor : {1.0L, 2.0L, 5.0L}) {
     if (factor * power >= rough) return factor * power;
   }
@@ -57,7 +58,7 @@ Extended NiceStep(Extended span, int count) {
 }
 
 int DecimalsOf(Extended step) {
-  return std::max(0, static_cast<int>(Ceil(-Log10(step) - 1e-9L)));
+  return std::max(0, static_cast<int>(Ceil(-portable::Log10(step) - 1e-9L)));
 }
 
 // A panel's plotting area on the sheet and the ranges its axes show.

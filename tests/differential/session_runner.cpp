@@ -325,12 +325,17 @@ std::string TemplateText(const templates::Template& plan, templates::Paper paper
   return text;
 }
 
-// A value to ten significant digits, far beyond the three decimals the reports print. (A
-// double's seventeen, as the JSON gives them, may differ in the last in about one feed in
-// a hundred: the integrals sum thousands of sines and powers, and the elementary functions
-// of the two builds agree to within the last bit of the extended format, not always in it.)
-std::string TenDigits(Extended value) {
-  return ExponentFormText(value, 9);
+// A value in full: its sign, its 64 significand bits and its exponent, in hexadecimal. The
+// feed's integrals take the elementary functions computed alike on every host, so not a
+// bit may differ.
+std::string AllBits(Extended value) {
+  if (!IsFinite(value)) return FixedFormText(value, 0, 0);
+  int exponent = 0;
+  const Extended fraction = Frexp(Fabs(value), &exponent);
+  char text[48];
+  std::snprintf(text, sizeof text, "%s%016llxp%d", SignBit(value) ? "-" : "",
+                static_cast<unsigned long long>(Ldexp(fraction, 64)), exponent);
+  return text;
 }
 
 // A feed the command line takes: cos:N (N of 0.5 to 12, or as typed), bw10 of 40 to 179
@@ -382,7 +387,7 @@ FeedInputs RandomFeed(SessionRandom& r, Extended wavelengthM) {
 void FeedSession(SessionRandom& r, std::uint64_t index, const Designed<DishDesign>& dish,
                  std::string& text) {
   auto json = [&text](const char* name, Extended value) {
-    text += std::string(name) + " " + TenDigits(value) + "\n";
+    text += std::string(name) + " " + AllBits(value) + "\n";
   };
   auto budget = [&json](const EfficiencyBudget& b) {
     for (const Extended value :
