@@ -25,7 +25,7 @@ struct TemplateRequest {
   templates::Paper paper = templates::Paper::A4;
   Extended seamMm = 5;   // the horn's seam allowance
   Extended sheetMm = 0;  // the horn's sheet thickness: patterns at the mean diameter
-  bool inches = false;      // --units in: the labels and rulers in inches too
+  bool inches = false;   // --units in: the labels and rulers in inches too
 };
 
 // None without --template. Throws UsageError for a name that is not .pdf or .svg, an
