@@ -6,6 +6,7 @@
 #include <string>
 
 #include "numeric/extended_math.h"
+#include "numeric/portable_math.h"
 
 #if !TARVONE_EXTENDED_IS_LONG_DOUBLE
 #include "numeric/wide_decimal.h"
@@ -114,35 +115,37 @@ Extended NextAfter(Extended x, Extended toward) {
 Extended Sqrt(Extended x) {
   return Rounded(numeric::ExtendedRoot(x.Wider()));
 }
+// Where long double is not the extended format, the desktop's C library is not there to
+// ask: the functions are ours, the same ones the feed takes on every host.
 Extended Log(Extended x) {
-  return Rounded(numeric::ExtendedLog(x.Wider(), numeric::kLn2Extended<Wide>));
+  return portable::Log(x);
 }
 Extended Log10(Extended x) {
-  return Rounded(numeric::ExtendedLog(x.Wider(), numeric::kLog10Of2Extended<Wide>));
+  return portable::Log10(x);
 }
 Extended Exp(Extended x) {
-  return Rounded(numeric::ExtendedExp(x.Wider()));
+  return portable::Exp(x);
 }
 Extended Pow(Extended x, Extended y) {
-  return Rounded(numeric::ExtendedPow(x.Wider(), y.Wider()));
+  return portable::Pow(x, y);
 }
 Extended Sin(Extended x) {
-  return Rounded(numeric::ExtendedSin(x.Wider()));
+  return portable::Sin(x);
 }
 Extended Cos(Extended x) {
-  return Rounded(numeric::ExtendedCos(x.Wider()));
+  return portable::Cos(x);
 }
 Extended Tan(Extended x) {
-  return Rounded(numeric::ExtendedTan(x.Wider()));
+  return portable::Tan(x);
 }
 Extended Atan(Extended x) {
-  return Rounded(numeric::ExtendedAtan(x.Wider()));
+  return portable::Atan(x);
 }
 Extended Atan2(Extended y, Extended x) {
   return Rounded(numeric::ExtendedAtan2(y.Wider(), x.Wider()));
 }
 Extended Acos(Extended x) {
-  return Rounded(numeric::ExtendedAcos(x.Wider()));
+  return portable::Acos(x);
 }
 
 #endif

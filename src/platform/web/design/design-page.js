@@ -74,8 +74,8 @@ const DESIGNS = [
     ],
   },
   {
-    name: 'feed', title: 'Feed budget', view: 'feed-plot.svg', viewOption: '--plot',
-    plot: 'The feed\'s efficiency against F/D and its pattern against angle',
+    name: 'feed', title: 'Feed budget', plot: 'feed-plot.svg',
+    plotLabel: 'The feed\'s efficiency against F/D and its pattern against angle',
     about: 'A feed on its own: spillover, taper, blockage and their product against F/D, the ' +
            'best F/D for it and its pattern.',
     fields: [
@@ -245,7 +245,7 @@ function buildPanel(d) {
   // The view: the design drawn to look at, named by the drawing's own title. A plot is a
   // sheet of its own, too small to read squeezed onto a phone: there it scrolls sideways.
   const view = element('div', { class: d.plot ? 'drawing plot' : 'drawing view', role: 'img',
-                                'aria-label': d.plot || `${d.title} drawing` });
+                                'aria-label': d.plotLabel || `${d.title} drawing` });
   view.hidden = true;
   results.append(element('h2', { text: 'Results' }), downloads);
   if (d.plot) {
@@ -384,7 +384,7 @@ function update(d, since) {
   // field is the template's own (a refusal of those is told apart from the design's).
   const ownTemplate = d.template && d.fields.some((f) => f.templateOnly);
   const words = [...wordsOf(d), '--format', 'json'];
-  if (d.view && !d.plot) words.push('--view', d.view);
+  if (d.view) words.push('--view', d.view);
   if (d.template && !ownTemplate) words.push('--template', d.template);
   const answer = ask(words);
   let templateAnswer = null;
@@ -417,8 +417,8 @@ function plotLater(d, words) {
   else window.DesignPage.plotsPending += 1;
   s.plotTimer = setTimeout(() => {
     s.plotTimer = null;
-    const answer = ask([...words, d.viewOption, d.view]);
-    const plot = answer.status === 0 ? fileText(answer, d.viewOption) : null;
+    const answer = ask([...words, '--plot', d.plot]);
+    const plot = answer.status === 0 ? fileText(answer, '--plot') : null;
     if (plot) showDrawing(s.view, plot);
     window.DesignPage.plotsPending -= 1;
   }, PLOT_AFTER_MS);
