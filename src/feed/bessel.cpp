@@ -1,6 +1,5 @@
 #include "feed/bessel.h"
 
-#include "numeric/extended_math.h"
 #include "numeric/portable_math.h"
 
 namespace tarvone {
@@ -60,7 +59,8 @@ Extended Hankel(Extended u, int order) {
     if (last < 1e-22L) break;
   }
   const Extended chi = u - (order / 2.0L + 0.25L) * kPiExtended;
-  return Sqrt(2.0L / (kPiExtended * u)) * (p * portable::Cos(chi) - q * portable::Sin(chi));
+  return portable::Sqrt(2.0L / (kPiExtended * u)) *
+         (p * portable::Cos(chi) - q * portable::Sin(chi));
 }
 
 }  // namespace

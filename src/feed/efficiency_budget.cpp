@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "feed/quadrature.h"
-#include "numeric/extended_math.h"
 #include "numeric/portable_math.h"
 
 namespace tarvone {
@@ -46,7 +45,7 @@ Extended LargestOf(const std::function<Extended(Extended)>& f, Extended lo, Exte
   }
   Extended a = std::max(lo, best_x - (hi - lo) / count);
   Extended b = std::min(hi, best_x + (hi - lo) / count);
-  const Extended ratio = (Sqrt(5.0L) - 1.0L) / 2.0L;
+  const Extended ratio = (portable::Sqrt(5.0L) - 1.0L) / 2.0L;
   Extended c = b - ratio * (b - a);
   Extended d = a + ratio * (b - a);
   Extended fc = f(c);

@@ -6,7 +6,6 @@
 
 #include "feed/bessel.h"
 #include "feed/quadrature.h"
-#include "numeric/extended_math.h"
 #include "numeric/portable_math.h"
 
 namespace tarvone {
@@ -42,7 +41,7 @@ FeedPattern FeedPattern::OpenWaveguide(Extended diameter_wavelengths) {
   FeedPattern pattern;
   pattern.kind_ = Kind::OpenWaveguide;
   pattern.ka_ = ka;
-  pattern.beta_ = Sqrt(1.0L - (kTe11CutOff / ka) * (kTe11CutOff / ka));
+  pattern.beta_ = portable::Sqrt(1.0L - (kTe11CutOff / ka) * (kTe11CutOff / ka));
   pattern.end_ = kPi;
   pattern.Finish();
   return pattern;

@@ -4,7 +4,6 @@
 #include <array>
 #include <queue>
 
-#include "numeric/extended_math.h"
 #include "numeric/portable_math.h"
 
 namespace tarvone {

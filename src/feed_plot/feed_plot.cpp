@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "numeric/extended_math.h"
 #include "numeric/portable_math.h"
 #include "template/png/png_writer.h"
 #include "template/svg/svg_writer.h"
