@@ -19,13 +19,11 @@ constexpr int kScanSteps = 60;
 // The integral of F(t) tan(t/2) from 0 to angle: the aperture's field summed over its
 // area, F(t) falling off as 1 / rho with rho = 2 f tan(t/2) the radius it lands at.
 Extended ApertureField(const FeedPattern& feed, Extended angle) {
-  return Integrate([&feed](Extended t) { return feed.CoPolar(t) * portable::Tan(t / 2); }, 0,
-                   std::min(angle, feed.EndAngle()), feed.Kinks());
+  return feed.IntegralsTo(angle).second;
 }
 
 Extended PowerWithin(const FeedPattern& feed, Extended angle) {
-  return Integrate([&feed](Extended t) { return feed.Power(t) * portable::Sin(t); }, 0,
-                   std::min(angle, feed.EndAngle()), feed.Kinks());
+  return feed.IntegralsTo(angle).first;
 }
 
 // Golden-section search for the largest f(x) between lo and hi, after a scan of count
@@ -117,8 +115,9 @@ Extended SpilloverTaper(const FeedPattern& feed, Extended rim) {
 }
 
 RimShares SharesAtRim(const FeedPattern& feed, Extended rim) {
-  const Extended within = PowerWithin(feed, rim);
-  const Extended field = ApertureField(feed, rim);
+  const IntegrandPair integrals = feed.IntegralsTo(rim);
+  const Extended within = integrals.first;
+  const Extended field = integrals.second;
   return {SpilloverOf(within, feed.TotalPower()), TaperOf(field, rim, within),
           TaperOf(field, rim, feed.TotalPower()), field};
 }
@@ -169,15 +168,30 @@ BestFit BestFd(const FeedPattern& feed) {
   return {1.0L / (4.0L * portable::Tan(rim / 2)), SpilloverTaper(feed, rim)};
 }
 
+namespace {
+
+// spillover x taper of cos^N up to the rim: 2 A^2 (N + 1) / tan^2(rim / 2), the power
+// 1 / (N + 1) in closed form and the aperture's field A = int cos^(N/2) t tan(t/2) dt
+// taken with u = cos t as the integral of u^(N/2) / (1 + u) from cos(rim) to 1, one
+// exponential a point.
+Extended CosineSpilloverTaper(Extended n, Extended rim) {
+  const Extended from = rim < kPi / 2 ? portable::Cos(rim) : Extended(0);
+  const Extended m = n / 2;
+  const Extended field =
+      Integrate([m](Extended u) { return portable::Exp(m * portable::Log(u)) / (1 + u); }, from, 1);
+  return TaperOf(field, rim, 1 / (n + 1));
+}
+
+}  // namespace
+
 BestFit BestCosineExponent(Extended fd) {
   const Extended rim = RimHalfAngle(fd);
-  // cos^N's total power is 1 / (N + 1): only the aperture's integral is left to take.
   const auto efficiency = [rim](Extended log_n) {
-    return SpilloverTaper(FeedPattern::Cosine(portable::Exp(log_n), true), rim);
+    return CosineSpilloverTaper(portable::Exp(log_n), rim);
   };
   const Extended n =
       portable::Exp(LargestOf(efficiency, portable::Log(0.01L), portable::Log(1e4L), kScanSteps));
-  return {n, SpilloverTaper(FeedPattern::Cosine(n, true), rim)};
+  return {n, CosineSpilloverTaper(n, rim)};
 }
 
 EfficiencyBudget ComputeBudget(const FeedPattern& feed, const BudgetDish& dish) {

@@ -72,8 +72,27 @@ FeedPattern FeedPattern::Measured(std::vector<PatternSample> samples) {
 void FeedPattern::Finish(bool integrate_total) {
   if (kind_ == Kind::Cosine) kinks_ = {kPi / 2};
   if (!integrate_total) return;
-  total_power_ =
-      Integrate([this](Extended t) { return Power(t) * portable::Sin(t); }, 0, end_, kinks_);
+  integrals_ = RunningIntegrals([this](Extended t) { return Integrands(t); }, 0, end_, kinks_);
+  total_power_ = integrals_.Total().first;
+}
+
+IntegrandPair FeedPattern::Integrands(Extended theta) const {
+  const Extended e = EPlane(theta);
+  const Extended h = planes_equal_ ? e : HPlane(theta);
+  Extended sine = 0;
+  Extended cosine = 0;
+  portable::SinCos(theta / 2, sine, cosine);
+  // sin t = 2 sin(t/2) cos(t/2), tan(t/2) = sin(t/2) / cos(t/2).
+  return {(e * e + h * h) / 2 * (2 * sine * cosine), (e + h) / 2 * (sine / cosine)};
+}
+
+IntegrandPair FeedPattern::IntegralsTo(Extended angle) const {
+  const Extended to = std::min(angle, end_);
+  if (!integrals_.Empty()) {
+    return integrals_.To([this](Extended t) { return Integrands(t); }, to);
+  }
+  return {Integrate([this](Extended t) { return Integrands(t).first; }, 0, to, kinks_),
+          Integrate([this](Extended t) { return Integrands(t).second; }, 0, to, kinks_)};
 }
 
 Extended FeedPattern::Interpolated(Extended theta, bool h_plane) const {
@@ -88,7 +107,8 @@ Extended FeedPattern::Interpolated(Extended theta, bool h_plane) const {
   const Extended db1 = h_plane ? s1.h_plane_db : s1.e_plane_db;
   // Two samples at one angle are a step; either level is the level there.
   const Extended share = t1 > t0 ? (theta - t0) / (t1 - t0) : 0.0L;
-  return portable::Pow(10.0L, (db0 + share * (db1 - db0)) / 20.0L);
+  // 10^(dB / 20) as e^(dB ln 10 / 20).
+  return portable::Exp((db0 + share * (db1 - db0)) * (kLn10Extended / 20));
 }
 
 Extended FeedPattern::EPlane(Extended theta) const {

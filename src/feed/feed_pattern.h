@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "feed/quadrature.h"
 #include "numeric/extended.h"
 
 namespace tarvone {
@@ -39,12 +40,16 @@ class FeedPattern {
   const std::vector<Extended>& Kinks() const { return kinks_; }
   // The integral of Power(theta) sin(theta) over the whole pattern.
   Extended TotalPower() const { return total_power_; }
+  // From 0 to angle: first the integral of Power(t) sin t, the power radiated within the
+  // angle, then that of CoPolar(t) tan(t / 2), the field it lays on the aperture.
+  IntegrandPair IntegralsTo(Extended angle) const;
 
  private:
   enum class Kind { Cosine, OpenWaveguide, Measured };
   FeedPattern() = default;
   void Finish(bool integrate_total = true);
   Extended Interpolated(Extended theta, bool h_plane) const;
+  IntegrandPair Integrands(Extended theta) const;
 
   Kind kind_ = Kind::Cosine;
   Extended exponent_ = 0;  // cos: the power pattern's N
@@ -55,7 +60,8 @@ class FeedPattern {
   Extended end_ = 0;
   std::vector<Extended> kinks_;
   Extended total_power_ = 0;
-  bool planes_equal_ = false;  // HPlane is EPlane: computed once
+  RunningIntegrals integrals_;  // none for a search's cos^N: its integrals are taken anew
+  bool planes_equal_ = false;   // HPlane is EPlane: computed once
 };
 
 }  // namespace tarvone

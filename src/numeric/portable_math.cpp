@@ -102,6 +102,8 @@ void SinCosReduced(Extended r, Extended& sine, Extended& cosine) {
   cosine = Horner(Series().cosine, r2);
 }
 
+}  // namespace
+
 // sin x and cos x, by x = q pi / 2 + r.
 void SinCos(Extended x, Extended& sine, Extended& cosine) {
   if (!IsFinite(x)) {
@@ -145,8 +147,6 @@ void SinCos(Extended x, Extended& sine, Extended& cosine) {
       break;
   }
 }
-
-}  // namespace
 
 Extended Sqrt(Extended x) {
   // The square root is correctly rounded on every host already.

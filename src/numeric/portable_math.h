@@ -24,6 +24,8 @@ Extended Pow(Extended x, Extended y);
 Extended Sin(Extended x);
 Extended Cos(Extended x);
 Extended Tan(Extended x);
+// Both at once, for the cost of one.
+void SinCos(Extended x, Extended& sine, Extended& cosine);
 Extended Atan(Extended x);
 Extended Acos(Extended x);
 
