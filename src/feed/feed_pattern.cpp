@@ -17,6 +17,11 @@ Extended Radians(Extended degrees) {
   return degrees * kPi / 180.0L;
 }
 
+// The aperture's field, F(t) tan(t/2), grows without bound towards 180 degrees; the table
+// holds its integral to 179 degrees (past the deepest dish a search tries), and one
+// further is taken on its own.
+constexpr Extended kFieldTableEnd = 179 * kPiExtended / 180;
+
 }  // namespace
 
 FeedPattern FeedPattern::Cosine(Extended exponent, bool closed_form_total) {
@@ -72,8 +77,16 @@ FeedPattern FeedPattern::Measured(std::vector<PatternSample> samples) {
 void FeedPattern::Finish(bool integrate_total) {
   if (kind_ == Kind::Cosine) kinks_ = {kPi / 2};
   if (!integrate_total) return;
-  integrals_ = RunningIntegrals([this](Extended t) { return Integrands(t); }, 0, end_, kinks_);
+  std::vector<Extended> breaks = kinks_;
+  breaks.push_back(kFieldTableEnd);
+  integrals_ = RunningIntegrals([this](Extended t) { return TableIntegrands(t); }, 0, end_, breaks);
   total_power_ = integrals_.Total().first;
+}
+
+IntegrandPair FeedPattern::TableIntegrands(Extended theta) const {
+  IntegrandPair at = Integrands(theta);
+  if (theta > kFieldTableEnd) at.second = 0;
+  return at;
 }
 
 IntegrandPair FeedPattern::Integrands(Extended theta) const {
@@ -89,7 +102,14 @@ IntegrandPair FeedPattern::Integrands(Extended theta) const {
 IntegrandPair FeedPattern::IntegralsTo(Extended angle) const {
   const Extended to = std::min(angle, end_);
   if (!integrals_.Empty()) {
-    return integrals_.To([this](Extended t) { return Integrands(t); }, to);
+    IntegrandPair integrals = integrals_.To([this](Extended t) { return TableIntegrands(t); }, to);
+    if (to > kFieldTableEnd) {
+      integrals.second =
+          integrals_.To([this](Extended t) { return TableIntegrands(t); }, kFieldTableEnd).second +
+          Integrate([this](Extended t) { return Integrands(t).second; }, kFieldTableEnd, to,
+                    kinks_);
+    }
+    return integrals;
   }
   return {Integrate([this](Extended t) { return Integrands(t).first; }, 0, to, kinks_),
           Integrate([this](Extended t) { return Integrands(t).second; }, 0, to, kinks_)};

@@ -50,6 +50,7 @@ class FeedPattern {
   void Finish(bool integrate_total = true);
   Extended Interpolated(Extended theta, bool h_plane) const;
   IntegrandPair Integrands(Extended theta) const;
+  IntegrandPair TableIntegrands(Extended theta) const;
 
   Kind kind_ = Kind::Cosine;
   Extended exponent_ = 0;  // cos: the power pattern's N

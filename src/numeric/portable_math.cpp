@@ -36,7 +36,7 @@ constexpr Extended kLargestReduced = 0x1p20L;
 // The series' coefficients, made with the basic operations from whole numbers, so every
 // host holds the same ones: 1 / k! and (-1)^k / (2k + 1)! and so on.
 struct Coefficients {
-  std::array<Extended, 20> exp{};     // 1 / k!, k = 0..19
+  std::array<Extended, 17> exp{};     // 1 / k!, k = 0..16
   std::array<Extended, 12> sine{};    // (-1)^k / (2k + 1)!
   std::array<Extended, 12> cosine{};  // (-1)^k / (2k)!
   std::array<Extended, 16> odd{};     // 1 / (2k + 1)
@@ -48,7 +48,7 @@ Coefficients MakeCoefficients() {
   std::array<Extended, 24> inverse{};  // 1 / n!
   inverse[0] = 1;
   for (int n = 1; n < 24; ++n) inverse[n] = inverse[n - 1] / Extended(n);
-  for (int k = 0; k < 20; ++k) c.exp[k] = inverse[k];
+  for (int k = 0; k < 17; ++k) c.exp[k] = inverse[k];
   for (int k = 0; k < 12; ++k) {
     c.sine[k] = k % 2 == 0 ? inverse[2 * k + 1] : -inverse[2 * k + 1];
     c.cosine[k] = k % 2 == 0 ? inverse[2 * k] : -inverse[2 * k];
@@ -64,6 +64,13 @@ Coefficients MakeCoefficients() {
 const Coefficients& Series() {
   static const Coefficients coefficients = MakeCoefficients();
   return coefficients;
+}
+
+// x to the nearest whole number, ties to even, for |x| below 2^62: the sum with 1.5 2^63
+// keeps no fraction, and every host rounds it alike (the C library's nearbyint is slow).
+Extended Nearest(Extended x) {
+  constexpr Extended kShift = 0xcp60L;
+  return (x + kShift) - kShift;
 }
 
 template <std::size_t N>
@@ -121,14 +128,12 @@ void SinCos(Extended x, Extended& sine, Extended& cosine) {
 #endif
     return;
   }
-  const Extended q = NearbyInt(x * kTwoOverPi);
+  const Extended q = Nearest(x * kTwoOverPi);
   const Extended r = ((x - q * kHalfPi1) - q * kHalfPi2) - q * kHalfPi3;
   Extended s = 0;
   Extended c = 0;
   SinCosReduced(r, s, c);
-  int quadrant = static_cast<int>(Fmod(q, 4));
-  if (quadrant < 0) quadrant += 4;
-  switch (quadrant) {
+  switch (static_cast<long long>(q) & 3) {
     case 0:
       sine = s;
       cosine = c;
@@ -177,8 +182,8 @@ Extended Exp(Extended x) {
   if (x != x) return x;
   if (x > 11357) return InfinityExtended();
   if (x < -11400) return 0;
-  // x = n ln 2 + r, |r| <= ln 2 / 2; e^r to r^19.
-  const Extended n = NearbyInt(x * kLog2E);
+  // x = n ln 2 + r, |r| <= ln 2 / 2; e^r to r^16.
+  const Extended n = Nearest(x * kLog2E);
   const Extended r = (x - n * kLn2High) - n * kLn2Low;
   return Ldexp(Horner(Series().exp, r), static_cast<int>(n));
 }
