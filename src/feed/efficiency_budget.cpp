@@ -78,17 +78,22 @@ Extended RimHalfAngle(Extended fd) {
 
 namespace {
 
+// A share of the ideal gain, from 0 to 1: the integrals it comes from each carry their
+// own 1e-12, which must not carry it past either end.
+Extended Share(Extended x) {
+  return std::clamp<Extended>(x, 0.0L, 1.0L);
+}
+
 // The shares from the integrals to the rim, each integral taken once.
 Extended SpilloverOf(Extended within, Extended total) {
-  // The two integrals each carry their own 1e-12; a share is never above 1.
-  return std::min<Extended>(1.0L, within / total);
+  return Share(within / total);
 }
 
 // 2 field^2 / (tan^2(rim / 2) power): the taper with the power within the rim, spillover
-// x taper with all of it.
+// x taper with all of it. Never above 1 (Cauchy and Schwarz).
 Extended TaperOf(Extended field, Extended rim, Extended power) {
   const Extended half = portable::Tan(rim / 2);
-  return 2.0L * field * field / (half * half * power);
+  return Share(2.0L * field * field / (half * half * power));
 }
 
 Extended BlockageOf(const FeedPattern& feed, Extended fd, Extended shadow_ratio,
@@ -96,7 +101,9 @@ Extended BlockageOf(const FeedPattern& feed, Extended fd, Extended shadow_ratio,
   if (!(shadow_ratio > 0)) return 1;
   if (!(shadow_ratio < 1)) throw std::invalid_argument("the shadow is not smaller than the dish");
   const Extended shadow_angle = 2.0L * portable::Atan(shadow_ratio / (4.0L * fd));
-  const Extended share = ApertureField(feed, shadow_angle) / rim_field;
+  // The shadow's share of the field; a field that turns over in phase past a null could
+  // take it past either end.
+  const Extended share = Share(ApertureField(feed, shadow_angle) / rim_field);
   return (1.0L - share) * (1.0L - share);
 }
 
