@@ -66,7 +66,8 @@ std::vector<FigureSection> Sections(const NoiseReport& report) {
       {"effective_area_m2", "Effective area", s.effective_area_m2, 4, " m^2"},
       {"hpbw_deg", "Half-power beamwidth", s.hpbw_deg, 3, " deg"},
   };
-  if (r.fdRatio) dish.figures.insert(dish.figures.begin() + 2, {"fd_ratio", "F/D", *r.fdRatio, 3, ""});
+  if (r.fdRatio)
+    dish.figures.insert(dish.figures.begin() + 2, {"fd_ratio", "F/D", *r.fdRatio, 3, ""});
   sections.push_back(dish);
 
   FigureSection noise{"Noise", {}};
@@ -142,12 +143,14 @@ std::vector<FigureSection> Sections(const NoiseReport& report) {
 std::vector<std::string> Notes(const NoiseReport& report) {
   std::vector<std::string> notes = report.request->notes;
   if (report.station.measured && report.station.measured->efficiency > 1) {
-    notes.push_back("the measured Y implies an efficiency above 1: the flux, the Y or the "
-                    "receiver's noise is not what was given");
+    notes.push_back(
+        "the measured Y implies an efficiency above 1: the flux, the Y or the "
+        "receiver's noise is not what was given");
   }
   if (report.request->hasMesh) {
-    notes.push_back("the mesh's leakage counts in T_A; the gain it costs is not in the gain "
-                    "(tarvone mesh gives it)");
+    notes.push_back(
+        "the mesh's leakage counts in T_A; the gain it costs is not in the gain "
+        "(tarvone mesh gives it)");
   }
   return notes;
 }

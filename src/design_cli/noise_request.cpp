@@ -80,8 +80,9 @@ Extended ReadOr(const OptionValues& values, const std::string& option, Extended 
 }
 
 const Range kTemperature{0, kHottestK, false, " K"};
-const char* const kTemperatureWhy = "a temperature in kelvin is above 0, and no part of a station "
-                                    "is hotter than 100000 K";
+const char* const kTemperatureWhy =
+    "a temperature in kelvin is above 0, and no part of a station "
+    "is hotter than 100000 K";
 const Range kShare{0, 1, false, ""};
 
 void Require(const OptionValues& values, const std::string& option, const std::string& why) {
@@ -129,8 +130,9 @@ void ReadDish(const OptionValues& values, NoiseRequest& request) {
   OnlyWith(values, "--surface-rms", "--feed", ": the surface's loss is in the feed's budget");
   if (request.feedInputs) {
     if (values.Has("--efficiency") || values.Has("--spillover")) {
-      throw UsageError{"--feed gives the efficiency and the spillover from its budget: give "
-                       "--feed or --efficiency and --spillover, not both"};
+      throw UsageError{
+          "--feed gives the efficiency and the spillover from its budget: give "
+          "--feed or --efficiency and --spillover, not both"};
     }
     if (!request.fdRatio) throw UsageError{"--feed needs --fd, the dish's F/D ratio"};
   }
@@ -154,8 +156,8 @@ void ReadDish(const OptionValues& values, NoiseRequest& request) {
     const EfficiencyBudget& b = request.feed->result.budget;
     s.efficiency = b.total;
     s.spillover = b.spillover;
-    request.efficiencySource = "the feed " + request.feedModel + "'s budget at F/D " +
-                               Number(*request.fdRatio, 4);
+    request.efficiencySource =
+        "the feed " + request.feedModel + "'s budget at F/D " + Number(*request.fdRatio, 4);
     request.spilloverSource = request.efficiencySource;
     for (const std::string& note : request.feed->feed.notes) request.notes.push_back(note);
     return;
@@ -165,8 +167,8 @@ void ReadDish(const OptionValues& values, NoiseRequest& request) {
   request.efficiencySource =
       values.Has("--efficiency") ? "given" : "default, the screens' 55 % for a dish";
   s.spillover = ReadOr(values, "--spillover", kDefaultSpillover, kShare, why);
-  request.spilloverSource =
-      values.Has("--spillover") ? "given"
+  request.spilloverSource = values.Has("--spillover")
+                                ? "given"
                                 : "default 0.9, a feed tapered some 10 dB at the rim; --feed "
                                   "gives a feed's own";
   if (s.efficiency > s.spillover) {
@@ -227,8 +229,8 @@ void ReadSurroundings(const OptionValues& values, NoiseRequest& request) {
     }
   }
   around.ground_k = ReadOr(values, "--ground-temp", kDefaultGroundK, kTemperature, kTemperatureWhy);
-  around.ground_share = ReadOr(values, "--ground-share", kDefaultGroundShare,
-                               Range{0, 1, true, ""}, "a share of the spilled power, 0 to all");
+  around.ground_share = ReadOr(values, "--ground-share", kDefaultGroundShare, Range{0, 1, true, ""},
+                               "a share of the spilled power, 0 to all");
 }
 
 void ReadReceiver(const OptionValues& values, NoiseRequest& request) {
@@ -272,9 +274,11 @@ void ReadFluxAt(const std::string& text, NoiseRequest& request) {
       throw UsageError{"--flux-at \"" + text + "\" is not F1:S1,F2:S2 (1415:65,2695:80)"};
     }
     const std::string name = std::string("--flux-at ") + which;
-    const GivenValue f = ReadGivenText(name + " frequency", part.substr(0, colon), ValueKind::Ratio);
+    const GivenValue f =
+        ReadGivenText(name + " frequency", part.substr(0, colon), ValueKind::Ratio);
     if (!(f.value > 0 && f.value <= kHighestGhz * 1000)) {
-      throw UsageError{name + " frequency " + f.shown + " MHz is not above 0 and at most 300000 MHz"};
+      throw UsageError{name + " frequency " + f.shown +
+                       " MHz is not above 0 and at most 300000 MHz"};
     }
     GivenValue s = ReadGivenText(name + " flux", part.substr(colon + 1), ValueKind::Ratio);
     Within(s, kFlux, kFluxWhy);
@@ -304,14 +308,14 @@ void ReadFluxAt(const std::string& text, NoiseRequest& request) {
   }
   const Extended flux = noise::InterpolatedFlux(f, f1, s1, f2, s2);
   if (!(flux >= kFlux.low && flux <= kFlux.high)) {
-    throw UsageError{"--flux-at " + text + " gives " + Number(flux, 3) + " SFU at " +
-                     Number(f, 3) + " MHz, which " + RangeText(kFlux) + ": " + kFluxWhy};
+    throw UsageError{"--flux-at " + text + " gives " + Number(flux, 3) + " SFU at " + Number(f, 3) +
+                     " MHz, which " + RangeText(kFlux) + ": " + kFluxWhy};
   }
   request.station.flux_sfu = flux;
   const bool outside = f < low || f > high;
-  request.fluxSource = std::string(outside ? "extrapolated" : "interpolated") +
-                       " log-log from " + Number(s1, 3) + " SFU at " + Number(f1, 3) +
-                       " MHz and " + Number(s2, 3) + " SFU at " + Number(f2, 3) + " MHz";
+  request.fluxSource = std::string(outside ? "extrapolated" : "interpolated") + " log-log from " +
+                       Number(s1, 3) + " SFU at " + Number(f1, 3) + " MHz and " + Number(s2, 3) +
+                       " SFU at " + Number(f2, 3) + " MHz";
   if (outside) {
     request.notes.push_back("the flux is extrapolated: " + Number(f, 3) + " MHz is outside " +
                             Number(low, 3) + " to " + Number(high, 3) + " MHz");

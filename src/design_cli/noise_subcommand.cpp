@@ -35,9 +35,8 @@ std::vector<FeedComparisonRow> CompareFeeds(const NoiseRequest& request) {
     if (station.sun) row.sun_y_db = station.sun->rise_db;
     rows.push_back(row);
   }
-  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-    return a.g_over_t_dbk > b.g_over_t_dbk;
-  });
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const auto& a, const auto& b) { return a.g_over_t_dbk > b.g_over_t_dbk; });
   return rows;
 }
 

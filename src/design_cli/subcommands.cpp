@@ -226,7 +226,8 @@ const std::vector<Subcommand>& Subcommands() {
        "Example: tarvone feed --feed cos:2 --fd 0.4 gives spillover 0.916, taper 0.903,\n"
        "product 0.827, edge taper -7.17 dB (-10.03 dB with the space loss), best F/D 0.385.",
        FeedSubcommandOptions(), ProduceFeed},
-      {"noise", "noise (--frequency F | --band NAME) --diameter M (--lna-nf DB | --lna-temp K) [options]",
+      {"noise",
+       "noise (--frequency F | --band NAME) --diameter M (--lna-nf DB | --lna-temp K) [options]",
        "What the station will hear: the antenna's noise from the sky, the ground, the spillover\n"
        "and the mesh, the receiver's, T_sys and G/T, the sun's and the moon's noise rise and,\n"
        "with --eme-power, the moon echo's S/N; the model it comes from is printed with it.\n"

@@ -6,7 +6,7 @@
 
 namespace tarvone::noise {
 
-inline constexpr Extended kBoltzmann = 1.380649e-23L;   // J/K, exact in the SI since 2019
+inline constexpr Extended kBoltzmann = 1.380649e-23L;    // J/K, exact in the SI since 2019
 inline constexpr Extended kSpeedOfLight = 299792458.0L;  // m/s, exact
 inline constexpr Extended kSolarFluxUnit = 1e-22L;       // W m^-2 Hz^-1 in one SFU
 inline constexpr Extended kJansky = 1e-26L;              // W m^-2 Hz^-1 in one Jy

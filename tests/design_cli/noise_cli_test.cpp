@@ -48,8 +48,9 @@ TEST_P(NoiseFigureTest, MatchesTheWorkedFigure) {
 // A 3 m dish at 1296 MHz at the screens' 55 %, in a 100 SFU sun of 0.5 degrees with the
 // empirical correction; the receiver alone (35 K, no sky, no spillover), then a station.
 const std::vector<std::string> kThreeMetres = {
-    "noise",  "--frequency", "1296MHz", "--diameter",        "3",        "--efficiency", "0.55",
-    "--flux", "100",         "--sun-size", "0.5", "--beam-correction", "empirical"};
+    "noise",    "--frequency", "1296MHz", "--diameter", "3",   "--efficiency",
+    "0.55",     "--flux",      "100",     "--sun-size", "0.5", "--beam-correction",
+    "empirical"};
 const std::vector<std::string> kReceiverAlone =
     With(kThreeMetres, {"--lna-temp", "35", "--sky", "0", "--spillover", "1"});
 const std::vector<std::string> kStation =
@@ -59,9 +60,9 @@ const std::vector<std::string> kEcho = With(kStation, {"--eme-power", "100", "--
 
 // No sky, no spillover: the receiver's own noise.
 std::vector<std::string> Receiver(std::vector<std::string> more) {
-  return With({"noise", "--frequency", "1296MHz", "--diameter", "3", "--sky", "0", "--spillover",
-               "1"},
-              more);
+  return With(
+      {"noise", "--frequency", "1296MHz", "--diameter", "3", "--sky", "0", "--spillover", "1"},
+      more);
 }
 
 // At 299.792458 MHz a wavelength is 1 m, so a dish of 70 m has a beam of 1 degree.
@@ -72,14 +73,14 @@ std::vector<std::string> SunInBeam(const char* diameter, const char* correction)
 
 // 2.3 m at 2304 MHz: Y 6.28 dB with 61 SFU, published as G/T 10.4 dB/K.
 std::vector<std::string> Published(const char* correction) {
-  return {"noise", "--frequency", "2304MHz", "--diameter",        "2.3",     "--lna-nf",
-          "0.5",   "--flux",      "61",      "--measured-y",      "6.28",    "--beam-correction",
+  return {"noise",   "--frequency", "2304MHz", "--diameter",   "2.3",  "--lna-nf",
+          "0.5",     "--flux",      "61",      "--measured-y", "6.28", "--beam-correction",
           correction};
 }
 
 std::vector<std::string> Echo(const char* frequency, const char* diameter) {
-  return {"noise",       "--frequency", frequency, "--diameter", diameter, "--lna-nf", "0.5",
-          "--eme-power", "100",         "--bandwidth", "50"};
+  return {"noise", "--frequency", frequency, "--diameter",  diameter, "--lna-nf",
+          "0.5",   "--eme-power", "100",     "--bandwidth", "50"};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,8 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The dish's worked feed budget (cos:2 on 1 m of F/D 0.4 at 10.368 GHz, 0.1 m shadow,
 // 0.5 mm rms) carried into the noise: its efficiency and spillover, and the gain.
 const std::vector<std::string> kFeedOnDish = {
-    "noise",    "--frequency",   "10.368", "--diameter", "1",   "--fd",    "0.4",
-    "--feed",   "cos:2",         "--blockage", "0.1",    "--surface-rms", "0.5", "--lna-nf", "0.5"};
+    "noise", "--frequency", "10.368", "--diameter",    "1",   "--fd",     "0.4", "--feed",
+    "cos:2", "--blockage",  "0.1",    "--surface-rms", "0.5", "--lna-nf", "0.5"};
 
 INSTANTIATE_TEST_SUITE_P(
     FeedBudget, NoiseFigureTest,
@@ -156,15 +157,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NoiseText, ShowsTheWorkedFiguresToTheirDigits) {
   const RunResult run = RunTarvone(kEcho);
   ASSERT_EQ(run.status, 0) << run.err;
-  for (const char* shown : {"29.60 dBi", "3.8877 m^2", "5.397 deg", "1.00326", "1403.4 K",
-                            "17.93 K", "60.50 K", "13.84 dB", "11.79 dB/K", "745.4 Jy",
-                            "0.074 dB", "271.18 dB", "1.82 dB"}) {
+  for (const char* shown :
+       {"29.60 dBi", "3.8877 m^2", "5.397 deg", "1.00326", "1403.4 K", "17.93 K", "60.50 K",
+        "13.84 dB", "11.79 dB/K", "745.4 Jy", "0.074 dB", "271.18 dB", "1.82 dB"}) {
     EXPECT_NE(run.out.find(shown), std::string::npos) << shown << "\n" << run.out;
   }
   // The model is said with the figures, and with the echo what it leaves out.
-  for (const char* said : {"T_LNA = 290 (10^(NF/10) - 1)", "(L - 1) T_line", "70 lambda / D",
-                           "1 + 0.38 (W_s / W_a)^2", "x / (1 - e^-x)", "0.065 pi r^2",
-                           "libration", "Faraday"}) {
+  for (const char* said :
+       {"T_LNA = 290 (10^(NF/10) - 1)", "(L - 1) T_line", "70 lambda / D", "1 + 0.38 (W_s / W_a)^2",
+        "x / (1 - e^-x)", "0.065 pi r^2", "libration", "Faraday"}) {
     EXPECT_NE(run.out.find(said), std::string::npos) << said;
   }
 }
@@ -205,8 +206,8 @@ TEST(NoiseReverse, MeasuredYAtTheModelledFiguresGivesThemBack) {
 
 TEST(NoiseMesh, LeakageIsTheMeshCalculations) {
   const Json mesh = RunJson({"mesh", "--frequency", "1.296", "--wire", "1.5", "--spacing", "20"});
-  const Json noise = RunJson(Receiver({"--lna-nf", "0.5", "--wire", "1.5", "--spacing", "20",
-                                       "--ground-temp", "290"}));
+  const Json noise = RunJson(
+      Receiver({"--lna-nf", "0.5", "--wire", "1.5", "--spacing", "20", "--ground-temp", "290"}));
   EXPECT_DOUBLE_EQ(noise["mesh_leakage_db"].get<double>(), mesh["leakage_db"].get<double>());
   // All of it within the rim (spillover 1) and a cold sky: T_A is the leaked ground.
   EXPECT_NEAR(noise["t_antenna_k"].get<double>(),
@@ -214,9 +215,8 @@ TEST(NoiseMesh, LeakageIsTheMeshCalculations) {
 }
 
 TEST(NoiseCompareFeeds, EveryModelSortedByGOverTAndEachReproducible) {
-  const std::vector<std::string> dish = {"noise",    "--band", "23cm",  "--diameter", "3",
-                                         "--fd",     "0.4",    "--lna-nf", "0.4",    "--flux",
-                                         "80"};
+  const std::vector<std::string> dish = {"noise", "--band",   "23cm", "--diameter", "3", "--fd",
+                                         "0.4",   "--lna-nf", "0.4",  "--flux",     "80"};
   const Json json = RunJson(With(dish, {"--compare-feeds"}));
   ASSERT_TRUE(json["feeds"].is_array());
   const Json& feeds = json["feeds"];
@@ -224,8 +224,8 @@ TEST(NoiseCompareFeeds, EveryModelSortedByGOverTAndEachReproducible) {
   bool cosine = false, horn = false, can = false;
   for (std::size_t i = 0; i < feeds.size(); ++i) {
     const Json& row = feeds[i];
-    for (const char* key : {"efficiency", "spillover", "t_antenna_k", "gain_dbi", "g_over_t_dbk",
-                            "sun_y_db"}) {
+    for (const char* key :
+         {"efficiency", "spillover", "t_antenna_k", "gain_dbi", "g_over_t_dbk", "sun_y_db"}) {
       EXPECT_TRUE(row.contains(key) && row[key].is_number()) << key;
     }
     if (i > 0) {
@@ -254,8 +254,7 @@ void PrintTo(const Refused& refused, std::ostream* os) {
   *os << refused.name;
 }
 
-class NoiseRefusalTest : public ScratchFolderTest,
-                         public ::testing::WithParamInterface<Refused> {};
+class NoiseRefusalTest : public ScratchFolderTest, public ::testing::WithParamInterface<Refused> {};
 
 TEST_P(NoiseRefusalTest, RefusesWithTheLimitAndWritesNothing) {
   const Refused& refused = GetParam();
@@ -282,38 +281,47 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"efficiency_above_spillover",
                 {"--efficiency", "0.8", "--spillover", "0.7"},
                 "above the spillover 0.7"},
-        Refused{"noise_figure_negative", {"--lna-nf", "-0.1"}, "--lna-nf -0.1 is outside 0 to 20 dB"},
+        Refused{
+            "noise_figure_negative", {"--lna-nf", "-0.1"}, "--lna-nf -0.1 is outside 0 to 20 dB"},
         Refused{"noise_figure_high", {"--lna-nf", "21"}, "--lna-nf 21 is outside 0 to 20 dB"},
         Refused{"loss_high", {"--line-loss", "31"}, "--line-loss 31 is outside 0 to 30 dB"},
         Refused{"loss_negative", {"--line-loss", "-1"}, "--line-loss -1 is outside 0 to 30 dB"},
         Refused{"flux_low", {"--flux", "0.5"}, "--flux 0.5 is outside 1 to 100000 SFU"},
         Refused{"flux_high", {"--flux", "200000"}, "--flux 200000 is outside 1 to 100000 SFU"},
-        Refused{"sun_small", {"--flux", "80", "--sun-size", "0.05"},
+        Refused{"sun_small",
+                {"--flux", "80", "--sun-size", "0.05"},
                 "--sun-size 0.05 is outside 0.1 to 5 deg"},
         Refused{"moon_large", {"--moon-size", "6"}, "--moon-size 6 is outside 0.1 to 5 deg"},
-        Refused{"measured_y_zero", {"--flux", "80", "--measured-y", "0"},
+        Refused{"measured_y_zero",
+                {"--flux", "80", "--measured-y", "0"},
                 "--measured-y 0 is not above 0 dB"},
         Refused{"measured_y_negative", {"--flux", "80", "--measured-y", "-2"}, "below 0 K"},
         Refused{"measured_y_without_sun", {"--measured-y", "10"}, "--measured-y needs the sun's"},
         Refused{"flux_at_equal", {"--flux-at", "1415:65,1415:70"}, "the two frequencies are equal"},
         Refused{"flux_at_far", {"--flux-at", "245:20,410:30"}, "too far to extrapolate"},
         Refused{"flux_at_not_pairs", {"--flux-at", "1415:65"}, "is not F1:S1,F2:S2"},
-        Refused{"flux_at_bad_flux", {"--flux-at", "1415:0,2695:80"},
+        Refused{"flux_at_bad_flux",
+                {"--flux-at", "1415:0,2695:80"},
                 "--flux-at F1 flux 0 is outside 1 to 100000 SFU"},
         Refused{"both_fluxes", {"--flux", "80", "--flux-at", "1415:65,2695:80"}, "--flux"},
-        Refused{"correction_unknown", {"--flux", "80", "--beam-correction", "gauss"},
+        Refused{"correction_unknown",
+                {"--flux", "80", "--beam-correction", "gauss"},
                 "is not one of disc, empirical, none"},
         Refused{"gain_without_next", {"--lna-gain", "30"}, "--lna-gain needs --second-temp"},
         Refused{"feed_without_fd", {"--feed", "cos:2"}, "--feed needs --fd"},
-        Refused{"feed_and_efficiency", {"--fd", "0.4", "--feed", "cos:2", "--efficiency", "0.6"},
+        Refused{"feed_and_efficiency",
+                {"--fd", "0.4", "--feed", "cos:2", "--efficiency", "0.6"},
                 "not both"},
         Refused{"compare_without_fd", {"--compare-feeds"}, "--compare-feeds needs --fd"},
         Refused{"echo_without_bandwidth", {"--eme-power", "100"}, "--eme-power needs --bandwidth"},
-        Refused{"mesh_leakage_positive", {"--mesh-leakage", "25"},
+        Refused{"mesh_leakage_positive",
+                {"--mesh-leakage", "25"},
                 "--mesh-leakage 25 is outside -100 to 0 dB"},
         Refused{"mesh_wire_alone", {"--wire", "1.5"}, "give --spacing"},
         Refused{"mesh_too_open", {"--wire", "1.5", "--spacing", "100"}, "--spacing"},
-        Refused{"ground_share_high", {"--ground-share", "1.5"}, "--ground-share 1.5 is outside 0 to 1"}));
+        Refused{"ground_share_high",
+                {"--ground-share", "1.5"},
+                "--ground-share 1.5 is outside 0 to 1"}));
 
 TEST(NoiseRefusal, TheDishAndTheReceiverMustBeGiven) {
   const RunResult receiver = RunTarvone({"noise", "--frequency", "1296MHz", "--diameter", "3"});
