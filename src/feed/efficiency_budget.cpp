@@ -175,30 +175,15 @@ BestFit BestFd(const FeedPattern& feed) {
   return {1.0L / (4.0L * portable::Tan(rim / 2)), SpilloverTaper(feed, rim)};
 }
 
-namespace {
-
-// spillover x taper of cos^N up to the rim: 2 A^2 (N + 1) / tan^2(rim / 2), the power
-// 1 / (N + 1) in closed form and the aperture's field A = int cos^(N/2) t tan(t/2) dt
-// taken with u = cos t as the integral of u^(N/2) / (1 + u) from cos(rim) to 1, one
-// exponential a point.
-Extended CosineSpilloverTaper(Extended n, Extended rim) {
-  const Extended from = rim < kPi / 2 ? portable::Cos(rim) : Extended(0);
-  const Extended m = n / 2;
-  const Extended field =
-      Integrate([m](Extended u) { return portable::Exp(m * portable::Log(u)) / (1 + u); }, from, 1);
-  return TaperOf(field, rim, 1 / (n + 1));
-}
-
-}  // namespace
-
 BestFit BestCosineExponent(Extended fd) {
   const Extended rim = RimHalfAngle(fd);
+  // cos^N's integrals are in closed form or over 1 - cos t: no table to make for each N.
   const auto efficiency = [rim](Extended log_n) {
-    return CosineSpilloverTaper(portable::Exp(log_n), rim);
+    return SpilloverTaper(FeedPattern::Cosine(portable::Exp(log_n)), rim);
   };
   const Extended n =
       portable::Exp(LargestOf(efficiency, portable::Log(0.01L), portable::Log(1e4L), kScanSteps));
-  return {n, CosineSpilloverTaper(n, rim)};
+  return {n, SpilloverTaper(FeedPattern::Cosine(n), rim)};
 }
 
 EfficiencyBudget ComputeBudget(const FeedPattern& feed, const BudgetDish& dish) {

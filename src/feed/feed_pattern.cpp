@@ -24,7 +24,7 @@ constexpr Extended kFieldTableEnd = 179 * kPiExtended / 180;
 
 }  // namespace
 
-FeedPattern FeedPattern::Cosine(Extended exponent, bool closed_form_total) {
+FeedPattern FeedPattern::Cosine(Extended exponent, bool) {
   if (!(exponent > 0) || !IsFinite(exponent)) {
     throw std::invalid_argument("cos^N feed: N must be above 0");
   }
@@ -33,8 +33,8 @@ FeedPattern FeedPattern::Cosine(Extended exponent, bool closed_form_total) {
   pattern.exponent_ = exponent;
   pattern.planes_equal_ = true;
   pattern.end_ = kPi / 2;
-  pattern.Finish(!closed_form_total);
-  if (closed_form_total) pattern.total_power_ = 1 / (exponent + 1);
+  pattern.Finish(false);
+  pattern.total_power_ = 1 / (exponent + 1);
   return pattern;
 }
 
@@ -99,8 +99,25 @@ IntegrandPair FeedPattern::Integrands(Extended theta) const {
   return {(e * e + h * h) / 2 * (2 * sine * cosine), (e + h) / 2 * (sine / cosine)};
 }
 
+namespace {
+
+// cos^N up to the angle t0: the power within it in closed form, (1 - cos^(N+1) t0) / (N + 1),
+// and the aperture's field int cos^(N/2) t tan(t/2) dt with s = 1 - cos t as the integral
+// of (1 - s)^(N/2) / (2 - s) from 0 to 2 sin^2(t0 / 2), one exponential a point.
+IntegrandPair CosineIntegrals(Extended n, Extended to) {
+  const Extended half = portable::Sin(to / 2);
+  const Extended s0 = 2 * half * half;
+  const Extended m = n / 2;
+  const Extended field = Integrate(
+      [m](Extended s) { return portable::Exp(m * portable::Log(1 - s)) / (2 - s); }, 0, s0);
+  return {(1 - portable::Pow(1 - s0, n + 1)) / (n + 1), field};
+}
+
+}  // namespace
+
 IntegrandPair FeedPattern::IntegralsTo(Extended angle) const {
   const Extended to = std::min(angle, end_);
+  if (kind_ == Kind::Cosine) return CosineIntegrals(exponent_, to);
   if (!integrals_.Empty()) {
     IntegrandPair integrals = integrals_.To([this](Extended t) { return TableIntegrands(t); }, to);
     if (to > kFieldTableEnd) {

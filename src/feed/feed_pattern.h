@@ -20,9 +20,9 @@ struct PatternSample {
 
 class FeedPattern {
  public:
-  // Power pattern cos^N(theta) up to 90 degrees, nothing behind; N > 0. With
-  // closed_form_total its total power is 1 / (N + 1) instead of the integral, for a search
-  // that makes a pattern of every N it tries.
+  // Power pattern cos^N(theta) up to 90 degrees, nothing behind; N > 0. Its total power is
+  // 1 / (N + 1) and its power within an angle in closed form too (closed_form_total is
+  // kept for the callers of old: both ways are the same).
   static FeedPattern Cosine(Extended exponent, bool closed_form_total = false);
   // An open round waveguide in its TE11 mode, no flange, reflection ignored. The inside
   // diameter in wavelengths must be above the TE11 cut-off, 1.8412 / pi = 0.586.
@@ -61,7 +61,7 @@ class FeedPattern {
   Extended end_ = 0;
   std::vector<Extended> kinks_;
   Extended total_power_ = 0;
-  RunningIntegrals integrals_;  // none for a search's cos^N: its integrals are taken anew
+  RunningIntegrals integrals_;  // none for cos^N, whose integrals are taken anew
   bool planes_equal_ = false;   // HPlane is EPlane: computed once
 };
 

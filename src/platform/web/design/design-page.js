@@ -32,8 +32,9 @@ const DESIGNS = [
         value: '' },
       { option: '--horn-fd', kind: 'number', label: 'Horn by formula for F/D', unit: '',
         value: '', note: 'empty: the horn scaled from F/D 0.55' },
-      { option: '--feed', kind: 'text', label: 'Feed model', unit: '', value: '',
-        note: 'cos:N, bw10:DEG, w2imu or can:DIAMETER; empty: 55 % efficiency' },
+      { option: '--feed', kind: 'text', label: 'Feed model', unit: '', value: '', patternFile: true,
+        note: 'cos:N, bw10:DEG, w2imu, can:DIAMETER or pattern:FILE of a file chosen here; ' +
+              'empty: 55 % efficiency' },
       { option: '--blockage', kind: 'length', label: 'Feed shadow diameter', value: '' },
     ],
   },
@@ -79,8 +80,8 @@ const DESIGNS = [
     about: 'A feed on its own: spillover, taper, blockage and their product against F/D, the ' +
            'best F/D for it and its pattern.',
     fields: [
-      { option: '--feed', kind: 'text', label: 'Feed model', unit: '', value: 'cos:2',
-        note: 'cos:N, bw10:DEG, w2imu or can:DIAMETER' },
+      { option: '--feed', kind: 'text', label: 'Feed model', unit: '', value: 'cos:2', patternFile: true,
+        note: 'cos:N, bw10:DEG, w2imu, can:DIAMETER or pattern:FILE of a file chosen here' },
       { kind: 'choice', id: 'rows', label: 'F/D', choices: [
         { option: '--fd-range', label: 'from:to:step', unit: '', value: '0.3:1.0:0.05' },
         { option: '--fd', label: 'one F/D', unit: '', value: '0.4' }] },
@@ -126,6 +127,24 @@ function ask(words) {
 function textInput(id, value, labelled) {
   return element('input', { type: 'text', id, value, inputmode: 'decimal', autocomplete: 'off',
                             spellcheck: 'false', 'aria-describedby': labelled });
+}
+
+// A measured pattern comes from a file the user chooses: its bytes go to the module, which
+// reads pattern:NAME from such files alone, never from a file system of its own.
+let keepPatternFile = null;
+
+function patternFileInput(id, input) {
+  const chooser = element('input', { type: 'file', id: `${id}-file`, accept: '.csv,.txt,.dat,text/*',
+                                     'aria-label': 'Pattern file (angle, dB) for pattern:FILE' });
+  chooser.addEventListener('change', async (e) => {
+    e.stopPropagation();
+    const file = chooser.files[0];
+    if (!file) return;
+    keepPatternFile(file.name, new Uint8Array(await file.arrayBuffer()));
+    input.value = `pattern:${file.name}`;
+    input.dispatchEvent(new Event('input', { bubbles: true }));
+  });
+  return chooser;
 }
 
 function buildField(d, field) {
@@ -191,6 +210,7 @@ function buildField(d, field) {
     } else if (field.unit) {
       entry.append(element('span', { text: field.unit }));
     }
+    if (field.patternFile) entry.append(patternFileInput(id, input));
     control.words = () => {
       if (control.band && control.band.value) return ['--band', control.band.value];
       const text = input.value.trim();
@@ -494,6 +514,12 @@ createDesignModule().then((module) => {
   design = module.cwrap ? module.cwrap('tarvone_design', 'string', ['string', 'number', 'number', 'number'])
     : (words, y, m, d) => module.ccall('tarvone_design', 'string', ['string', 'number', 'number', 'number'],
                                        [words, y, m, d]);
+  keepPatternFile = (name, bytes) => {
+    const at = module._malloc(Math.max(1, bytes.length));
+    module.HEAPU8.set(bytes, at);
+    module.ccall('tarvone_design_keep_file', null, ['string', 'number', 'number'], [name, at, bytes.length]);
+    module._free(at);
+  };
   bands = JSON.parse(ask(['bands', '--format', 'json']).output);
   buildTabs();
   for (const d of DESIGNS) update(d);

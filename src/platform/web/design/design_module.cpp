@@ -2,4 +2,12 @@
 // the screens, so the page loads small and every call is answered at once. Its one entry,
 // tarvone_design, is in the design library (design_cli/design_api.h); this file gives the
 // module a source of its own.
+#include <string>
+
 #include "design_cli/design_api.h"
+#include "design_cli/pattern_source.h"
+
+// A pattern file the page's user chose, kept for the words' pattern:NAME.
+extern "C" void tarvone_design_keep_file(const char* name, const char* bytes, int length) {
+  tarvone::KeepPatternFile(name, std::string(bytes, static_cast<std::size_t>(length)));
+}
