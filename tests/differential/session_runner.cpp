@@ -359,8 +359,13 @@ FeedInputs RandomFeed(SessionRandom& r, Extended wavelengthM) {
         sample.e_plane_db = e_db;
         sample.h_plane_db = feed.patternTwoPlanes ? h_db : e_db;
         feed.pattern.push_back(sample);
-        e_db -= ReadExtended(Decimal(r.Below(3), 2, r.Below(100)));
-        h_db -= ReadExtended(Decimal(r.Below(3), 2, r.Below(100)));
+        // One draw a statement: the order of a call's arguments differs between compilers.
+        const long e_whole = r.Below(3);
+        const int e_hundredths = r.Below(100);
+        const long h_whole = r.Below(3);
+        const int h_hundredths = r.Below(100);
+        e_db -= ReadExtended(Decimal(e_whole, 2, e_hundredths));
+        h_db -= ReadExtended(Decimal(h_whole, 2, h_hundredths));
       }
       break;
     }
