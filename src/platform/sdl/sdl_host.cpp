@@ -14,17 +14,17 @@
 #include <string>
 #include <thread>
 
-#include "platform/pc_timer.h"
+#include "host/pc_timer.h"
+#include "host/scan_codes.h"
+#include "host/terminal_text.h"
+#include "os/os_services.h"
 #include "platform/posix/new_files.h"
-#include "platform/posix/posix_services.h"
 #include "platform/posix/signals.h"
 #include "platform/posix/terminal_keys.h"
-#include "platform/scan_codes.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_frame.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_x11.h"
-#include "platform/terminal_text.h"
 
 namespace tarvone {
 
