@@ -14,8 +14,9 @@ set(allowed_host "numeric")
 # os: what the command line and the templates ask of the operating system (files
 # written whole, the date, the program's own files); platform/posix implements it.
 set(allowed_os "host")
-# src/platform itself: the PC key table the window and the page share.
-set(allowed_platform "numeric;host")
+# src/platform itself: what the window hosts share, the PC key table and the frame drawn
+# for a presenter.
+set(allowed_platform "numeric;host;screen")
 set(allowed_screen "numeric;host")
 set(allowed_help "numeric;host;screen")
 set(allowed_entry "numeric;host;screen;help")
