@@ -38,7 +38,10 @@ set(allowed_design "${core_rooms};feed")
 set(allowed_template "numeric;host;screen;entry;dish;horn;design;os")
 # The design subcommands stand beside the screens, on the designs, the operating system's
 # services and the printable templates; only the programs use them.
-set(allowed_design_cli "numeric;host;screen;entry;dish;horn;mesh;results;options;design;os;template;feed;feed_plot")
+set(allowed_design_cli "numeric;host;screen;entry;dish;horn;mesh;results;options;design;os;template;feed;feed_plot;noise")
+# The tables and the computations that work on them: besides the screens' own program
+# (the core, its hosts and the programs) only the designs use them, so every other caller
+# gets its values from a design.
 set(table_headers "entry/parameter_tables.h;entry/limit_text.h;shell/shell_state.h;"
     "dish/dish_compute.h;horn/horn_compute.h;mesh/mesh_compute.h")
 string(REPLACE ";;" ";" table_headers "${table_headers}")
@@ -47,10 +50,12 @@ set(table_users "${core_rooms};design")
 # through cairo.
 set(allowed_feed "numeric")
 set(allowed_feed_plot "numeric;feed;template")
+# A station's noise stands on the extended number type alone.
+set(allowed_noise "numeric")
 set(hosts "sdl;headless;posix;web")
 # The programs: each starts a host and hands it the shell, or answers the subcommands;
 # the top of the house, which nothing includes.
-set(programs_use "${core_rooms};os;design;design_cli;template;feed;feed_plot")
+set(programs_use "${core_rooms};os;design;design_cli;template;feed;feed_plot;noise")
 foreach(host IN LISTS hosts)
   list(APPEND programs_use "platform/${host}")
 endforeach()
