@@ -244,6 +244,39 @@ TEST(NoiseCompareFeeds, EveryModelSortedByGOverTAndEachReproducible) {
   EXPECT_TRUE(cosine && horn && can);
 }
 
+class NoisePlotTest : public ScratchFolderTest {};
+
+TEST_F(NoisePlotTest, DrawsGainAndGOverTWithTheirBestMarked) {
+  const std::vector<std::string> dish = {"noise", "--band", "23cm",  "--diameter", "3",  "--fd",
+                                         "0.4",   "--feed", "cos:2", "--lna-nf",   "0.4"};
+  const RunResult svg = Run(With(dish, {"--plot", "noise.svg"}));
+  ASSERT_EQ(svg.status, 0) << svg.err;
+  const std::string drawing = ReadWholeFile(folder_ + "/noise.svg");
+  for (const char* shown : {"gain (dBi)", "G/T (dB/K)", "F/D (focal distance / diameter)",
+                            "best F/D for gain", "best F/D for G/T", "this dish: F/D 0.400",
+                            // cos^2's best F/D for gain, as tarvone feed gives it.
+                            "best F/D 0.385"}) {
+    EXPECT_NE(drawing.find(shown), std::string::npos) << shown;
+  }
+  // Black and grey, as the feed's plot.
+  for (const char* colour : {"#ff0000", "#00ff00", "#0000ff", "red", "blue"}) {
+    EXPECT_EQ(drawing.find(std::string("stroke=\"") + colour), std::string::npos) << colour;
+  }
+  const RunResult png = Run(With(dish, {"--plot", "noise.png"}));
+  ASSERT_EQ(png.status, 0) << png.err;
+  EXPECT_EQ(ReadWholeFile(folder_ + "/noise.png").substr(0, 4), "\x89PNG");
+  // An existing file is never replaced.
+  const RunResult again = Run(With(dish, {"--plot", "noise.png"}));
+  EXPECT_NE(again.status, 0);
+}
+
+TEST_F(NoisePlotTest, RefusesWithoutAFeedOrWithAnotherName) {
+  const std::vector<std::string> dish = {"noise", "--band", "23cm",     "--diameter", "3",
+                                         "--fd",  "0.4",    "--lna-nf", "0.4"};
+  ExpectRefused(With(dish, {"--plot", "noise.svg"}), "--plot needs --feed");
+  ExpectRefused(With(dish, {"--feed", "cos:2", "--plot", "noise.pdf"}), "must end in .svg or .png");
+}
+
 struct Refused {
   const char* name;
   std::vector<std::string> more;
