@@ -6,6 +6,7 @@
 #include "design_cli/noise_feeds.h"
 #include "design_cli/noise_report.h"
 #include "design_cli/noise_request.h"
+#include "design_cli/report_shown.h"
 #include "noise/station_noise.h"
 #include "options/usage_error.h"
 
@@ -67,7 +68,9 @@ DesignOutput ProduceNoise(const OptionValues& values, const ReportDateSource&) {
     if (!request.dish) throw UsageError{"--compare-feeds needs --fd, the dish's F/D ratio"};
     report.feeds = CompareFeeds(request);
   }
-  return {RenderNoiseReport(report, output), {}};
+  return {RenderNoiseReport(report, output),
+          {},
+          ShownJson(ShownOfText(RenderNoiseReport(report, OutputChoice{})))};
 }
 
 }  // namespace tarvone

@@ -1,5 +1,6 @@
 #include "design_cli/report_shown.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "dish/curve_table.h"
@@ -98,12 +99,25 @@ bool IsNumberCell(const std::string& cell) {
          cell.find_first_of("0123456789") != std::string::npos;
 }
 
+// A row of numbers, the first cell perhaps a name (a feed model's).
 bool IsNumberRow(const std::string& line, std::size_t columns) {
   const std::vector<std::string> cells = CellsOf(line, false);
-  if (cells.size() != columns) return false;
-  for (const std::string& cell : cells) {
-    if (!IsNumberCell(cell)) return false;
+  if (cells.size() != columns || columns < 2) return false;
+  for (std::size_t i = 1; i < cells.size(); ++i) {
+    if (!IsNumberCell(cells[i])) return false;
   }
+  return true;
+}
+
+// "  Gain                        29.60 dBi": a name, two blanks or more, a number and its unit.
+bool ReadFigure(const std::string& line, ShownFigure& figure) {
+  const std::vector<std::string> parts = CellsOf(line, true);
+  if (parts.size() != 2) return false;
+  const std::size_t blank = parts[1].find(' ');
+  const std::string number = parts[1].substr(0, blank);
+  if (!IsNumberCell(number)) return false;
+  figure = {parts[0], number, blank == std::string::npos ? "" : Trimmed(parts[1].substr(blank)),
+            ""};
   return true;
 }
 
@@ -111,6 +125,11 @@ void AddBlock(ShownReport& shown, const std::vector<std::string>& block) {
   for (std::size_t header = 0; header + 1 < block.size(); ++header) {
     const std::vector<std::string> columns = CellsOf(block[header], true);
     if (columns.empty() || !IsNumberRow(block[header + 1], columns.size())) continue;
+    // Names of columns, not a figure's name and value.
+    const auto numeric = [](const std::string& c) {
+      return IsNumberCell(c.substr(0, c.find(' ')));
+    };
+    if (std::any_of(columns.begin() + 1, columns.end(), numeric)) continue;
     ShownTable table;
     table.key = std::to_string(shown.tables.size());
     for (std::size_t i = 0; i < header; ++i) {
@@ -123,11 +142,14 @@ void AddBlock(ShownReport& shown, const std::vector<std::string>& block) {
     return;
   }
   ShownGroup group;
+  ShownFigure figure;
   for (const std::string& line : block) {
     if (line.rfind("Note: ", 0) == 0) {
       group.notes.push_back(line.substr(6));
-    } else if (group.heading.empty() && group.lines.empty()) {
+    } else if (group.heading.empty() && group.lines.empty() && group.figures.empty()) {
       group.heading = Trimmed(line);
+    } else if (ReadFigure(line, figure)) {
+      group.figures.push_back(figure);
     } else {
       group.lines.push_back(Trimmed(line));
     }

@@ -40,7 +40,8 @@ ShownReport ShownOf(const DesignReport& report, bool inches);
 // A report whose text is blocks of lines between empty lines, read back into its parts: a
 // block is a table where a line of column names (apart by two blanks or more) is followed
 // by rows of as many numbers (apart by blanks), the lines above it its caption; any other
-// block a group of lines, its first the heading, its "Note: " lines notes.
+// block a group: its first line the heading, lines of a name, two blanks or more and a
+// number with its unit figures, "Note: " lines notes, the others lines.
 ShownReport ShownOfText(const std::string& text);
 // {"groups": [{"heading", "lines", "figures": [{"name", "value", "unit", "inches"}],
 // "notes"}], "tables": [{"key", "caption", "columns", "rows": [[text, ...]]}]}

@@ -391,8 +391,9 @@ test('the picture fits the window\'s width: whole pixels where they fit, scaled 
     assert.ok(box.x >= 0 && box.x + box.width <= width, `${label}: the picture spans ${box.x} to ${box.x + box.width} px`);
     const wide = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
     assert.ok(wide <= 0, `${label}: the page is ${wide} px wider than the window`);
+    // 640 device pixels are 213.33 CSS pixels at 3: within a hundredth.
     const scale = (box.width * ratio) / 640;
-    assert.equal(Number.isInteger(Math.round(scale * 1e6) / 1e6), whole, `${label}: ${scale} device pixels a pixel`);
+    assert.equal(Math.abs(scale - Math.round(scale)) < 0.01, whole, `${label}: ${scale} device pixels a pixel`);
     if (width === 360) await page.screenshot({ path: path.join(out, `page-${width}-at-${ratio}.png`) });
     assert.deepEqual(page.errors, []);
     await context.close();
