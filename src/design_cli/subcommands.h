@@ -11,8 +11,8 @@
 #include "design_cli/design_inputs.h"
 #include "design_cli/design_report.h"
 #include "design_cli/output_writer.h"
+#include "host/host.h"
 #include "options/option_table.h"
-#include "platform/host.h"
 
 namespace tarvone {
 
