@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "numeric/extended_math.h"
 #include "numeric/portable_math.h"
 
 namespace tarvone::plot {
