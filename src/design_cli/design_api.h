@@ -11,5 +11,6 @@ extern "C" {
 // file's text missing (and "binary" true) where its bytes are not UTF-8 text; on the web
 // page a PDF's text is its pages described in JSON (template/json/pages_json.h), which the
 // page draws itself. The answer stays valid until the next call; one call at a time.
+// NOLINTNEXTLINE(readability-identifier-naming): the C name the page calls
 const char* tarvone_design(const char* words, int year, int month, int day);
 }

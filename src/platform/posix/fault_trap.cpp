@@ -8,6 +8,7 @@
 #include "platform/host.h"
 #include "platform/program_end.h"
 
+// NOLINTNEXTLINE(readability-identifier-naming): the linker's name
 extern "C" char __executable_start;  // first byte of the program image (GNU ld)
 
 namespace tarvone {
