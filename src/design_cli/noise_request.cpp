@@ -79,11 +79,13 @@ Extended ReadOr(const OptionValues& values, const std::string& option, Extended 
   return Read(values, option, range, why);
 }
 
-const Range kTemperature{0, kHottestK, false, " K"};
+// Temperatures above 0 K: below a thousandth of a kelvin nothing in a station's noise
+// counts, and the sums would lose the number.
+const Range kTemperature{0.001L, kHottestK, true, " K"};
 const char* const kTemperatureWhy =
-    "a temperature in kelvin is above 0, and no part of a station "
-    "is hotter than 100000 K";
-const Range kShare{0, 1, false, ""};
+    "a temperature in kelvin is above 0 (a thousandth of a kelvin the least that counts), and "
+    "no part of a station is hotter than 100000 K";
+const Range kShare{0.001L, 1, true, ""};
 
 void Require(const OptionValues& values, const std::string& option, const std::string& why) {
   if (!values.Has(option)) throw UsageError{"give " + option + why};
@@ -107,8 +109,8 @@ void ReadDish(const OptionValues& values, NoiseRequest& request) {
                      "from the lowest moon-bounce band to the top of the millimetre waves"};
   }
   request.frequencyGhz = frequency.value;
-  s.frequencyHz = frequency.value * 1e9L;
-  const Extended lambda = noise::kSpeedOfLight / s.frequencyHz;
+  s.frequency_hz = frequency.value * 1e9L;
+  const Extended lambda = noise::kSpeedOfLight / s.frequency_hz;
 
   Require(values, "--diameter", ", the dish's diameter");
   const GivenValue diameter = ReadGivenValue(values, "--diameter", ValueKind::LengthM);
@@ -119,7 +121,7 @@ void ReadDish(const OptionValues& values, NoiseRequest& request) {
                      " to 1000 m: a dish's 70 lambda / D beam needs it 4 wavelengths across at " +
                      Number(frequency.value, 6) + " GHz"};
   }
-  s.diameterM = diameter.value;
+  s.diameter_m = diameter.value;
 
   if (values.Has("--fd")) {
     const GivenValue fd = ReadGivenValue(values, "--fd", ValueKind::Ratio);
@@ -162,7 +164,9 @@ void ReadDish(const OptionValues& values, NoiseRequest& request) {
     for (const std::string& note : request.feed->feed.notes) request.notes.push_back(note);
     return;
   }
-  const std::string why = "a share of the power, above 0 and at most all of it";
+  const std::string why =
+      "a share of the power, above 0 (a thousandth the least) and at most all "
+      "of it";
   s.efficiency = ReadOr(values, "--efficiency", kDefaultEfficiency, kShare, why);
   request.efficiencySource =
       values.Has("--efficiency") ? "given" : "default, the screens' 55 % for a dish";
@@ -206,18 +210,18 @@ void ReadMesh(const OptionValues& values, NoiseRequest& request) {
              "mesh that passes 1/316)");
     request.meshSource = "given";
   }
-  request.station.meshLeakage = noise::RatioFromDb(request.meshLeakageDb);
+  request.station.mesh_leakage = noise::RatioFromDb(request.meshLeakageDb);
 }
 
 void ReadSurroundings(const OptionValues& values, NoiseRequest& request) {
   noise::Surroundings& around = request.station.around;
   if (values.Has("--sky")) {
     // 0 leaves the sky out, as for a receiver's noise alone.
-    around.skyK = Read(values, "--sky", Range{0, kHottestK, true, " K"},
-                       "the sky's brightness temperature, 0 or more");
+    around.sky_k = Read(values, "--sky", Range{0, kHottestK, true, " K"},
+                        "the sky's brightness temperature, 0 or more");
     request.skySource = "given";
   } else {
-    around.skyK = noise::ColdSkyTemperature(request.station.frequencyHz);
+    around.sky_k = noise::ColdSkyTemperature(request.station.frequency_hz);
     request.skySource =
         "default, the cold sky at the zenith: 2.725 K cosmic background, the galaxy's 17 K "
         "at 408 MHz (its coldest, Haslam et al. 1982) times (f / 408 MHz)^-2.55, 3 K clear "
@@ -228,9 +232,9 @@ void ReadSurroundings(const OptionValues& values, NoiseRequest& request) {
           "near 60 GHz: give --sky");
     }
   }
-  around.groundK = ReadOr(values, "--ground-temp", kDefaultGroundK, kTemperature, kTemperatureWhy);
-  around.groundShare = ReadOr(values, "--ground-share", kDefaultGroundShare, Range{0, 1, true, ""},
-                              "a share of the spilled power, 0 to all");
+  around.ground_k = ReadOr(values, "--ground-temp", kDefaultGroundK, kTemperature, kTemperatureWhy);
+  around.ground_share = ReadOr(values, "--ground-share", kDefaultGroundShare, Range{0, 1, true, ""},
+                               "a share of the spilled power, 0 to all");
 }
 
 void ReadReceiver(const OptionValues& values, NoiseRequest& request) {
@@ -241,9 +245,9 @@ void ReadReceiver(const OptionValues& values, NoiseRequest& request) {
     const Extended nf = Read(values, "--lna-nf", Range{0, 20, true, " dB"},
                              "an amplifier adds noise (0 dB or more), and above 20 dB it is no "
                              "low-noise amplifier");
-    r.lnaK = noise::TemperatureFromNoiseFigure(nf);
+    r.lna_k = noise::TemperatureFromNoiseFigure(nf);
   } else {
-    r.lnaK = Read(values, "--lna-temp", kTemperature, kTemperatureWhy);
+    r.lna_k = Read(values, "--lna-temp", kTemperature, kTemperatureWhy);
   }
   const bool gain = values.Has("--lna-gain");
   if (gain != values.Has("--second-temp")) {
@@ -251,13 +255,13 @@ void ReadReceiver(const OptionValues& values, NoiseRequest& request) {
                           : "--second-temp needs --lna-gain, which divides it"};
   }
   if (gain) {
-    r.lnaGainDb = Read(values, "--lna-gain", Range{0, 80, true, " dB"},
-                       "an amplifier's gain, 0 dB or more; above 80 dB one stage oscillates");
-    r.secondK = Read(values, "--second-temp", kTemperature, kTemperatureWhy);
+    r.lna_gain_db = Read(values, "--lna-gain", Range{0, 80, true, " dB"},
+                         "an amplifier's gain, 0 dB or more; above 80 dB one stage oscillates");
+    r.second_k = Read(values, "--second-temp", kTemperature, kTemperatureWhy);
   }
-  r.lineLossDb = ReadOr(values, "--line-loss", 0, Range{0, 30, true, " dB"},
-                        "a line loses power (0 dB or more); above 30 dB nothing is left to hear");
-  r.lineK = ReadOr(values, "--line-temp", kDefaultLineK, kTemperature, kTemperatureWhy);
+  r.line_loss_db = ReadOr(values, "--line-loss", 0, Range{0, 30, true, " dB"},
+                          "a line loses power (0 dB or more); above 30 dB nothing is left to hear");
+  r.line_k = ReadOr(values, "--line-temp", kDefaultLineK, kTemperature, kTemperatureWhy);
 }
 
 constexpr Range kFlux{1, 100000, true, " SFU"};
@@ -311,7 +315,7 @@ void ReadFluxAt(const std::string& text, NoiseRequest& request) {
     throw UsageError{"--flux-at " + text + " gives " + Number(flux, 3) + " SFU at " + Number(f, 3) +
                      " MHz, which " + RangeText(kFlux) + ": " + kFluxWhy};
   }
-  request.station.fluxSfu = flux;
+  request.station.flux_sfu = flux;
   const bool outside = f < low || f > high;
   request.fluxSource = std::string(outside ? "extrapolated" : "interpolated") + " log-log from " +
                        Number(s1, 3) + " SFU at " + Number(f1, 3) + " MHz and " + Number(s2, 3) +
@@ -333,13 +337,13 @@ void ReadSun(const OptionValues& values, NoiseRequest& request) {
     return;
   }
   if (way == "--flux") {
-    s.fluxSfu = Read(values, "--flux", kFlux, kFluxWhy);
+    s.flux_sfu = Read(values, "--flux", kFlux, kFluxWhy);
     request.fluxSource = "given";
   } else {
     ReadFluxAt(values.Text("--flux-at"), request);
   }
-  s.sunDeg = ReadOr(values, "--sun-size", kDefaultSunDeg, Range{0.1L, 5, true, " deg"},
-                    "the sun's radio disc is some 0.5 degrees, a little more at low frequencies");
+  s.sun_deg = ReadOr(values, "--sun-size", kDefaultSunDeg, Range{0.1L, 5, true, " deg"},
+                     "the sun's radio disc is some 0.5 degrees, a little more at low frequencies");
   if (values.Has("--beam-correction")) {
     const std::string& kind = values.Text("--beam-correction");
     if (kind == "disc") {
@@ -354,17 +358,17 @@ void ReadSun(const OptionValues& values, NoiseRequest& request) {
     request.correctionName = kind;
   }
   if (values.Has("--measured-y")) {
-    s.measuredRiseDb = Read(values, "--measured-y", Range{0, 60, false, " dB"},
-                            "a rise of 0 dB or less would mean a system temperature of "
-                            "infinity or below 0 K");
+    s.measured_rise_db = Read(values, "--measured-y", Range{0.001L, 60, true, " dB"},
+                              "a rise of 0 dB or less would mean a system temperature of "
+                              "infinity or below 0 K, and less than 0.001 dB is not measured");
   }
 }
 
 void ReadMoonAndEcho(const OptionValues& values, NoiseRequest& request) {
   noise::StationInputs& s = request.station;
-  s.moonK = ReadOr(values, "--moon-temp", kDefaultMoonK, kTemperature, kTemperatureWhy);
-  s.moonDeg = ReadOr(values, "--moon-size", kDefaultMoonDeg, Range{0.1L, 5, true, " deg"},
-                     "the moon is 0.49 to 0.56 degrees across as seen from the earth");
+  s.moon_k = ReadOr(values, "--moon-temp", kDefaultMoonK, kTemperature, kTemperatureWhy);
+  s.moon_deg = ReadOr(values, "--moon-size", kDefaultMoonDeg, Range{0.1L, 5, true, " deg"},
+                      "the moon is 0.49 to 0.56 degrees across as seen from the earth");
   const bool power = values.Has("--eme-power");
   if (power != values.Has("--bandwidth")) {
     throw UsageError{power ? "--eme-power needs --bandwidth, the receiver's in Hz"
@@ -373,14 +377,14 @@ void ReadMoonAndEcho(const OptionValues& values, NoiseRequest& request) {
   OnlyWith(values, "--moon-distance", "--eme-power", ": the distance is the echo's path");
   if (!power) return;
   noise::EchoInputs echo;
-  echo.powerW = Read(values, "--eme-power", Range{0, 1e7L, false, " W"},
-                     "a transmitter's power, above 0 and no more than a broadcaster's 10 MW");
-  echo.bandwidthHz = Read(values, "--bandwidth", Range{0, 1e9L, false, " Hz"},
-                          "a receiver's bandwidth, above 0 and at most 1 GHz");
+  echo.power_w = Read(values, "--eme-power", Range{0.001L, 1e7L, true, " W"},
+                      "a transmitter's power, from a milliwatt to a broadcaster's 10 MW");
+  echo.bandwidth_hz = Read(values, "--bandwidth", Range{0.001L, 1e9L, true, " Hz"},
+                           "a receiver's bandwidth, from a thousandth of a hertz to 1 GHz");
   const Extended km = ReadOr(values, "--moon-distance", noise::kMoonMeanDistanceKm,
                              Range{350000, 410000, true, " km"},
                              "the moon's orbit keeps it from 356 400 to 406 700 km away");
-  echo.distanceM = km * 1000;
+  echo.distance_m = km * 1000;
   s.echo = echo;
 }
 
@@ -392,9 +396,7 @@ const std::vector<OptionRow>& NoiseInputOptions() {
       {"--band", "NAME", "a band preset instead of --frequency (tarvone bands lists them)"},
       {"--diameter", "M", "dish diameter in m (or with m, cm, mm, in)"},
       {"--fd", "R", "the dish's F/D, for --feed and --compare-feeds"},
-      {"--feed", "MODEL",
-       "efficiency and spillover from this feed's budget: cos:N, bw10:DEG, w2imu, can:DIAMETER "
-       "or pattern:FILE"},
+      {"--feed", "MODEL", "efficiency and spillover from this feed's budget (models as for dish)"},
       {"--blockage", "M", "diameter of the feed's shadow in m (default: the horn's, the can's)"},
       {"--surface-rms", "MM", "RMS surface error in mm, in the feed's budget (Ruze)"},
       {"--efficiency", "E", "aperture efficiency without --feed (default 0.55)"},
@@ -413,7 +415,7 @@ const std::vector<OptionRow>& NoiseInputOptions() {
       {"--line-temp", "K", "the line's temperature (default 290)"},
       {"--flux", "SFU", "the sun's flux at this frequency, 1 to 100000 SFU"},
       {"--flux-at", "F1:S1,F2:S2",
-       "the sun's flux at two frequencies in MHz, interpolated log-log (1415:65,2695:80)"},
+       "the sun's flux at two frequencies in MHz, log-log (1415:65,2695:80)"},
       {"--sun-size", "DEG", "the sun's width (default 0.5)"},
       {"--beam-correction", "KIND", "disc (default), empirical or none"},
       {"--measured-y", "DB", "a measured sun-noise rise: the G/T and efficiency it implies"},
@@ -442,7 +444,7 @@ noise::StationInputs WithFeedBudget(const noise::StationInputs& station,
   noise::StationInputs inputs = station;
   inputs.efficiency = budget.total;
   inputs.spillover = budget.spillover;
-  inputs.measuredRiseDb.reset();
+  inputs.measured_rise_db.reset();
   return inputs;
 }
 
