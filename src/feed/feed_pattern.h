@@ -13,20 +13,20 @@ namespace tarvone {
 
 // One line of a measured or simulated pattern: levels in dB, relative to any reference.
 struct PatternSample {
-  Extended angle_deg = 0;
-  Extended e_plane_db = 0;
-  Extended h_plane_db = 0;  // the E-plane level again when only one was given
+  Extended angleDeg = 0;
+  Extended ePlaneDb = 0;
+  Extended hPlaneDb = 0;  // the E-plane level again when only one was given
 };
 
 class FeedPattern {
  public:
   // Power pattern cos^N(theta) up to 90 degrees, nothing behind; N > 0. Its total power is
-  // 1 / (N + 1) and its power within an angle in closed form too (closed_form_total is
+  // 1 / (N + 1) and its power within an angle in closed form too (closedFormTotal is
   // kept for the callers of old: both ways are the same).
-  static FeedPattern Cosine(Extended exponent, bool closed_form_total = false);
+  static FeedPattern Cosine(Extended exponent, bool closedFormTotal = false);
   // An open round waveguide in its TE11 mode, no flange, reflection ignored. The inside
   // diameter in wavelengths must be above the TE11 cut-off, 1.8412 / pi = 0.586.
-  static FeedPattern OpenWaveguide(Extended diameter_wavelengths);
+  static FeedPattern OpenWaveguide(Extended diameterWavelengths);
   // Samples from 0 degrees, the angles rising; levels interpolated linearly in dB.
   static FeedPattern Measured(std::vector<PatternSample> samples);
 
@@ -39,7 +39,7 @@ class FeedPattern {
   // Angles where the pattern may have a kink, for the integrals.
   const std::vector<Extended>& Kinks() const { return kinks_; }
   // The integral of Power(theta) sin(theta) over the whole pattern.
-  Extended TotalPower() const { return total_power_; }
+  Extended TotalPower() const { return totalPower_; }
   // From 0 to angle: first the integral of Power(t) sin t, the power radiated within the
   // angle, then that of CoPolar(t) tan(t / 2), the field it lays on the aperture.
   IntegrandPair IntegralsTo(Extended angle) const;
@@ -47,8 +47,8 @@ class FeedPattern {
  private:
   enum class Kind { Cosine, OpenWaveguide, Measured };
   FeedPattern() = default;
-  void Finish(bool integrate_total = true);
-  Extended Interpolated(Extended theta, bool h_plane) const;
+  void Finish(bool integrateTotal = true);
+  Extended Interpolated(Extended theta, bool hPlane) const;
   IntegrandPair Integrands(Extended theta) const;
   IntegrandPair TableIntegrands(Extended theta) const;
 
@@ -57,12 +57,12 @@ class FeedPattern {
   Extended ka_ = 0;        // open waveguide: k a
   Extended beta_ = 0;      // open waveguide: b / k of the TE11 mode
   std::vector<PatternSample> samples_;
-  std::vector<Extended> sample_angles_;  // radians
+  std::vector<Extended> sampleAngles_;  // radians
   Extended end_ = 0;
   std::vector<Extended> kinks_;
-  Extended total_power_ = 0;
+  Extended totalPower_ = 0;
   RunningIntegrals integrals_;  // none for cos^N, whose integrals are taken anew
-  bool planes_equal_ = false;   // HPlane is EPlane: computed once
+  bool planesEqual_ = false;   // HPlane is EPlane: computed once
 };
 
 }  // namespace tarvone
