@@ -143,19 +143,18 @@ RunningIntegrals::RunningIntegrals(const PairIntegrand& f, Extended a, Extended 
   ends.push_back(b);
   std::sort(ends.begin(), ends.end());
 
-  std::vector<PairPiece> first_pass;
+  std::vector<PairPiece> firstPass;
   IntegrandPair value;
   for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
     if (!(ends[i + 1] > ends[i])) continue;
-    first_pass.push_back(
-        MakePairPiece(f, ends[i], ends[i + 1], GaussPair(f, ends[i], ends[i + 1])));
-    value.first += first_pass.back().value.first;
-    value.second += first_pass.back().value.second;
+    firstPass.push_back(MakePairPiece(f, ends[i], ends[i + 1], GaussPair(f, ends[i], ends[i + 1])));
+    value.first += firstPass.back().value.first;
+    value.second += firstPass.back().value.second;
   }
   const ErrorScale scale{ScaleOf(value.first), ScaleOf(value.second)};
   std::priority_queue<PairPiece> pieces;
   IntegrandPair error;
-  for (PairPiece& piece : first_pass) {
+  for (PairPiece& piece : firstPass) {
     scale.Weigh(piece);
     error.first += piece.error.first;
     error.second += piece.error.second;

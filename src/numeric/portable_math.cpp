@@ -62,8 +62,8 @@ Coefficients MakeCoefficients() {
 }
 
 const Coefficients& Series() {
-  static const Coefficients coefficients = MakeCoefficients();
-  return coefficients;
+  static const Coefficients kCoefficients = MakeCoefficients();
+  return kCoefficients;
 }
 
 // x to the nearest whole number, ties to even, for |x| below 2^62: the sum with 1.5 2^63

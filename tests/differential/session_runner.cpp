@@ -350,22 +350,22 @@ FeedInputs RandomFeed(SessionRandom& r, Extended wavelengthM) {
       feed.patternTwoPlanes = r.OneIn(2);
       const int samples = 2 + r.Below(59);
       const long end = 30 + r.Below(151);
-      Extended e_db = 0;
-      Extended h_db = 0;
+      Extended eDb = 0;
+      Extended hDb = 0;
       for (int i = 0; i < samples; ++i) {
         PatternSample sample;
         // Angles of tenths of a degree, evenly to the end.
-        sample.angle_deg = Extended(end * 10 * i / (samples - 1)) / 10;
-        sample.e_plane_db = e_db;
-        sample.h_plane_db = feed.patternTwoPlanes ? h_db : e_db;
+        sample.angleDeg = Extended(end * 10 * i / (samples - 1)) / 10;
+        sample.ePlaneDb = eDb;
+        sample.hPlaneDb = feed.patternTwoPlanes ? hDb : eDb;
         feed.pattern.push_back(sample);
         // One draw a statement: the order of a call's arguments differs between compilers.
-        const long e_whole = r.Below(3);
-        const int e_hundredths = r.Below(100);
-        const long h_whole = r.Below(3);
-        const int h_hundredths = r.Below(100);
-        e_db -= ReadExtended(Decimal(e_whole, 2, e_hundredths));
-        h_db -= ReadExtended(Decimal(h_whole, 2, h_hundredths));
+        const long eWhole = r.Below(3);
+        const int eHundredths = r.Below(100);
+        const long hWhole = r.Below(3);
+        const int hHundredths = r.Below(100);
+        eDb -= ReadExtended(Decimal(eWhole, 2, eHundredths));
+        hDb -= ReadExtended(Decimal(hWhole, 2, hHundredths));
       }
       break;
     }

@@ -34,7 +34,7 @@ TEST(PatternFileTest, AByteOrderMarkIsPassedOver) {
     const PatternTable table = ReadPatternTable(text);
     ASSERT_EQ(table.error, "");
     ASSERT_EQ(table.samples.size(), 2u);
-    EXPECT_EQ(table.samples[0].angle_deg, 0.0L);
+    EXPECT_EQ(table.samples[0].angleDeg, 0.0L);
   }
   // Anywhere else it is text that is not a number.
   EXPECT_NE(ReadPatternTable("0,0\n\xEF\xBB\xBF"

@@ -30,42 +30,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const PatternTable table = ReadPatternTable(text);
   if (!table.error.empty()) {
     Require(table.samples.empty());
-    Require(table.error_line >= 0 && static_cast<std::size_t>(table.error_line) <= size + 1);
+    Require(table.errorLine >= 0 && static_cast<std::size_t>(table.errorLine) <= size + 1);
     return 0;
   }
-  Require(table.samples.size() >= 2 && table.samples.front().angle_deg == 0);
+  Require(table.samples.size() >= 2 && table.samples.front().angleDeg == 0);
   for (std::size_t i = 0; i < table.samples.size(); ++i) {
     const PatternSample& s = table.samples[i];
-    if (i > 0) Require(s.angle_deg > table.samples[i - 1].angle_deg);
-    for (const Extended level : {s.e_plane_db, s.h_plane_db}) {
+    if (i > 0) Require(s.angleDeg > table.samples[i - 1].angleDeg);
+    for (const Extended level : {s.ePlaneDb, s.hPlaneDb}) {
       Require(level >= kLowestPatternLevelDb && level <= kHighestPatternLevelDb);
     }
-    if (!table.two_planes) Require(s.e_plane_db == s.h_plane_db);
+    if (!table.twoPlanes) Require(s.ePlaneDb == s.hPlaneDb);
   }
-  const Extended end = table.samples.back().angle_deg;
+  const Extended end = table.samples.back().angleDeg;
   Require(end >= kLeastPatternEndDeg && end <= 180);
 
   FeedInputs inputs;
   inputs.model = FeedModel::Pattern;
   inputs.pattern = table.samples;
-  inputs.patternTwoPlanes = table.two_planes;
+  inputs.patternTwoPlanes = table.twoPlanes;
   const Feed feed = MakeFeed(inputs, 0);
   // The least F/D whose rim the pattern reaches, or 0.3 where it reaches further.
   const Extended least = 1 / (4 * portable::Tan(end * kPiExtended / 360));
   BudgetDish dish;
   dish.fd = least * (1 + 1e-9L) > 0.3L ? least * (1 + 1e-9L) : Extended(0.3L);
-  dish.diameter_m = 1;
-  dish.wavelength_m = 0.03L;
-  dish.shadow_m = 0.1L;
+  dish.diameterM = 1;
+  dish.wavelengthM = 0.03L;
+  dish.shadowM = 0.1L;
   const EfficiencyBudget budget = ComputeBudget(feed.pattern, dish);
   for (const Extended share :
-       {budget.spillover, budget.taper, budget.spillover_taper, budget.blockage, budget.total}) {
+       {budget.spillover, budget.taper, budget.spilloverTaper, budget.blockage, budget.total}) {
     RequireShare(share);
   }
   // A field all within the shadow leaves no gain (the design refuses it); any other, a
   // finite one.
-  Require(!(budget.total > 0) || IsFinite(budget.gain_dbi));
-  Require(IsFinite(budget.edge_taper_db));
+  Require(!(budget.total > 0) || IsFinite(budget.gainDbi));
+  Require(IsFinite(budget.edgeTaperDb));
   const BestFit best = BestFd(feed.pattern);
   RequireShare(best.efficiency);
   Require(IsFinite(best.value) && best.value > 0);

@@ -59,17 +59,17 @@ TEST(PortableMathTest, WithinFourUnitsInTheLastPlace) {
     std::uniform_real_distribution<long double> draw(f.logarithmic ? std::log(f.from) : f.from,
                                                      f.logarithmic ? std::log(f.to) : f.to);
     long double worst = 0;
-    long double worst_at = 0;
+    long double worstAt = 0;
     for (int i = 0; i < 20000; ++i) {
       const long double x = f.logarithmic ? std::exp(draw(random)) : draw(random);
       const long double want = static_cast<long double>(f.reference(static_cast<Quad>(x)));
       const long double ulps = Ulps(f.portable(x), want);
       if (ulps > worst) {
         worst = ulps;
-        worst_at = x;
+        worstAt = x;
       }
     }
-    EXPECT_LE(worst, 4.0L) << f.name << " at " << static_cast<double>(worst_at);
+    EXPECT_LE(worst, 4.0L) << f.name << " at " << static_cast<double>(worstAt);
   }
 }
 
