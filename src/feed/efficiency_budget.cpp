@@ -179,11 +179,11 @@ BestFit BestCosineExponent(Extended fd) {
   const Extended rim = RimHalfAngle(fd);
   // cos^N's integrals are in closed form or over 1 - cos t: no table to make for each N.
   const auto efficiency = [rim](Extended log_n) {
-    return SpilloverTaper(FeedPattern::Cosine(portable::Exp(log_n)), rim);
+    return SpilloverTaper(FeedPattern::Cosine(portable::Exp(log_n), true), rim);
   };
   const Extended n =
       portable::Exp(LargestOf(efficiency, portable::Log(0.01L), portable::Log(1e4L), kScanSteps));
-  return {n, SpilloverTaper(FeedPattern::Cosine(n), rim)};
+  return {n, SpilloverTaper(FeedPattern::Cosine(n, true), rim)};
 }
 
 EfficiencyBudget ComputeBudget(const FeedPattern& feed, const BudgetDish& dish) {
