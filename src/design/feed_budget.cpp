@@ -88,6 +88,15 @@ std::optional<Refusal> CheckOwnShadow(const FeedShadow& shadow, Extended diamete
   return std::nullopt;
 }
 
+// A pattern so narrow that all of its field falls within the shadow leaves the dish no
+// efficiency at all, and so no gain in dB to give.
+std::optional<Refusal> CheckLit(const EfficiencyBudget& budget) {
+  if (budget.total > 0) return std::nullopt;
+  return Refusal{DesignInput::Feed,
+                 "leaves this dish no efficiency: its field falls within the feed's shadow",
+                 std::nullopt, ""};
+}
+
 }  // namespace
 
 Designed<FeedBudgetDesign> FeedBudget(const DishDesign& dish, const FeedInputs& inputs) {
@@ -109,6 +118,7 @@ Designed<FeedBudgetDesign> FeedBudget(const DishDesign& dish, const FeedInputs& 
   on.surface_rms_m = dish.surface.rmsMm.value_or(0) / 1000;
   on.shadow_m = horn_m;  // w2imu's own shadow: the dish's horn
   FeedBudgetResult result = FeedBudgetOn(feed, inputs, on);
+  if (auto refusal = CheckLit(result.budget)) return *refusal;
   return FeedBudgetDesign{std::move(feed), std::move(result)};
 }
 
@@ -151,6 +161,7 @@ Designed<FeedTable> DesignFeedTable(const FeedTableInputs& inputs) {
     on.wavelength_m = wavelength.value_or(0);
     on.shadow_m = shadow.diameter_m;
     table.rows.push_back({fd, ComputeBudget(table.feed.pattern, on)});
+    if (auto refusal = CheckLit(table.rows.back().budget)) return *refusal;
   }
   table.bestFd = BestFd(table.feed.pattern);
   return table;

@@ -292,6 +292,7 @@ TEST_P(FeedRefusalTest, ExitsTwoNamingTheValueAndWritesNothing) {
   std::ofstream(patterns + "/bad.csv") << "angle,level\n0,0\n10,-1\n20,-3 dB\n";
   std::ofstream(patterns + "/short.csv") << "0,0\n10,-1\n40,-6\n";
   std::ofstream(patterns + "/near_axis.csv") << "0,0\n1e-30,-3\n";
+  std::ofstream(patterns + "/pinpoint.csv") << "0,300\n0.01,-300\n4,-300\n";
   ASSERT_EQ(::mkfifo((patterns + "/fifo").c_str(), 0600), 0);  // no writer ever opens it
   const auto placed = [&patterns](std::string text) {
     for (auto at = text.find("PATTERNS"); at != std::string::npos; at = text.find("PATTERNS")) {
@@ -399,6 +400,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "--feed pattern:PATTERNS/near_axis.csv: PATTERNS/near_axis.csv: the pattern ends "
                 "at 1e-30 degrees; it must reach 3 degrees off the axis, the rim of the longest "
                 "dish (F/D 10)"},
+        // All of its field within 0.01 degree, inside the shadow: its gain was -inf dB.
+        Refusal{"pattern_all_in_the_shadow",
+                {"feed", "--feed", "pattern:PATTERNS/pinpoint.csv", "--diameter", "1", "--blockage",
+                 "0.1", "--frequency", "10"},
+                "--feed pattern:PATTERNS/pinpoint.csv leaves this dish no efficiency: its field "
+                "falls within the feed's shadow"},
         // Beyond 10 the budget once printed -nan, and near 0 (the rim at 180 degrees) -inf.
         Refusal{"fd_huge",
                 {"feed", "--feed", "cos:2", "--fd", "1e4000"},

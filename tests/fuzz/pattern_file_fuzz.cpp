@@ -1,7 +1,8 @@
 // A pattern file's bytes: either a table the budget can take (at least two samples from 0
 // degrees, the angles rising to between 3 and 180, every level within -300 to 300 dB) or
 // no samples and a reason with its line; a table read gives, at an F/D its pattern reaches
-// and at its best F/D, shares from 0 to 1 and a finite gain.
+// and at its best F/D, shares from 0 to 1 and, where any of the field lights the dish
+// outside the shadow, a finite gain.
 #include <cstdlib>
 #include <string>
 
@@ -61,7 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
        {budget.spillover, budget.taper, budget.spillover_taper, budget.blockage, budget.total}) {
     RequireShare(share);
   }
-  Require(IsFinite(budget.gain_dbi) && IsFinite(budget.edge_taper_db));
+  // A field all within the shadow leaves no gain (the design refuses it); any other, a
+  // finite one.
+  Require(!(budget.total > 0) || IsFinite(budget.gain_dbi));
+  Require(IsFinite(budget.edge_taper_db));
   const BestFit best = BestFd(feed.pattern);
   RequireShare(best.efficiency);
   Require(IsFinite(best.value) && best.value > 0);

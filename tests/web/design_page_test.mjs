@@ -330,8 +330,9 @@ test('a pattern file chosen on the page gives the program\'s budget; no other fi
   await page.click('#tab-feed');
   await page.setInputFiles('#feed-feed-file', file);
   await page.waitForFunction(() => document.getElementById('feed-feed').value === 'pattern:horn.csv');
-  const words = ['feed', '--feed', 'pattern:horn.csv', '--fd-range', '0.3:1.0:0.05', '--format', 'json'];
-  assertSameValues(await shown(page, 'feed'), JSON.parse(native(words).stdout), 'chosen pattern');
+  const words = ['feed', '--feed', 'pattern:horn.csv', '--fd-range', '0.3:1.0:0.05'];
+  assertAsTheText(await results(page, 'feed'), native(words).stdout,
+                  JSON.parse(native([...words, '--format', 'json']).stdout), 'chosen pattern');
   for (const name of ['/dev/urandom', '/dev/tty', '/design.wasm', 'other.csv']) {
     await fill(page, 'feed', [['feed', `pattern:${name}`]]);
     assert.equal(await page.locator('#feed-feed-refusal').textContent(),
