@@ -96,8 +96,7 @@ Extended TaperOf(Extended field, Extended rim, Extended power) {
   return Share(2.0L * field * field / (half * half * power));
 }
 
-Extended BlockageOf(const FeedPattern& feed, Extended fd, Extended shadowRatio,
-                    Extended rimField) {
+Extended BlockageOf(const FeedPattern& feed, Extended fd, Extended shadowRatio, Extended rimField) {
   if (!(shadowRatio > 0)) return 1;
   if (!(shadowRatio < 1)) throw std::invalid_argument("the shadow is not smaller than the dish");
   const Extended shadowAngle = 2.0L * portable::Atan(shadowRatio / (4.0L * fd));
@@ -179,11 +178,11 @@ BestFit BestCosineExponent(Extended fd) {
   const Extended rim = RimHalfAngle(fd);
   // cos^N's integrals are in closed form or over 1 - cos t: no table to make for each N.
   const auto efficiency = [rim](Extended logN) {
-    return SpilloverTaper(FeedPattern::Cosine(portable::Exp(logN)), rim);
+    return SpilloverTaper(FeedPattern::Cosine(portable::Exp(logN), true), rim);
   };
   const Extended n =
       portable::Exp(LargestOf(efficiency, portable::Log(0.01L), portable::Log(1e4L), kScanSteps));
-  return {n, SpilloverTaper(FeedPattern::Cosine(n), rim)};
+  return {n, SpilloverTaper(FeedPattern::Cosine(n, true), rim)};
 }
 
 EfficiencyBudget ComputeBudget(const FeedPattern& feed, const BudgetDish& dish) {

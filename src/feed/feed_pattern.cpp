@@ -22,9 +22,16 @@ Extended Radians(Extended degrees) {
 // further is taken on its own.
 constexpr Extended kFieldTableEnd = 179 * kPiExtended / 180;
 
+// cos^N's integrands over s = 1 - cos t: its power (1 - s)^N and its aperture's field
+// (1 - s)^(N/2) / (2 - s), from one exponential.
+IntegrandPair CosineIntegrands(Extended m, Extended s) {
+  const Extended root = portable::Exp(m * portable::Log(1 - s));
+  return {root * root, root / (2 - s)};
+}
+
 }  // namespace
 
-FeedPattern FeedPattern::Cosine(Extended exponent, bool) {
+FeedPattern FeedPattern::Cosine(Extended exponent, bool closedFormTotal) {
   if (!(exponent > 0) || !IsFinite(exponent)) {
     throw std::invalid_argument("cos^N feed: N must be above 0");
   }
@@ -35,6 +42,13 @@ FeedPattern FeedPattern::Cosine(Extended exponent, bool) {
   pattern.end_ = kPi / 2;
   pattern.Finish(false);
   pattern.totalPower_ = 1 / (exponent + 1);
+  // The field's integral over s from 0 to 1 once, for a search over the rim; a search
+  // over N takes each N's integral to its one rim instead.
+  if (!closedFormTotal) {
+    const Extended m = exponent / 2;
+    pattern.integrals_ =
+        RunningIntegrals([m](Extended s) { return CosineIntegrands(m, s); }, 0, 1, {});
+  }
   return pattern;
 }
 
@@ -89,9 +103,38 @@ IntegrandPair FeedPattern::TableIntegrands(Extended theta) const {
   return at;
 }
 
+void FeedPattern::WaveguidePlanes(Extended theta, Extended& e, Extended& h) const {
+  Extended sine = 0;
+  Extended cosine = 0;
+  portable::SinCos(theta, sine, cosine);
+  const Extended u = ka_ * sine;
+  Extended j1 = 0;
+  Extended j1Prime = 0;
+  BesselJ1AndPrime(u, j1, j1Prime);
+  // E(t) = (1 + (b/k) cos t) J1(u) / u, u = k a sin t; J1(u) / u is 1/2 at u = 0.
+  const Extended j1OverU = Fabs(u) < 1e-9L ? 0.5L - u * u / 16 : j1 / u;
+  e = (1.0L + beta_ * cosine) * j1OverU;
+  // H(t) = ((b/k) + cos t) J1'(u) / (1 - (u / u11)^2), u11 = 1.8412 the zero of J1':
+  // at u = u11 both vanish, and the quotient goes to u11 J1(u11) (1 - 1/u11^2) / 2.
+  const Extended off = u - kTe11CutOff;
+  Extended shape = 0;
+  if (Fabs(off) < 1e-7L) {
+    shape = kTe11CutOff * BesselJ1(kTe11CutOff) * (1.0L - 1.0L / (kTe11CutOff * kTe11CutOff)) / 2;
+  } else {
+    shape = j1Prime / (1.0L - (u / kTe11CutOff) * (u / kTe11CutOff));
+  }
+  h = (beta_ + cosine) * shape;
+}
+
 IntegrandPair FeedPattern::Integrands(Extended theta) const {
-  const Extended e = EPlane(theta);
-  const Extended h = planesEqual_ ? e : HPlane(theta);
+  Extended e = 0;
+  Extended h = 0;
+  if (kind_ == Kind::OpenWaveguide && theta >= 0 && theta <= end_) {
+    WaveguidePlanes(theta, e, h);
+  } else {
+    e = EPlane(theta);
+    h = planesEqual_ ? e : HPlane(theta);
+  }
   Extended sine = 0;
   Extended cosine = 0;
   portable::SinCos(theta / 2, sine, cosine);
@@ -104,12 +147,14 @@ namespace {
 // cos^N up to the angle t0: the power within it in closed form, (1 - cos^(N+1) t0) / (N + 1),
 // and the aperture's field int cos^(N/2) t tan(t/2) dt with s = 1 - cos t as the integral
 // of (1 - s)^(N/2) / (2 - s) from 0 to 2 sin^2(t0 / 2), one exponential a point.
-IntegrandPair CosineIntegrals(Extended n, Extended to) {
+IntegrandPair CosineIntegrals(Extended n, Extended to, const RunningIntegrals& table) {
   const Extended half = portable::Sin(to / 2);
   const Extended s0 = 2 * half * half;
   const Extended m = n / 2;
-  const Extended field = Integrate(
-      [m](Extended s) { return portable::Exp(m * portable::Log(1 - s)) / (2 - s); }, 0, s0);
+  const auto integrands = [m](Extended s) { return CosineIntegrands(m, s); };
+  const Extended field =
+      table.Empty() ? Integrate([&integrands](Extended s) { return integrands(s).second; }, 0, s0)
+                    : table.To(integrands, s0).second;
   return {(1 - portable::Pow(1 - s0, n + 1)) / (n + 1), field};
 }
 
@@ -117,7 +162,7 @@ IntegrandPair CosineIntegrals(Extended n, Extended to) {
 
 IntegrandPair FeedPattern::IntegralsTo(Extended angle) const {
   const Extended to = std::min(angle, end_);
-  if (kind_ == Kind::Cosine) return CosineIntegrals(exponent_, to);
+  if (kind_ == Kind::Cosine) return CosineIntegrals(exponent_, to, integrals_);
   if (!integrals_.Empty()) {
     IntegrandPair integrals = integrals_.To([this](Extended t) { return TableIntegrands(t); }, to);
     if (to > kFieldTableEnd) {
@@ -154,10 +199,10 @@ Extended FeedPattern::EPlane(Extended theta) const {
     case Kind::Cosine:
       return portable::Pow(std::max<Extended>(portable::Cos(theta), 0.0L), exponent_ / 2);
     case Kind::OpenWaveguide: {
-      // E(t) = (1 + (b/k) cos t) J1(u) / u, u = k a sin t; J1(u) / u is 1/2 at u = 0.
-      const Extended u = ka_ * portable::Sin(theta);
-      const Extended j1OverU = Fabs(u) < 1e-9L ? 0.5L - u * u / 16 : BesselJ1(u) / u;
-      return (1.0L + beta_ * portable::Cos(theta)) * j1OverU;
+      Extended e = 0;
+      Extended h = 0;
+      WaveguidePlanes(theta, e, h);
+      return e;
     }
     case Kind::Measured:
       return Interpolated(theta, false);
@@ -171,18 +216,10 @@ Extended FeedPattern::HPlane(Extended theta) const {
     case Kind::Cosine:
       return EPlane(theta);
     case Kind::OpenWaveguide: {
-      // H(t) = ((b/k) + cos t) J1'(u) / (1 - (u / u11)^2), u11 = 1.8412 the zero of J1':
-      // at u = u11 both vanish, and the quotient goes to u11 J1(u11) (1 - 1/u11^2) / 2.
-      const Extended u = ka_ * portable::Sin(theta);
-      const Extended off = u - kTe11CutOff;
-      Extended shape = 0;
-      if (Fabs(off) < 1e-7L) {
-        shape =
-            kTe11CutOff * BesselJ1(kTe11CutOff) * (1.0L - 1.0L / (kTe11CutOff * kTe11CutOff)) / 2;
-      } else {
-        shape = BesselJ1Prime(u) / (1.0L - (u / kTe11CutOff) * (u / kTe11CutOff));
-      }
-      return (beta_ + portable::Cos(theta)) * shape;
+      Extended e = 0;
+      Extended h = 0;
+      WaveguidePlanes(theta, e, h);
+      return h;
     }
     case Kind::Measured:
       return Interpolated(theta, true);

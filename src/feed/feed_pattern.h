@@ -21,8 +21,8 @@ struct PatternSample {
 class FeedPattern {
  public:
   // Power pattern cos^N(theta) up to 90 degrees, nothing behind; N > 0. Its total power is
-  // 1 / (N + 1) and its power within an angle in closed form too (closedFormTotal is
-  // kept for the callers of old: both ways are the same).
+  // 1 / (N + 1) and its power within an angle in closed form too. closedFormTotal: for a
+  // search that makes a pattern of every N it tries, no table of its field's integral.
   static FeedPattern Cosine(Extended exponent, bool closedFormTotal = false);
   // An open round waveguide in its TE11 mode, no flange, reflection ignored. The inside
   // diameter in wavelengths must be above the TE11 cut-off, 1.8412 / pi = 0.586.
@@ -50,6 +50,7 @@ class FeedPattern {
   void Finish(bool integrateTotal = true);
   Extended Interpolated(Extended theta, bool hPlane) const;
   IntegrandPair Integrands(Extended theta) const;
+  void WaveguidePlanes(Extended theta, Extended& e, Extended& h) const;
   IntegrandPair TableIntegrands(Extended theta) const;
 
   Kind kind_ = Kind::Cosine;
@@ -61,8 +62,9 @@ class FeedPattern {
   Extended end_ = 0;
   std::vector<Extended> kinks_;
   Extended totalPower_ = 0;
-  RunningIntegrals integrals_;  // none for cos^N, whose integrals are taken anew
-  bool planesEqual_ = false;   // HPlane is EPlane: computed once
+  // Over the angle; for cos^N over s = 1 - cos t, and none in a search over N.
+  RunningIntegrals integrals_;
+  bool planesEqual_ = false;  // HPlane is EPlane: computed once
 };
 
 }  // namespace tarvone

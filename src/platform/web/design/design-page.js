@@ -135,6 +135,7 @@ function textInput(id, value, labelled) {
 // A measured pattern comes from a file the user chooses: its bytes go to the module, which
 // reads pattern:NAME from such files alone, never from a file system of its own.
 let keepPatternFile = null;
+const chosenFiles = new Map();  // name -> bytes, for the PDF's worker too
 
 function patternFileInput(id, input) {
   const chooser = element('input', { type: 'file', id: `${id}-file`, accept: '.csv,.txt,.dat,text/*',
@@ -143,7 +144,9 @@ function patternFileInput(id, input) {
     e.stopPropagation();
     const file = chooser.files[0];
     if (!file) return;
-    keepPatternFile(file.name, new Uint8Array(await file.arrayBuffer()));
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    chosenFiles.set(file.name, bytes);
+    keepPatternFile(file.name, bytes);
     input.value = `pattern:${file.name}`;
     input.dispatchEvent(new Event('input', { bubbles: true }));
   });
@@ -263,7 +266,8 @@ function buildPanel(d) {
     const b = element('button', { type: 'button', 'data-format': 'svg', text: 'Download SVG template' });
     b.addEventListener('click', () => download(d, 'svg'));
     downloads.append(b);
-    window.TemplatePdf.attach(d, downloads, { words: () => wordsOf(d, { template: true }), save, form });
+    window.TemplatePdf.attach(d, downloads, { words: () => wordsOf(d, { template: true }),
+                                                files: () => [...chosenFiles], save, form });
   }
   const values = element('div', { class: 'values', id: `${d.name}-results` });
   const drawing = element('div', { class: 'drawing', role: 'img', 'aria-label': `${d.title} template` });
