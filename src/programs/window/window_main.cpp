@@ -45,7 +45,7 @@ int RunWindow(const CommandLine& cl) {
   if (noWindow) {
     std::fputs(
         "tarvone: no display for a window; use --headless, or a subcommand "
-        "(tarvone dish|offset|horn|mesh|bands --help)\n",
+        "(tarvone --help lists them)\n",
         stderr);
   }
   return 0;
