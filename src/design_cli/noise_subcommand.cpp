@@ -52,6 +52,7 @@ const std::vector<OptionRow>& NoiseSubcommandOptions() {
         {"--format", "FORMAT", "text (default), json or csv"},
         {"--output", "FILE",
          "write to FILE, a new file (never one that exists), or - for standard output"},
+        {"--units", "UNITS", "in: the diameter in inches too; metric (default)"},
     };
     rows.insert(rows.end(), more.begin(), more.end());
     return rows;
@@ -69,6 +70,7 @@ DesignOutput ProduceNoise(const OptionValues& values, const ReportDateSource&) {
   NoiseReport report;
   report.request = &request;
   report.station = noise::ComputeStationNoise(request.station);
+  report.inches = output.inches;
   if (values.Has("--compare-feeds")) {
     if (!request.dish) throw UsageError{"--compare-feeds needs --fd, the dish's F/D ratio"};
     report.feeds = CompareFeeds(request);
