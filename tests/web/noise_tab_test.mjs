@@ -76,7 +76,7 @@ const CASES = [
             '--beam-correction', 'empirical', '--eme-power', '100', '--bandwidth', '50'] },
   { label: 'every feed compared, with a mesh and a measured Y, in inches', entries: [
     ['frequency-band', '13cm'], ['diameter', '90'], ['diameter-unit', 'in'], ['wire', '1'], ['spacing', '12'],
-    ['flux', ''], ['flux', '75'], ['measured-y', '9.5'], ['feeds-which', '--compare-feeds'], ['inches', true]],
+    ['flux', '75'], ['measured-y', '9.5'], ['feeds-which', '--compare-feeds'], ['inches', true]],
     words: ['noise', '--band', '13cm', '--diameter', '90in', '--fd', '0.4', '--feed', 'cos:2', '--wire', '1',
             '--spacing', '12', '--lna-nf', '0.5', '--flux', '75', '--measured-y', '9.5', '--compare-feeds',
             '--units', 'in'] },
