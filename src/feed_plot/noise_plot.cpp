@@ -24,7 +24,6 @@ constexpr Extended kTickText = 3.2L;
 const Stroke kCurveStroke = {0.7L, Ink::Black, false};
 const Stroke kBestStroke = {0.3L, Ink::Grey, true};
 const Stroke kDishStroke = {0.3L, Ink::Grey, false};
-const Stroke kMarkerKey = {0.3L, Ink::Black, false};
 
 // What one panel draws: one figure against F/D.
 struct PanelFigure {

@@ -12,7 +12,8 @@
 // horn and mesh inputs, and is its results as the screens and results files show them,
 // with the drawings of the dish and the offset dish and, now and then, the dish's or the
 // horn's template; then a feed's budget on its own at a few F/D and, now and then, on
-// the dish, as the command line's JSON shows them.
+// the dish, as the command line's JSON shows them; then a station's noise, every figure in
+// full, and now and then the noise command line's answer.
 // A session is made from SEED and its index alone, so any slice of a run can be replayed.
 #include <algorithm>
 #include <cerrno>
@@ -34,6 +35,7 @@
 #include "design/offset_design.h"
 #include "design_cli/design_api.h"
 #include "entry/format_value.h"
+#include "noise/station_noise.h"
 #include "numeric/extended.h"
 #include "platform/headless/headless_host.h"
 #include "platform/key_script.h"
@@ -438,6 +440,82 @@ void FeedSession(SessionRandom& r, std::uint64_t index, const Designed<DishDesig
   }
 }
 
+// A station's noise on random inputs within the command line's limits: its figures in
+// full, bit for bit; and for one session in eight the noise command line's JSON for
+// random words (a feed's budget, a mesh, the flux between two observatories).
+void NoiseSession(SessionRandom& r, std::uint64_t index, std::string& text) {
+  auto full = [&text](const char* name, Extended value) {
+    text += std::string(name) + " " + AllBits(value) + "\n";
+  };
+  static const char* const kBands[] = {"0.144", "0.432", "1.296", "2.32", "3.4", "5.76", "10.368"};
+  const std::string band = kBands[r.Below(7)];
+  const std::string diameter = Decimal(2 + r.Below(9), 1, r.Below(10));
+  noise::StationInputs in;
+  in.frequency_hz = ReadExtended(band) * 1e9L;
+  in.diameter_m = ReadExtended(diameter);
+  in.efficiency = ReadExtended(Decimal(0, 2, 40 + r.Below(35)));
+  in.spillover = ReadExtended(Decimal(0, 3, 750 + r.Below(250)));
+  in.mesh_leakage =
+      r.OneIn(2) ? 0 : noise::RatioFromDb(-ReadExtended(Decimal(10 + r.Below(30), 1, r.Below(10))));
+  in.around.sky_k = r.OneIn(2) ? noise::ColdSkyTemperature(in.frequency_hz)
+                               : ReadExtended(Decimal(r.Below(40), 1, r.Below(10)));
+  in.around.ground_share = ReadExtended(Decimal(0, 2, r.Below(100)));
+  in.receiver.lna_k =
+      noise::TemperatureFromNoiseFigure(ReadExtended(Decimal(0, 2, 10 + r.Below(90))));
+  in.receiver.line_loss_db = ReadExtended(Decimal(0, 2, r.Below(60)));
+  if (r.OneIn(2)) {
+    in.receiver.lna_gain_db = ReadExtended(Decimal(10 + r.Below(30), 1, r.Below(10)));
+    in.receiver.second_k = ReadExtended(Decimal(100 + r.Below(900), 0, 0));
+  }
+  if (!r.OneIn(4)) {
+    in.flux_sfu = r.OneIn(2) ? ReadExtended(Decimal(40 + r.Below(300), 1, r.Below(10)))
+                             : noise::InterpolatedFlux(in.frequency_hz / 1e6L, 1415, 65, 2695, 80);
+    in.correction = static_cast<noise::BeamCorrection>(r.Below(3));
+    in.sun_deg = ReadExtended(Decimal(0, 2, 45 + r.Below(15)));
+    if (r.OneIn(2)) in.measured_rise_db = ReadExtended(Decimal(1 + r.Below(20), 2, r.Below(100)));
+  }
+  if (r.OneIn(2)) {
+    noise::EchoInputs echo;
+    echo.power_w = ReadExtended(Decimal(10 + r.Below(1500), 0, 0));
+    echo.bandwidth_hz = ReadExtended(Decimal(1 + r.Below(2500), 0, 0));
+    echo.distance_m = ReadExtended(Decimal(356400 + r.Below(50000), 0, 0)) * 1000;
+    in.echo = echo;
+  }
+  const noise::StationNoise s = noise::ComputeStationNoise(in);
+  for (const Extended value :
+       {s.gain_dbi, s.hpbw_deg, s.effective_area_m2, s.t_antenna_k, s.t_line_k, s.t_sys_k,
+        s.g_over_t_dbk, s.moon.flux_jy, s.moon.correction, s.moon.t_moon_k, s.moon.rise_db}) {
+    full("noise", value);
+  }
+  if (s.sun) {
+    for (const Extended value : {s.sun->correction, s.sun->t_sun_k, s.sun->rise_db})
+      full("sun", value);
+  }
+  if (s.measured) {
+    for (const Extended value :
+         {s.measured->g_over_t_dbk, s.measured->t_sys_k, s.measured->efficiency}) {
+      full("measured", value);
+    }
+  }
+  if (s.echo) {
+    full("echo", s.echo->path_loss_db);
+    full("echo", s.echo->snr_db);
+  }
+  if (index % 8 != 7) return;
+  std::string words = "[\"noise\", \"--frequency\", \"" + band + "\", \"--diameter\", \"" +
+                      diameter + "\", \"--lna-nf\", \"0." + std::to_string(2 + r.Below(8)) + "\"";
+  if (r.OneIn(2)) {
+    static const char* const kFeeds[] = {"cos:2", "cos:3.5", "w2imu", "bw10:120"};
+    words += ", \"--fd\", \"0." + std::to_string(30 + r.Below(40)) + "\", \"--feed\", \"" +
+             kFeeds[r.Below(4)] + "\"";
+  }
+  if (r.OneIn(2)) words += ", \"--flux-at\", \"1415:65,2695:80\"";
+  if (r.OneIn(2)) words += ", \"--eme-power\", \"500\", \"--bandwidth\", \"50\"";
+  words += ", \"--format\", \"json\"]";
+  text += tarvone_design(words.c_str(), 2026, 12, 24);
+  text += "\n";
+}
+
 // The design library's results as shown: every number in the display form, the results
 // file's lines, the curve's rows, or the refusal's words.
 std::string DesignSession(std::uint64_t seed, std::uint64_t index) {
@@ -557,6 +635,7 @@ std::string DesignSession(std::uint64_t seed, std::uint64_t index) {
     for (const Extended value : {m.leakageDb, m.gainLossDb, m.groundNoiseK}) shown("mesh", value);
   });
   FeedSession(r, index, designedDish, text);
+  NoiseSession(r, index, text);
   return text;
 }
 
