@@ -16,8 +16,8 @@
 #include "design_cli/view_request.h"
 #include "entry/field_readback.h"
 #include "entry/format_value.h"
+#include "host/program_end.h"
 #include "options/usage_error.h"
-#include "platform/program_end.h"
 
 namespace tarvone {
 
