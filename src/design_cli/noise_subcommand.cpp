@@ -7,6 +7,7 @@
 #include "design_cli/noise_plot_file.h"
 #include "design_cli/noise_report.h"
 #include "design_cli/noise_request.h"
+#include "design_cli/report_shown.h"
 #include "noise/station_noise.h"
 #include "options/usage_error.h"
 
@@ -75,7 +76,10 @@ DesignOutput ProduceNoise(const OptionValues& values, const ReportDateSource&) {
     if (!request.dish) throw UsageError{"--compare-feeds needs --fd, the dish's F/D ratio"};
     report.feeds = CompareFeeds(request);
   }
-  DesignOutput produced{RenderNoiseReport(report, output), {}};
+  DesignOutput produced{
+      RenderNoiseReport(report, output),
+      {},
+      ShownJson(ShownOfText(RenderNoiseReport(report, {OutputFormat::Text, "", output.inches})))};
   if (values.Has("--plot")) produced.files.push_back(NoisePlotFile(values.Text("--plot"), request));
   return produced;
 }

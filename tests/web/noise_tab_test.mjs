@@ -1,6 +1,7 @@
 // The design page's noise tab in Debian's chromium: what it shows for the words typed into
-// it is the native program's `noise --format json` for the same words, value for value
-// (the model's lines and the feed comparison's rows too), and its plot is the command's.
+// it is the native program's text for the same words, its JSON disclosure the command's
+// `--format json` value for value (the feed comparison's rows too), and its plot is the
+// command's.
 //   TARVONE_NATIVE   the native program (build/tarvone)
 //   TARVONE_WEB_DIR  the built page (build-web)
 import assert from 'node:assert/strict';
@@ -9,7 +10,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { fill, openDesignPage } from './design_helpers.mjs';
+import { fill, openDesignPage, results } from './design_helpers.mjs';
 import { PageHarness } from './page_harness.mjs';
 
 const harness = new PageHarness();
@@ -23,44 +24,29 @@ function native(words, cwd = harness.work) {
   return run.stdout;
 }
 
-// The tab's values table as name -> text, and its row tables by name.
-function shown(page) {
-  return page.evaluate(() => {
-    const panel = document.getElementById('panel-noise');
-    const values = {};
-    for (const row of panel.querySelectorAll('.values table:not([data-table]) tr')) {
-      const cells = row.querySelectorAll('td');
-      if (cells.length === 2) values[cells[0].textContent] = cells[1].textContent;
-    }
-    const tables = {};
-    for (const table of panel.querySelectorAll('table[data-table]')) {
-      const columns = [...table.querySelectorAll('th')].map((th) => th.textContent);
-      tables[table.dataset.table] = [...table.querySelectorAll('tbody tr')].map((tr) =>
-        Object.fromEntries([...tr.querySelectorAll('td')].map((td, i) => [columns[i], td.textContent])));
-    }
-    return { values, tables };
-  });
-}
+// Text with its runs of blanks as one, in lower case: the text's columns aside.
+const collapsed = (text) => text.replace(/\s+/g, ' ').trim().toLowerCase();
 
-// Every value of the command's JSON on the page, numbers equal as numbers.
-function assertSame(seen, json, label) {
-  const same = (text, value, where) => {
-    if (typeof value === 'number') assert.equal(Number(text), value, `${label}: ${where}`);
-    else assert.equal(text, String(value), `${label}: ${where}`);
-  };
-  const names = [];
-  for (const [key, value] of Object.entries(json)) {
-    if (Array.isArray(value) && value.length && typeof value[0] === 'object') {
-      assert.equal(seen.tables[key].length, value.length, `${label}: rows of ${key}`);
-      value.forEach((row, i) => {
-        for (const [column, cell] of Object.entries(row)) same(seen.tables[key][i][column], cell, `${key}[${i}].${column}`);
-      });
-    } else {
-      names.push(key);
-      same(seen.values[key], Array.isArray(value) ? value.join('; ') : value, key);
+// The tab's results against the native program for the same words: the JSON disclosure is
+// the command's JSON value for value, and every heading, line, note and figure (name,
+// digits, unit) and every table row the page shows is in the command's text.
+function assertAsTheCommand(seen, text, json, label) {
+  assert.deepEqual(JSON.parse(seen.json), json, `${label}: the JSON disclosure`);
+  const whole = collapsed(text);
+  const lines = text.split(/\r?\n/).map(collapsed);
+  const onALine = (words) => lines.some((line) => line.includes(collapsed(words)));
+  assert.ok(seen.groups.length > 0, `${label}: no results shown`);
+  for (const g of seen.groups) {
+    if (g.heading) assert.ok(onALine(g.heading), `${label}: heading ${g.heading}`);
+    for (const line of [...g.lines, ...g.notes]) assert.ok(whole.includes(collapsed(line)), `${label}: ${line}`);
+    for (const f of g.figures) {
+      const shown = `${f.name} ${f.value}${f.unit ? ` ${f.unit}` : ''}`;
+      assert.ok(onALine(shown), `${label}: "${shown}" is on no line of the text`);
     }
   }
-  assert.deepEqual(Object.keys(seen.values).sort(), names.sort(), `${label}: names`);
+  for (const [key, t] of Object.entries(seen.tables)) {
+    for (const row of t.rows) assert.ok(onALine(row.join(' ')), `${label}: row ${row.join(' ')} of ${key}`);
+  }
 }
 
 const CASES = [
@@ -82,7 +68,7 @@ const CASES = [
             '--units', 'in'] },
 ];
 
-test('the noise tab shows the command line\'s JSON value for value', async () => {
+test('the noise tab shows the command line\'s text and its JSON value for value', async () => {
   const context = await harness.browser.newContext();
   const page = await openDesignPage(harness.origin, context, '#noise');
   for (const c of CASES) {
@@ -92,7 +78,8 @@ test('the noise tab shows the command line\'s JSON value for value', async () =>
     const refusals = await page.locator('#panel-noise .refusal:not(:empty), #noise-general:not(:empty)')
       .allTextContents();
     assert.deepEqual(refusals, [], c.label);
-    assertSame(await shown(page), JSON.parse(native([...c.words, '--format', 'json'])), c.label);
+    assertAsTheCommand(await results(page, 'noise'), native(c.words),
+                       JSON.parse(native([...c.words, '--format', 'json'])), c.label);
   }
   assert.deepEqual(page.errors, []);
   await context.close();
