@@ -447,67 +447,75 @@ void NoiseSession(SessionRandom& r, std::uint64_t index, std::string& text) {
   auto full = [&text](const char* name, Extended value) {
     text += std::string(name) + " " + AllBits(value) + "\n";
   };
+  // WHOLE.FRACTION from two draws, taken one after the other (the order in which a
+  // compiler evaluates a call's arguments is its own).
+  auto number = [&r](long least, int wholes, int decimals, int fractions) {
+    const long whole = least + r.Below(wholes);
+    const int fraction = r.Below(fractions);
+    return Decimal(whole, decimals, fraction);
+  };
   static const char* const kBands[] = {"0.144", "0.432", "1.296", "2.32", "3.4", "5.76", "10.368"};
   const std::string band = kBands[r.Below(7)];
-  const std::string diameter = Decimal(2 + r.Below(9), 1, r.Below(10));
+  const std::string diameter = number(2, 9, 1, 10);
   noise::StationInputs in;
   in.frequency_hz = ReadExtended(band) * 1e9L;
   in.diameter_m = ReadExtended(diameter);
-  in.efficiency = ReadExtended(Decimal(0, 2, 40 + r.Below(35)));
-  in.spillover = ReadExtended(Decimal(0, 3, 750 + r.Below(250)));
-  in.mesh_leakage =
-      r.OneIn(2) ? 0 : noise::RatioFromDb(-ReadExtended(Decimal(10 + r.Below(30), 1, r.Below(10))));
+  in.efficiency = ReadExtended(number(0, 1, 2, 35)) + 0.4L;
+  in.spillover = ReadExtended(number(0, 1, 3, 250)) + 0.75L;
+  if (r.OneIn(2)) in.mesh_leakage = noise::RatioFromDb(-ReadExtended(number(10, 30, 1, 10)));
   in.around.sky_k = r.OneIn(2) ? noise::ColdSkyTemperature(in.frequency_hz)
-                               : ReadExtended(Decimal(r.Below(40), 1, r.Below(10)));
-  in.around.ground_share = ReadExtended(Decimal(0, 2, r.Below(100)));
-  in.receiver.lna_k =
-      noise::TemperatureFromNoiseFigure(ReadExtended(Decimal(0, 2, 10 + r.Below(90))));
-  in.receiver.line_loss_db = ReadExtended(Decimal(0, 2, r.Below(60)));
+                               : ReadExtended(number(0, 40, 1, 10));
+  in.around.ground_share = ReadExtended(number(0, 1, 2, 100));
+  in.receiver.lna_k = noise::TemperatureFromNoiseFigure(ReadExtended(number(0, 2, 2, 100)));
+  in.receiver.line_loss_db = ReadExtended(number(0, 1, 2, 60));
   if (r.OneIn(2)) {
-    in.receiver.lna_gain_db = ReadExtended(Decimal(10 + r.Below(30), 1, r.Below(10)));
-    in.receiver.second_k = ReadExtended(Decimal(100 + r.Below(900), 0, 0));
+    in.receiver.lna_gain_db = ReadExtended(number(10, 30, 1, 10));
+    in.receiver.second_k = ReadExtended(number(100, 900, 0, 1));
   }
   if (!r.OneIn(4)) {
-    in.flux_sfu = r.OneIn(2) ? ReadExtended(Decimal(40 + r.Below(300), 1, r.Below(10)))
-                             : noise::InterpolatedFlux(in.frequency_hz / 1e6L, 1415, 65, 2695, 80);
+    if (r.OneIn(2)) {
+      in.flux_sfu = ReadExtended(number(40, 300, 1, 10));
+    } else {
+      in.flux_sfu = noise::InterpolatedFlux(in.frequency_hz / 1e6L, 1415, 65, 2695, 80);
+    }
     in.correction = static_cast<noise::BeamCorrection>(r.Below(3));
-    in.sun_deg = ReadExtended(Decimal(0, 2, 45 + r.Below(15)));
-    if (r.OneIn(2)) in.measured_rise_db = ReadExtended(Decimal(1 + r.Below(20), 2, r.Below(100)));
+    in.sun_deg = ReadExtended(number(0, 1, 2, 15)) + 0.45L;
+    if (r.OneIn(2)) in.measured_rise_db = ReadExtended(number(1, 20, 2, 100));
   }
   if (r.OneIn(2)) {
     noise::EchoInputs echo;
-    echo.power_w = ReadExtended(Decimal(10 + r.Below(1500), 0, 0));
-    echo.bandwidth_hz = ReadExtended(Decimal(1 + r.Below(2500), 0, 0));
-    echo.distance_m = ReadExtended(Decimal(356400 + r.Below(50000), 0, 0)) * 1000;
+    echo.power_w = ReadExtended(number(10, 1500, 0, 1));
+    echo.bandwidth_hz = ReadExtended(number(1, 2500, 0, 1));
+    echo.distance_m = ReadExtended(number(356400, 50000, 0, 1)) * 1000;
     in.echo = echo;
   }
   const noise::StationNoise s = noise::ComputeStationNoise(in);
-  for (const Extended value :
-       {s.gain_dbi, s.hpbw_deg, s.effective_area_m2, s.t_antenna_k, s.t_line_k, s.t_sys_k,
-        s.g_over_t_dbk, s.moon.flux_jy, s.moon.correction, s.moon.t_moon_k, s.moon.rise_db}) {
+  for (const Extended value : {s.gainDbi, s.hpbwDeg, s.effectiveAreaM2, s.tAntennaK, s.tLineK,
+                               s.tSysK, s.gOverTDbk, s.moon.fluxJy, s.moon.correction,
+                               s.moon.tMoonK, s.moon.riseDb}) {
     full("noise", value);
   }
   if (s.sun) {
-    for (const Extended value : {s.sun->correction, s.sun->t_sun_k, s.sun->rise_db})
-      full("sun", value);
+    for (const Extended value : {s.sun->correction, s.sun->tSunK, s.sun->riseDb}) full("sun", value);
   }
   if (s.measured) {
-    for (const Extended value :
-         {s.measured->g_over_t_dbk, s.measured->t_sys_k, s.measured->efficiency}) {
+    for (const Extended value : {s.measured->gOverTDbk, s.measured->tSysK, s.measured->efficiency}) {
       full("measured", value);
     }
   }
   if (s.echo) {
-    full("echo", s.echo->path_loss_db);
-    full("echo", s.echo->snr_db);
+    full("echo", s.echo->pathLossDb);
+    full("echo", s.echo->snrDb);
   }
   if (index % 8 != 7) return;
+  const std::string nf = std::to_string(2 + r.Below(8));
   std::string words = "[\"noise\", \"--frequency\", \"" + band + "\", \"--diameter\", \"" +
-                      diameter + "\", \"--lna-nf\", \"0." + std::to_string(2 + r.Below(8)) + "\"";
+                      diameter + "\", \"--lna-nf\", \"0." + nf + "\"";
   if (r.OneIn(2)) {
     static const char* const kFeeds[] = {"cos:2", "cos:3.5", "w2imu", "bw10:120"};
-    words += ", \"--fd\", \"0." + std::to_string(30 + r.Below(40)) + "\", \"--feed\", \"" +
-             kFeeds[r.Below(4)] + "\"";
+    const std::string fd = std::to_string(30 + r.Below(40));
+    const std::string feed = kFeeds[r.Below(4)];
+    words += ", \"--fd\", \"0." + fd + "\", \"--feed\", \"" + feed + "\"";
   }
   if (r.OneIn(2)) words += ", \"--flux-at\", \"1415:65,2695:80\"";
   if (r.OneIn(2)) words += ", \"--eme-power\", \"500\", \"--bandwidth\", \"50\"";

@@ -50,11 +50,11 @@ function assertAsTheCommand(seen, text, json, label) {
 }
 
 const CASES = [
-  { label: 'the tab as it opens: cos:2 on 3 m of F/D 0.4 at 1296 MHz in a 100 SFU sun', entries: [],
-    words: ['noise', '--frequency', '1.296', '--diameter', '3', '--fd', '0.4', '--feed', 'cos:2',
+  { label: 'the tab as it opens: cos:2 on 1 m of F/D 0.4 at 10368 MHz in a 100 SFU sun', entries: [],
+    words: ['noise', '--frequency', '10.368', '--diameter', '1', '--fd', '0.4', '--feed', 'cos:2',
             '--lna-nf', '0.5', '--flux', '100'] },
   { label: 'the worked station with its echo', entries: [
-    ['aperture-which', '--efficiency'], ['aperture', '0.55'], ['spillover', '0.916'], ['sky', '6'],
+    ['frequency', '1.296'], ['diameter', '3'], ['aperture-which', '--efficiency'], ['aperture', '0.55'], ['spillover', '0.916'], ['sky', '6'],
     ['line-loss', '0.1'], ['lna-which', '--lna-temp'], ['lna', '35'], ['beam-correction', 'empirical'],
     ['eme-power', '100'], ['bandwidth', '50']],
     words: ['noise', '--frequency', '1.296', '--diameter', '3', '--fd', '0.4', '--efficiency', '0.55',
@@ -88,7 +88,7 @@ test('the noise tab shows the command line\'s text and its JSON value for value'
 test('the noise tab\'s plot is the command\'s, and none without a feed', async () => {
   const context = await harness.browser.newContext();
   const page = await openDesignPage(harness.origin, context, '#noise');
-  await fill(page, 'noise', [['diameter', '2.4']]);
+  await fill(page, 'noise', [['frequency', '1.296'], ['diameter', '2.4']]);
   await page.waitForFunction(() => DesignPage.plotsPending === 0);
   const folder = fs.mkdtempSync(path.join(harness.work, 'noise-'));
   native(['noise', '--frequency', '1.296', '--diameter', '2.4', '--fd', '0.4', '--feed', 'cos:2',

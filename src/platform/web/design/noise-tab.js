@@ -11,8 +11,9 @@
          'spillover and the mesh, the receiver\'s, T_sys and G/T, the sun\'s and the moon\'s ' +
          'noise rise, and with a transmitter the moon echo\'s S/N. The plot needs a feed model.',
   fields: [
-    { option: '--frequency', kind: 'frequency', label: 'Frequency', value: '1.296' },
-    { option: '--diameter', kind: 'length', label: 'Diameter', value: '3' },
+    // The page shares these two with the other tabs: their defaults are the dish's.
+    { option: '--frequency', kind: 'frequency', label: 'Frequency', value: '10.368' },
+    { option: '--diameter', kind: 'length', label: 'Diameter', value: '1' },
     { option: '--fd', kind: 'number', label: 'F/D ratio', unit: '', value: '0.4',
       note: 'for a feed model and the comparison' },
     { kind: 'choice', id: 'aperture', label: 'Efficiency from', choices: [
