@@ -71,7 +71,7 @@ std::vector<FigureSection> Sections(const NoiseReport& report) {
   }
   if (report.inches) {
     dish.figures.insert(dish.figures.begin() + 2,
-                        {"diameter_in", "Diameter in inches", in.diameter_m / 0.0254L, 2, " in"});
+                        {"diameter_in", "Diameter in inches", in.diameterM / 0.0254L, 2, " in"});
   }
   sections.push_back(dish);
 

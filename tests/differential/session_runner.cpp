@@ -458,48 +458,50 @@ void NoiseSession(SessionRandom& r, std::uint64_t index, std::string& text) {
   const std::string band = kBands[r.Below(7)];
   const std::string diameter = number(2, 9, 1, 10);
   noise::StationInputs in;
-  in.frequency_hz = ReadExtended(band) * 1e9L;
-  in.diameter_m = ReadExtended(diameter);
+  in.frequencyHz = ReadExtended(band) * 1e9L;
+  in.diameterM = ReadExtended(diameter);
   in.efficiency = ReadExtended(number(0, 1, 2, 35)) + 0.4L;
   in.spillover = ReadExtended(number(0, 1, 3, 250)) + 0.75L;
-  if (r.OneIn(2)) in.mesh_leakage = noise::RatioFromDb(-ReadExtended(number(10, 30, 1, 10)));
-  in.around.sky_k = r.OneIn(2) ? noise::ColdSkyTemperature(in.frequency_hz)
-                               : ReadExtended(number(0, 40, 1, 10));
-  in.around.ground_share = ReadExtended(number(0, 1, 2, 100));
-  in.receiver.lna_k = noise::TemperatureFromNoiseFigure(ReadExtended(number(0, 2, 2, 100)));
-  in.receiver.line_loss_db = ReadExtended(number(0, 1, 2, 60));
+  if (r.OneIn(2)) in.meshLeakage = noise::RatioFromDb(-ReadExtended(number(10, 30, 1, 10)));
+  in.around.skyK =
+      r.OneIn(2) ? noise::ColdSkyTemperature(in.frequencyHz) : ReadExtended(number(0, 40, 1, 10));
+  in.around.groundShare = ReadExtended(number(0, 1, 2, 100));
+  in.receiver.lnaK = noise::TemperatureFromNoiseFigure(ReadExtended(number(0, 2, 2, 100)));
+  in.receiver.lineLossDb = ReadExtended(number(0, 1, 2, 60));
   if (r.OneIn(2)) {
-    in.receiver.lna_gain_db = ReadExtended(number(10, 30, 1, 10));
-    in.receiver.second_k = ReadExtended(number(100, 900, 0, 1));
+    in.receiver.lnaGainDb = ReadExtended(number(10, 30, 1, 10));
+    in.receiver.secondK = ReadExtended(number(100, 900, 0, 1));
   }
   if (!r.OneIn(4)) {
     if (r.OneIn(2)) {
-      in.flux_sfu = ReadExtended(number(40, 300, 1, 10));
+      in.fluxSfu = ReadExtended(number(40, 300, 1, 10));
     } else {
-      in.flux_sfu = noise::InterpolatedFlux(in.frequency_hz / 1e6L, 1415, 65, 2695, 80);
+      in.fluxSfu = noise::InterpolatedFlux(in.frequencyHz / 1e6L, 1415, 65, 2695, 80);
     }
     in.correction = static_cast<noise::BeamCorrection>(r.Below(3));
-    in.sun_deg = ReadExtended(number(0, 1, 2, 15)) + 0.45L;
-    if (r.OneIn(2)) in.measured_rise_db = ReadExtended(number(1, 20, 2, 100));
+    in.sunDeg = ReadExtended(number(0, 1, 2, 15)) + 0.45L;
+    if (r.OneIn(2)) in.measuredRiseDb = ReadExtended(number(1, 20, 2, 100));
   }
   if (r.OneIn(2)) {
     noise::EchoInputs echo;
-    echo.power_w = ReadExtended(number(10, 1500, 0, 1));
-    echo.bandwidth_hz = ReadExtended(number(1, 2500, 0, 1));
-    echo.distance_m = ReadExtended(number(356400, 50000, 0, 1)) * 1000;
+    echo.powerW = ReadExtended(number(10, 1500, 0, 1));
+    echo.bandwidthHz = ReadExtended(number(1, 2500, 0, 1));
+    echo.distanceM = ReadExtended(number(356400, 50000, 0, 1)) * 1000;
     in.echo = echo;
   }
   const noise::StationNoise s = noise::ComputeStationNoise(in);
-  for (const Extended value : {s.gainDbi, s.hpbwDeg, s.effectiveAreaM2, s.tAntennaK, s.tLineK,
-                               s.tSysK, s.gOverTDbk, s.moon.fluxJy, s.moon.correction,
-                               s.moon.tMoonK, s.moon.riseDb}) {
+  for (const Extended value :
+       {s.gainDbi, s.hpbwDeg, s.effectiveAreaM2, s.tAntennaK, s.tLineK, s.tSysK, s.gOverTDbk,
+        s.moon.fluxJy, s.moon.correction, s.moon.tMoonK, s.moon.riseDb}) {
     full("noise", value);
   }
   if (s.sun) {
-    for (const Extended value : {s.sun->correction, s.sun->tSunK, s.sun->riseDb}) full("sun", value);
+    for (const Extended value : {s.sun->correction, s.sun->tSunK, s.sun->riseDb})
+      full("sun", value);
   }
   if (s.measured) {
-    for (const Extended value : {s.measured->gOverTDbk, s.measured->tSysK, s.measured->efficiency}) {
+    for (const Extended value :
+         {s.measured->gOverTDbk, s.measured->tSysK, s.measured->efficiency}) {
       full("measured", value);
     }
   }
