@@ -44,7 +44,7 @@ int RunWindow(const CommandLine& cl) {
   SetCurrentHost(nullptr);
   if (noWindow) {
     std::fputs(
-        "tarvone: no display for a window; use --headless, or a subcommand "
+        "tarvone: no display for a window; use --headless, or a subcommand such as tarvone dish "
         "(tarvone --help lists them)\n",
         stderr);
   }
