@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "design_cli/design_inputs.h"
+#include "design_cli/feed_models_list.h"
 #include "design_cli/feed_report.h"
 #include "design_cli/feed_request.h"
 #include "design_cli/given_value.h"
@@ -109,7 +110,8 @@ OutputFile PlotFile(const std::string& path, PlotFormat format, const FeedTableR
 
 const std::vector<OptionRow>& FeedSubcommandOptions() {
   static const std::vector<OptionRow> kOptions = {
-      {"--feed", "MODEL", "cos:N, bw10:DEG, w2imu, can:DIAMETER or pattern:FILE"},
+      {"--feed", "MODEL", FeedModelList()},
+      {"--models", "", "list the models --feed takes, each with its syntax and help, instead"},
       {"--fd", "R", "the budget at this F/D"},
       {"--fd-range", "FROM:TO:STEP", "the budget at each of these F/D (default 0.3:1.0:0.05)"},
       {"--frequency", "F", "frequency in GHz, or with MHz or GHz; needed for can"},
@@ -125,6 +127,15 @@ const std::vector<OptionRow>& FeedSubcommandOptions() {
 
 DesignOutput ProduceFeed(const OptionValues& values, const ReportDateSource&) {
   const OutputChoice output = ReadOutputChoice(values);
+  if (values.Has("--models")) {
+    for (const OptionRow& option : FeedSubcommandOptions()) {
+      if (option.name != "--models" && option.name != "--format" && option.name != "--output" &&
+          values.Has(option.name)) {
+        throw UsageError{"--models lists the feed models; " + option.name + " is not for it"};
+      }
+    }
+    return {FeedModelsListing(output.format), {}};
+  }
   if (!values.Has("--feed")) throw UsageError{"give --feed"};
   GivenInputs given;
   FeedTableInputs inputs;
