@@ -65,9 +65,9 @@ struct FeedLimit {
 
 struct FeedModelEntry {
   FeedModel model = FeedModel::Cosine;
-  std::string_view name;    // "can"
-  std::string_view syntax;  // "can:DIAMETER"
-  std::string_view help;    // "open round waveguide, TE11"
+  std::string_view name = {};    // "can"
+  std::string_view syntax = {};  // "can:DIAMETER"
+  std::string_view help = {};    // "open round waveguide, TE11"
   FeedValue value = FeedValue::None;
   // Reads the text after the colon into inputs (whose model is set already): what is
   // wrong with it, or empty when it is taken. Null for a model that takes no value.
@@ -82,7 +82,7 @@ struct FeedModelEntry {
                                          const std::function<Extended()>& hornM) = nullptr;
   // Why the model needs the frequency ("the can's pattern is set by ..."); empty: it
   // does not.
-  std::string_view needsFrequency;
+  std::string_view needsFrequency = {};
   // Its limits at this wavelength, none when within them. Null: it has none.
   std::optional<FeedLimit> (*limitAt)(const FeedInputs& inputs, Extended wavelengthM) = nullptr;
   // A cos^N of its own N: the best N for the dish is searched beside the best F/D.
