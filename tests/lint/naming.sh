@@ -15,7 +15,9 @@ fi
 report="$(mktemp)"
 trap 'rm -f "$report"' EXIT
 status=0
+# The compile commands are GCC's: clang is told to pass over the warnings it does not know.
 run-clang-tidy -quiet -p "$tree" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" \
+  -extra-arg=-Wno-unknown-warning-option \
   -header-filter="^$source_dir/(src|tests|bench)/" "^$source_dir/(src|tests|bench)/" \
   >"$report" 2>&1 || status=$?
 # Each wrong name once, with where it is and what it should be.
