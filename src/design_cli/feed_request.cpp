@@ -13,7 +13,6 @@ namespace tarvone {
 
 namespace {
 
-
 std::string Lowered(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
