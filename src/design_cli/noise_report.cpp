@@ -152,6 +152,11 @@ std::vector<std::string> Notes(const NoiseReport& report) {
         "the measured Y implies an efficiency above 1: the flux, the Y or the "
         "receiver's noise is not what was given");
   }
+  if (report.feeds) {
+    for (const FeedComparisonRow& row : *report.feeds) {
+      if (!row.note.empty()) notes.push_back(row.model + ": " + row.note);
+    }
+  }
   if (report.request->hasMesh) {
     notes.push_back(
         "the mesh's leakage counts in T_A; the gain it costs is not in the gain "
