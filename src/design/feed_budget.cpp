@@ -5,6 +5,7 @@
 #include "design/horn_design.h"
 #include "design/limit_check.h"
 #include "entry/parameter_tables.h"
+#include "number_text/fixed_text.h"
 #include "numeric/extended_math.h"
 #include "numeric/portable_math.h"
 #include "shell/shell_state.h"
@@ -14,10 +15,6 @@ namespace tarvone {
 namespace {
 
 constexpr Extended kSpeedOfLight = 299792458.0L;  // m/s
-
-std::string Fixed(Extended value, int decimals) {
-  return FixedFormText(value, 0, decimals);
-}
 
 constexpr Extended kMostCanWavelengths = 10;
 
@@ -32,21 +29,23 @@ std::optional<Refusal> CheckFeed(const FeedInputs& inputs, std::optional<Extende
   const Extended least = Te11CutOffWavelengths();
   if (!(inputs.canDiameterM / *wavelength > least)) {
     return Refusal{DesignInput::Feed,
-                   "is not above the TE11 cut-off, " + Fixed(least, 3) + " wavelengths across",
+                   "is not above the TE11 cut-off, " + FixedText(least, 0, 3, Ties::ToEven) +
+                       " wavelengths across",
                    std::nullopt,
-                   " (" + Fixed(least * *wavelength * 1000, 2) + " mm at " +
-                       Fixed(kSpeedOfLight / *wavelength / 1e9L, 3) +
+                   " (" + FixedText(least * *wavelength * 1000, 0, 2, Ties::ToEven) + " mm at " +
+                       FixedText(kSpeedOfLight / *wavelength / 1e9L, 0, 3, Ties::ToEven) +
                        " GHz): no wave travels in a smaller can"};
   }
   // A can ten wavelengths across beams some 6 degrees, far inside any dish's rim; far
   // larger ones (a length in the wrong unit) took minutes to integrate.
   if (inputs.canDiameterM / *wavelength > kMostCanWavelengths) {
-    return Refusal{DesignInput::Feed,
-                   "is above " + Fixed(kMostCanWavelengths, 0) + " wavelengths across",
-                   std::nullopt,
-                   " (" + Fixed(kMostCanWavelengths * *wavelength * 1000, 1) + " mm at " +
-                       Fixed(kSpeedOfLight / *wavelength / 1e9L, 3) +
-                       " GHz): a can that large is no feed for a dish"};
+    return Refusal{
+        DesignInput::Feed,
+        "is above " + FixedText(kMostCanWavelengths, 0, 0, Ties::ToEven) + " wavelengths across",
+        std::nullopt,
+        " (" + FixedText(kMostCanWavelengths * *wavelength * 1000, 0, 1, Ties::ToEven) + " mm at " +
+            FixedText(kSpeedOfLight / *wavelength / 1e9L, 0, 3, Ties::ToEven) +
+            " GHz): a can that large is no feed for a dish"};
   }
   return std::nullopt;
 }
@@ -57,11 +56,13 @@ std::optional<Refusal> CheckRim(const Feed& feed, Extended fd, DesignInput input
   if (rim <= feed.pattern.EndAngle() * (1 + 1e-15L)) return std::nullopt;
   const Extended degree = kPiExtended / 180;
   const Extended least_fd = 1 / (4 * portable::Tan(feed.pattern.EndAngle() / 2));
-  return Refusal{input,
-                 "puts the rim at " + Fixed(rim / degree, 1) +
-                     " degrees off the feed's axis, beyond its pattern's end at " +
-                     Fixed(feed.pattern.EndAngle() / degree, 1) + " degrees",
-                 std::nullopt, " (an F/D of at least " + Fixed(least_fd, 3) + " is within it)"};
+  return Refusal{
+      input,
+      "puts the rim at " + FixedText(rim / degree, 0, 1, Ties::ToEven) +
+          " degrees off the feed's axis, beyond its pattern's end at " +
+          FixedText(feed.pattern.EndAngle() / degree, 0, 1, Ties::ToEven) + " degrees",
+      std::nullopt,
+      " (an F/D of at least " + FixedText(least_fd, 0, 3, Ties::ToEven) + " is within it)"};
 }
 
 std::optional<Refusal> CheckShadow(const FeedInputs& inputs, std::optional<Extended> diameter) {
@@ -81,8 +82,8 @@ std::optional<Refusal> CheckShadow(const FeedInputs& inputs, std::optional<Exten
 std::optional<Refusal> CheckOwnShadow(const FeedShadow& shadow, Extended diameter) {
   if (shadow.diameter_m > 0 && !(shadow.diameter_m < diameter)) {
     return Refusal{DesignInput::Feed,
-                   "casts a shadow " + Fixed(shadow.diameter_m, 3) + " m across (" + shadow.source +
-                       "), not smaller than",
+                   "casts a shadow " + FixedText(shadow.diameter_m, 0, 3, Ties::ToEven) +
+                       " m across (" + shadow.source + "), not smaller than",
                    DesignInput::Diameter, "; give a smaller shadow with --blockage"};
   }
   return std::nullopt;

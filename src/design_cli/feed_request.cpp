@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "design_cli/given_value.h"
-#include "entry/format_value.h"
 #include "feed/pattern_file.h"
+#include "number_text/fixed_text.h"
 #include "options/usage_error.h"
 
 namespace tarvone {
@@ -94,7 +94,7 @@ std::optional<FeedInputs> ReadFeedInputs(const OptionValues& values, GivenInputs
     const Extended most = ExponentForBeamwidth(kLeastBeamwidthDeg);
     if (inputs.exponent > most) {
       throw UsageError{"--feed " + model + ": N " + NumberText(inputs.exponent) + " is above " +
-                       FixedPointText(most, 0, 2) +
+                       FixedText(most, 0, 2, Ties::AwayFromZero) +
                        " (a -10 dB beamwidth under 10 degrees, the narrowest)"};
     }
   } else if (name == "bw10" && hasValue) {

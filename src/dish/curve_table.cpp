@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "dish/dish_compute.h"
-#include "entry/format_value.h"
 #include "entry/parameter_tables.h"
+#include "number_text/fixed_text.h"
 #include "numeric/extended_math.h"
 
 namespace tarvone {
@@ -45,8 +45,9 @@ CurvePoint NextCurvePoint() {
 std::string CurveRowText(const CurvePoint& p, int decimals) {
   // The same rounding as every other number shown, so a rim height of exactly 1562.5
   // agrees with the full depth of 1562.505 at the vertex.
-  return FixedPointText(p.vx, 6, 0) + FixedPointText(p.vr, 8, 0) +
-         FixedPointText(p.height, 8, decimals) + FixedPointText(p.depth, 8, decimals);
+  return FixedText(p.vx, 6, 0, Ties::AwayFromZero) + FixedText(p.vr, 8, 0, Ties::AwayFromZero) +
+         FixedText(p.height, 8, decimals, Ties::AwayFromZero) +
+         FixedText(p.depth, 8, decimals, Ties::AwayFromZero);
 }
 
 std::string NextCurveRow() {

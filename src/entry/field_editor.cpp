@@ -2,12 +2,12 @@
 
 #include "dish/dish_screen.h"
 #include "entry/field_readback.h"
-#include "entry/format_value.h"
 #include "entry/input_panel.h"
 #include "entry/parameter_tables.h"
 #include "help/help_viewer.h"
 #include "horn/horn_screen.h"
 #include "mesh/mesh_compute.h"
+#include "number_text/format_value.h"
 #include "results/save_results.h"
 #include "screen/keyboard.h"
 #include "screen/palette.h"

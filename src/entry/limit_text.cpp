@@ -1,7 +1,7 @@
 #include "entry/limit_text.h"
 
-#include "entry/field_readback.h"
-#include "entry/format_value.h"
+#include "number_text/decimal_text.h"
+#include "number_text/format_value.h"
 #include "numeric/extended.h"
 #include "screen/text_drawing.h"
 

@@ -1,14 +1,11 @@
 #include "feed/feed_model.h"
 
 #include "feed/bessel.h"
+#include "number_text/fixed_text.h"
 #include "numeric/extended_math.h"
 
 namespace tarvone {
 namespace {
-
-std::string Fixed(Extended value, int decimals) {
-  return FixedFormText(value, 0, decimals);
-}
 
 std::string Shortest(Extended value) {
   return GeneralFormText(value, 6);
@@ -33,7 +30,7 @@ Feed MakeFeed(const FeedInputs& inputs, Extended wavelength_m) {
     case FeedModel::Beamwidth: {
       const Extended n = ExponentForBeamwidth(inputs.beamwidthDeg);
       return {FeedPattern::Cosine(n),
-              "power pattern cos^" + Fixed(n, 3) + "(theta), -10 dB at " +
+              "power pattern cos^" + FixedText(n, 0, 3, Ties::ToEven) + "(theta), -10 dB at " +
                   Shortest(inputs.beamwidthDeg / 2) + " degrees off the axis",
               n,
               {}};
@@ -43,20 +40,20 @@ Feed MakeFeed(const FeedInputs& inputs, Extended wavelength_m) {
       return {FeedPattern::Cosine(n),
               "the W2IMU dual-mode horn as published: -10 dB at 54 degrees off the axis, "
               "taken as the power pattern cos^" +
-                  Fixed(n, 2) + "(theta)",
+                  FixedText(n, 0, 2, Ties::ToEven) + "(theta)",
               n,
               {}};
     }
     case FeedModel::OpenWaveguide: {
       const Extended across = inputs.canDiameterM / wavelength_m;
       Feed feed{FeedPattern::OpenWaveguide(across),
-                "open round waveguide (coffee can) " + Fixed(across, 3) +
+                "open round waveguide (coffee can) " + FixedText(across, 0, 3, Ties::ToEven) +
                     " wavelengths across, TE11 mode, no flange, reflection ignored",
                 std::nullopt,
                 {}};
       if (across > Tm01CutOffWavelengths()) {
         feed.notes.push_back("the can is above the TM01 cut-off (" +
-                             Fixed(Tm01CutOffWavelengths(), 3) +
+                             FixedText(Tm01CutOffWavelengths(), 0, 3, Ties::ToEven) +
                              " wavelengths across): a TM01 mode it may carry is not in "
                              "this pattern");
       }

@@ -4,9 +4,9 @@
 
 #include "dish/dish_compute.h"
 #include "entry/accept_value.h"
-#include "entry/format_value.h"
 #include "entry/kept_constants.h"
 #include "entry/parameter_tables.h"
+#include "number_text/fixed_text.h"
 #include "numeric/extended_math.h"
 #include "platform/host.h"
 
@@ -60,7 +60,8 @@ void HornComputeValues() {
   // Built outside the trapped steps, which own nothing that needs destroying. Rounded as
   // the value field rounds, so title and field agree (1.0625 shows 1.063 in both).
   // "1.296 GHz " below 10 GHz; from 10 GHz the last blank of " GHz " is cut.
-  FrequencyText = (FixedPointText(HornValue[kHornFrequency], 5, 3) + " GHz ").substr(0, 10);
+  FrequencyText =
+      (FixedText(HornValue[kHornFrequency], 5, 3, Ties::AwayFromZero) + " GHz ").substr(0, 10);
 }
 
 }  // namespace tarvone

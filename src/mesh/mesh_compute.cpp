@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "entry/accept_value.h"
-#include "entry/format_value.h"
 #include "entry/input_panel.h"
 #include "entry/kept_constants.h"
 #include "entry/limit_text.h"
 #include "entry/parameter_tables.h"
+#include "number_text/format_value.h"
 #include "numeric/extended_math.h"
 #include "platform/host.h"
 #include "screen/picture.h"

@@ -3,10 +3,11 @@
 #include "dish/curve_table.h"
 #include "dish/dish_compute.h"
 #include "dish/dish_labels.h"
-#include "entry/format_value.h"
 #include "entry/parameter_tables.h"
 #include "horn/horn_compute.h"
 #include "horn/horn_labels.h"
+#include "number_text/fixed_text.h"
+#include "number_text/format_value.h"
 #include "numeric/extended.h"
 
 namespace tarvone {
@@ -15,7 +16,8 @@ namespace {
 
 std::string HornPart(int i) {
   if (i == 1) {
-    return "   N.B. Designed for dish F/D" + FixedPointText(HornValue[kHornFdRatio], 5, 2);
+    return "   N.B. Designed for dish F/D" +
+           FixedText(HornValue[kHornFdRatio], 5, 2, Ties::AwayFromZero);
   }
   if (i == 2)
     return HornDimensionLabel[kHornAngle] + FormatValue(HornDimension[kHornAngle], 7) + " deg";

@@ -7,29 +7,31 @@ cmake_policy(VERSION 3.25)
 # room: the rooms it may include besides itself
 # numeric: the extended number type every calculation uses, below everything.
 set(allowed_numeric "")
-set(allowed_platform "numeric")
-set(allowed_screen "numeric;platform")
-set(allowed_help "numeric;platform;screen")
-set(allowed_entry "numeric;platform;screen;help")
-set(allowed_dish "numeric;platform;screen;entry")
-set(allowed_horn "numeric;platform;screen;entry;dish")
-set(allowed_mesh "numeric;platform;screen;entry")
-set(allowed_results "numeric;platform;screen;entry;dish;horn;mesh")
+# number_text: numbers to text and typed text to numbers, on the number type alone.
+set(allowed_number_text "numeric")
+set(allowed_platform "numeric;number_text")
+set(allowed_screen "numeric;number_text;platform")
+set(allowed_help "numeric;number_text;platform;screen")
+set(allowed_entry "numeric;number_text;platform;screen;help")
+set(allowed_dish "numeric;number_text;platform;screen;entry")
+set(allowed_horn "numeric;number_text;platform;screen;entry;dish")
+set(allowed_mesh "numeric;number_text;platform;screen;entry")
+set(allowed_results "numeric;number_text;platform;screen;entry;dish;horn;mesh")
 # The option tables and their reader, for the screens' command line and the subcommands'.
 set(allowed_options "")
-set(allowed_shell "numeric;platform;screen;help;entry;dish;horn;mesh;results;options")
+set(allowed_shell "numeric;number_text;platform;screen;help;entry;dish;horn;mesh;results;options")
 # The field editor commits an edit to whichever calculator is open and saves from its F3:
 # the one loop of the design, kept to that one file.
-set(allowed_entry/field_editor.cpp "numeric;platform;screen;help;entry;dish;horn;mesh;results")
-set(core_rooms "numeric;platform;screen;help;entry;dish;horn;mesh;results;options;shell")
+set(allowed_entry/field_editor.cpp "numeric;number_text;platform;screen;help;entry;dish;horn;mesh;results")
+set(core_rooms "numeric;number_text;platform;screen;help;entry;dish;horn;mesh;results;options;shell")
 # The designs as values, on the core: the one room beside the core that enters values on
 # its tables.
 set(allowed_design "${core_rooms};feed")
 # Printable templates draw what the designs compute; nothing in the core uses them.
-set(allowed_template "numeric;platform;screen;entry;dish;horn;design;platform/posix")
+set(allowed_template "numeric;number_text;platform;screen;dish;horn;design;platform/posix")
 # The design subcommands stand beside the screens, on the designs, the POSIX services and
 # the printable templates; only main.cpp and the design page's module use them.
-set(allowed_design_cli "numeric;platform;screen;entry;dish;horn;mesh;results;options;design;platform/posix;template;feed;feed_plot")
+set(allowed_design_cli "numeric;number_text;platform;screen;dish;horn;mesh;results;options;design;platform/posix;template;feed;feed_plot")
 # The tables and the computations that work on them: besides the screens' own program
 # (the core, its hosts and main.cpp) only the designs use them, so every other caller gets
 # its values from a design.
@@ -39,8 +41,8 @@ string(REPLACE ";;" ";" table_headers "${table_headers}")
 set(table_users "${core_rooms};design")
 # The feed budget's numbers stand on the extended number type alone; its plot draws them
 # through cairo.
-set(allowed_feed "numeric")
-set(allowed_feed_plot "numeric;feed;template")
+set(allowed_feed "numeric;number_text")
+set(allowed_feed_plot "numeric;number_text;feed;template")
 set(hosts "sdl;headless;posix;web")
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE}/src" "${SOURCE}/src/*.cpp" "${SOURCE}/src/*.h")

@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "entry/format_value.h"
 #include "entry/parameter_tables.h"
 #include "fuzz/fuzz_target.h"
 #include "help/help_viewer.h"
+#include "number_text/format_value.h"
 #include "platform/headless/headless_host.h"
 #include "platform/program_end.h"
 #include "platform/scan_codes.h"
