@@ -2,13 +2,12 @@
 
 #include <string>
 
+#include "calc/dish.h"
 #include "design/horn_design.h"
 #include "design/limit_check.h"
-#include "entry/parameter_tables.h"
 #include "number_text/fixed_text.h"
 #include "numeric/extended_math.h"
 #include "numeric/portable_math.h"
-#include "shell/shell_state.h"
 
 namespace tarvone {
 
@@ -117,9 +116,8 @@ Designed<FeedTable> DesignFeedTable(const FeedTableInputs& inputs) {
   // The frequency within the screens' 0.1 to 50 GHz, as for every design: far beyond it a
   // can is so many wavelengths across that its pattern takes minutes to integrate.
   if (inputs.frequencyGhz) {
-    ResetProgramState();
     if (auto refusal = CheckWithin(DesignInput::Frequency, *inputs.frequencyGhz,
-                                   {MinLimit[kFrequency], MaxLimit[kFrequency]}, kFrequencyWords)) {
+                                   kFrequencyLimitsGhz, kFrequencyWords)) {
       return *refusal;
     }
   }

@@ -1,6 +1,6 @@
 #include "design_cli/horn_report.h"
 
-#include "horn/horn_dimensions.h"
+#include "calc/horn_dimensions.h"
 #include "horn/horn_labels.h"
 #include "number_text/fixed_text.h"
 #include "number_text/format_value.h"

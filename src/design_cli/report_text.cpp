@@ -1,5 +1,5 @@
+#include "calc/dish_curve.h"
 #include "design_cli/report_output.h"
-#include "dish/curve_table.h"
 #include "number_text/fixed_text.h"
 #include "number_text/format_value.h"
 #include "number_text/inch_text.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "dish/curve_table.h"
+#include "calc/dish_curve.h"
 #include "number_text/fixed_text.h"
 #include "number_text/inch_text.h"
 #include "numeric/extended_math.h"

@@ -9,36 +9,41 @@ cmake_policy(VERSION 3.25)
 set(allowed_numeric "")
 # number_text: numbers to text and typed text to numbers, on the number type alone.
 set(allowed_number_text "numeric")
+# calc: the calculations as values, on the numbers and their texts; no screen, no host.
+set(allowed_calc "numeric;number_text")
 set(allowed_platform "numeric;number_text")
 set(allowed_screen "numeric;number_text;platform")
 set(allowed_help "numeric;number_text;platform;screen")
-set(allowed_entry "numeric;number_text;platform;screen;help")
-set(allowed_dish "numeric;number_text;platform;screen;entry")
-set(allowed_horn "numeric;number_text;platform;screen;entry;dish")
-set(allowed_mesh "numeric;number_text;platform;screen;entry")
-set(allowed_results "numeric;number_text;platform;screen;entry;dish;horn;mesh")
+set(allowed_entry "numeric;number_text;calc;platform;screen;help")
+set(allowed_dish "numeric;number_text;calc;platform;screen;entry")
+set(allowed_horn "numeric;number_text;calc;platform;screen;entry;dish")
+set(allowed_mesh "numeric;number_text;calc;platform;screen;entry")
+set(allowed_results "numeric;number_text;calc;platform;screen;entry;dish;horn;mesh")
 # The option tables and their reader, for the screens' command line and the subcommands'.
 set(allowed_options "")
-set(allowed_shell "numeric;number_text;platform;screen;help;entry;dish;horn;mesh;results;options")
-# The field editor commits an edit to whichever calculator is open and saves from its F3:
-# the one loop of the design, kept to that one file.
-set(allowed_entry/field_editor.cpp "numeric;number_text;platform;screen;help;entry;dish;horn;mesh;results")
-set(core_rooms "numeric;number_text;platform;screen;help;entry;dish;horn;mesh;results;options;shell")
-# The designs as values, on the core: the one room beside the core that enters values on
-# its tables.
-set(allowed_design "${core_rooms};feed")
+set(allowed_shell "numeric;number_text;calc;platform;screen;help;entry;dish;horn;mesh;results;options")
+set(core_rooms "numeric;number_text;calc;platform;screen;help;entry;dish;horn;mesh;results;options;shell")
+# The designs as values, on the calculations and the results file's lines: like every
+# room beside the screens they never use the field editor's tables or the shell.
+set(allowed_design "numeric;number_text;calc;platform;results;feed")
 # Printable templates draw what the designs compute; nothing in the core uses them.
-set(allowed_template "numeric;number_text;platform;screen;dish;horn;design;platform/posix")
+set(allowed_template "numeric;number_text;calc;platform;screen;dish;horn;design;platform/posix")
 # The design subcommands stand beside the screens, on the designs, the POSIX services and
 # the printable templates; only main.cpp and the design page's module use them.
-set(allowed_design_cli "numeric;number_text;platform;screen;dish;horn;mesh;results;options;design;platform/posix;template;feed;feed_plot")
-# The tables and the computations that work on them: besides the screens' own program
-# (the core, its hosts and main.cpp) only the designs use them, so every other caller gets
-# its values from a design.
+set(allowed_design_cli "numeric;number_text;calc;platform;screen;dish;horn;mesh;results;options;design;platform/posix;template;feed;feed_plot")
+# The tables and the computations that work on them belong to the screens' own program
+# (the core, its hosts and main.cpp): every other caller gets its values from the
+# calculations.
 set(table_headers "entry/parameter_tables.h;entry/limit_text.h;shell/shell_state.h;"
     "dish/dish_compute.h;horn/horn_compute.h;mesh/mesh_compute.h")
 string(REPLACE ";;" ";" table_headers "${table_headers}")
-set(table_users "${core_rooms};design")
+set(table_users "${core_rooms}")
+# The rooms beside the screens, which must not reach the field editor or the shell.
+set(beside_screens "design;template;design_cli;feed;feed_plot")
+# The program's state is reset by the programs' starts alone (besides its definition).
+set(program_starts "main.cpp;platform/sdl/window_main.cpp;platform/web/web_main.cpp;"
+    "shell/shell_state.h;shell/shell_state.cpp")
+string(REPLACE ";;" ";" program_starts "${program_starts}")
 # The feed budget's numbers stand on the extended number type alone; its plot draws them
 # through cairo.
 set(allowed_feed "numeric;number_text")
@@ -65,6 +70,11 @@ foreach(source IN LISTS sources)
       set(allowed "${room};${allowed_${room}/${inside}}")
     endif()
   endif()
+  file(STRINGS "${SOURCE}/src/${source}" resets REGEX "ResetProgramState")
+  if(resets AND NOT source IN_LIST program_starts)
+    message(STATUS "FAIL: src/${source} names ResetProgramState: only a program's start resets")
+    math(EXPR faults "${faults} + 1")
+  endif()
   # Quoted or in angle brackets: <dish/curve_table.h> reaches the same file.
   file(STRINGS "${SOURCE}/src/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(line IN LISTS includes)
@@ -78,7 +88,10 @@ foreach(source IN LISTS sources)
     if(header MATCHES "^platform/([^/]+)/" AND CMAKE_MATCH_1 IN_LIST hosts)
       set(target "platform/${CMAKE_MATCH_1}")
     endif()
-    if(NOT target IN_LIST allowed)
+    if(room IN_LIST beside_screens AND target MATCHES "^(entry|shell)$")
+      message(STATUS "FAIL: src/${source} includes \"${header}\": ${room} uses the calculations, not the screens' editor or shell")
+      math(EXPR faults "${faults} + 1")
+    elseif(NOT target IN_LIST allowed)
       message(STATUS "FAIL: src/${source} includes \"${header}\": ${room} may not use ${target}")
       math(EXPR faults "${faults} + 1")
     elseif(header IN_LIST table_headers AND NOT room IN_LIST table_users
