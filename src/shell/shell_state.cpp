@@ -17,10 +17,12 @@
 
 namespace tarvone {
 
-ShellState Shell;
+constinit ShellState Shell;
+ShellTexts ShellText;
 
 void ResetShellState() {
   Shell = ShellState{};
+  ShellText = ShellTexts{};
 }
 
 void ResetProgramState() {
