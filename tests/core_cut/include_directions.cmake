@@ -30,7 +30,7 @@ set(allowed_design "numeric;number_text;calc;platform;results;feed")
 set(allowed_template "numeric;number_text;calc;platform;screen;dish;horn;design;platform/posix")
 # The design subcommands stand beside the screens, on the designs, the POSIX services and
 # the printable templates; only main.cpp and the design page's module use them.
-set(allowed_design_cli "numeric;number_text;calc;platform;screen;dish;horn;mesh;results;options;design;platform/posix;template;feed;feed_plot")
+set(allowed_design_cli "numeric;number_text;calc;platform;screen;dish;horn;mesh;results;options;design;platform/posix;template;feed;feed_plot;noise")
 # The tables and the computations that work on them belong to the screens' own program
 # (the core, its hosts and main.cpp): every other caller gets its values from the
 # calculations.
@@ -39,7 +39,7 @@ set(table_headers "entry/parameter_tables.h;entry/limit_text.h;shell/shell_state
 string(REPLACE ";;" ";" table_headers "${table_headers}")
 set(table_users "${core_rooms}")
 # The rooms beside the screens, which must not reach the field editor or the shell.
-set(beside_screens "design;template;design_cli;feed;feed_plot")
+set(beside_screens "design;template;design_cli;feed;feed_plot;noise")
 # The program's state is reset by the programs' starts alone (besides its definition).
 set(program_starts "main.cpp;platform/sdl/window_main.cpp;platform/web/web_main.cpp;"
     "shell/shell_state.h;shell/shell_state.cpp")
@@ -48,6 +48,8 @@ string(REPLACE ";;" ";" program_starts "${program_starts}")
 # through cairo.
 set(allowed_feed "numeric;number_text")
 set(allowed_feed_plot "numeric;number_text;feed;template")
+# A station's noise stands on the extended number type alone.
+set(allowed_noise "numeric")
 set(hosts "sdl;headless;posix;web")
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE}/src" "${SOURCE}/src/*.cpp" "${SOURCE}/src/*.h")
