@@ -11,8 +11,8 @@
 #include "calc/dish_curve.h"
 #include "design/horn_design.h"
 #include "design/refusal.h"
+#include "host/host.h"
 #include "numeric/extended.h"
-#include "platform/host.h"
 
 namespace tarvone {
 

@@ -14,10 +14,10 @@
 #include "design_cli/report_output.h"
 #include "design_cli/template_request.h"
 #include "design_cli/view_request.h"
+#include "host/program_end.h"
 #include "number_text/decimal_text.h"
 #include "number_text/fixed_text.h"
 #include "options/usage_error.h"
-#include "platform/program_end.h"
 
 namespace tarvone {
 

@@ -4,7 +4,7 @@
 #include "dish/curve_table.h"
 #include "entry/accept_value.h"
 #include "entry/parameter_tables.h"
-#include "platform/host.h"
+#include "host/host.h"
 
 namespace tarvone {
 

@@ -8,7 +8,7 @@
 
 #include "calc/dish.h"
 #include "calc/horn.h"
-#include "platform/host.h"
+#include "host/host.h"
 
 namespace tarvone {
 

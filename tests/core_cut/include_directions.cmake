@@ -7,41 +7,51 @@ cmake_policy(VERSION 3.25)
 # room: the rooms it may include besides itself
 # numeric: the extended number type every calculation uses, below everything.
 set(allowed_numeric "")
+# host: the seam every host implements (picture out; keys, tick, tone, date, files in)
+# and what the core and the hosts share of it. It stands below the screen layer, which
+# draws for it.
 # number_text: numbers to text and typed text to numbers, on the number type alone.
 set(allowed_number_text "numeric")
 # calc: the calculations as values, on the numbers and their texts; no screen, no host.
 set(allowed_calc "numeric;number_text")
-set(allowed_platform "numeric;number_text")
-set(allowed_screen "numeric;number_text;platform")
-set(allowed_help "numeric;number_text;platform;screen")
-set(allowed_entry "numeric;number_text;calc;platform;screen;help")
-set(allowed_dish "numeric;number_text;calc;platform;screen;entry")
-set(allowed_horn "numeric;number_text;calc;platform;screen;entry;dish")
-set(allowed_mesh "numeric;number_text;calc;platform;screen;entry")
-set(allowed_results "numeric;number_text;calc;platform;screen;entry;dish;horn;mesh")
+set(allowed_host "numeric")
+# os: what the command line and the templates ask of the operating system (files
+# written whole, the date, the program's own files); platform/posix implements it.
+set(allowed_os "host")
+# src/platform itself: what the window hosts share, the PC key table and the frame drawn
+# for a presenter.
+set(allowed_platform "numeric;number_text;host;screen")
+set(allowed_screen "numeric;number_text;host")
+set(allowed_help "numeric;number_text;host;screen")
+set(allowed_entry "numeric;number_text;calc;host;screen;help")
+set(allowed_dish "numeric;number_text;calc;host;screen;entry")
+set(allowed_horn "numeric;number_text;calc;host;screen;entry;dish")
+set(allowed_mesh "numeric;number_text;calc;host;screen;entry")
+set(allowed_results "numeric;number_text;calc;host;screen;entry;dish;horn;mesh")
 # The option tables and their reader, for the screens' command line and the subcommands'.
 set(allowed_options "")
-set(allowed_shell "numeric;number_text;calc;platform;screen;help;entry;dish;horn;mesh;results;options")
-set(core_rooms "numeric;number_text;calc;platform;screen;help;entry;dish;horn;mesh;results;options;shell")
+set(allowed_shell "numeric;number_text;calc;host;screen;help;entry;dish;horn;mesh;results;options")
+set(core_rooms "numeric;number_text;calc;host;platform;screen;help;entry;dish;horn;mesh;results;options;shell")
 # The designs as values, on the calculations and the results file's lines: like every
 # room beside the screens they never use the field editor's tables or the shell.
-set(allowed_design "numeric;number_text;calc;platform;results;feed")
+set(allowed_design "numeric;number_text;calc;host;results;feed")
 # Printable templates draw what the designs compute; nothing in the core uses them.
-set(allowed_template "numeric;number_text;calc;platform;screen;dish;horn;design;platform/posix")
-# The design subcommands stand beside the screens, on the designs, the POSIX services and
-# the printable templates; only main.cpp and the design page's module use them.
-set(allowed_design_cli "numeric;number_text;calc;platform;screen;dish;horn;mesh;results;options;design;platform/posix;template;feed;feed_plot;noise")
+set(allowed_template "numeric;number_text;calc;host;screen;dish;horn;design;os")
+# The design subcommands stand beside the screens, on the designs, the operating system's
+# services and the printable templates; only the programs use them.
+set(allowed_design_cli "numeric;number_text;calc;host;screen;dish;horn;mesh;results;options;design;os;template;feed;feed_plot;noise")
 # The tables and the computations that work on them belong to the screens' own program
-# (the core, its hosts and main.cpp): every other caller gets its values from the
+# (the core, its hosts and the programs): every other caller gets its values from the
 # calculations.
 set(table_headers "entry/parameter_tables.h;entry/limit_text.h;shell/shell_state.h;"
     "dish/dish_compute.h;horn/horn_compute.h;mesh/mesh_compute.h")
 string(REPLACE ";;" ";" table_headers "${table_headers}")
 set(table_users "${core_rooms}")
 # The rooms beside the screens, which must not reach the field editor or the shell.
-set(beside_screens "design;template;design_cli;feed;feed_plot;noise")
+set(beside_screens "design;template;design_cli;feed;feed_plot;noise;os")
 # The program's state is reset by the programs' starts alone (besides its definition).
-set(program_starts "main.cpp;platform/sdl/window_main.cpp;platform/web/web_main.cpp;"
+set(program_starts "programs/tarvone_main.cpp;programs/window/window_main.cpp;"
+    "programs/web/web_main.cpp;"
     "shell/shell_state.h;shell/shell_state.cpp")
 string(REPLACE ";;" ";" program_starts "${program_starts}")
 # The feed budget's numbers stand on the extended number type alone; its plot draws them
@@ -51,6 +61,12 @@ set(allowed_feed_plot "numeric;number_text;feed;template")
 # A station's noise stands on the extended number type alone.
 set(allowed_noise "numeric")
 set(hosts "sdl;headless;posix;web")
+# The programs: each starts a host and hands it the shell, or answers the subcommands;
+# the top of the house, which nothing includes.
+set(programs_use "${core_rooms};os;design;design_cli;template;feed;feed_plot;noise")
+foreach(host IN LISTS hosts)
+  list(APPEND programs_use "platform/${host}")
+endforeach()
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE}/src" "${SOURCE}/src/*.cpp" "${SOURCE}/src/*.h")
 set(faults 0)
@@ -58,13 +74,9 @@ foreach(source IN LISTS sources)
   string(REGEX MATCH "^[^/]+" room "${source}")
   if(source MATCHES "^platform/([^/]+)/" AND CMAKE_MATCH_1 IN_LIST hosts)
     set(room "platform/${CMAKE_MATCH_1}")
-    set(allowed "${core_rooms};${room};platform/posix")
-    # The design page's module is a program over the subcommands, as main.cpp is.
-    if(source MATCHES "^platform/web/design/")
-      list(APPEND allowed design_cli)
-    endif()
-  elseif(NOT source MATCHES "/")
-    set(allowed "${core_rooms};design_cli;platform/sdl;platform/headless;platform/posix")  # main.cpp
+    set(allowed "${core_rooms};${room};os;platform/posix")
+  elseif(room STREQUAL "programs")
+    set(allowed "programs;${programs_use}")
   else()
     set(allowed "${room};${allowed_${room}}")
     cmake_path(RELATIVE_PATH source BASE_DIRECTORY "${room}" OUTPUT_VARIABLE inside)
@@ -97,7 +109,7 @@ foreach(source IN LISTS sources)
       message(STATUS "FAIL: src/${source} includes \"${header}\": ${room} may not use ${target}")
       math(EXPR faults "${faults} + 1")
     elseif(header IN_LIST table_headers AND NOT room IN_LIST table_users
-           AND source MATCHES "/" AND NOT room MATCHES "^platform/")
+           AND NOT room MATCHES "^platform/" AND NOT room STREQUAL "programs")
       message(STATUS "FAIL: src/${source} includes \"${header}\": only the designs use the tables")
       math(EXPR faults "${faults} + 1")
     endif()

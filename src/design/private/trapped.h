@@ -4,7 +4,7 @@
 
 #include <type_traits>
 
-#include "platform/host.h"
+#include "host/host.h"
 
 namespace tarvone {
 
