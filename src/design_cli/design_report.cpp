@@ -1,6 +1,7 @@
 #include "design_cli/design_report.h"
 
 #include "number_text/fixed_text.h"
+#include "number_text/format_value.h"
 
 namespace tarvone {
 
@@ -53,6 +54,11 @@ Extended InchesOf(const Quantity& quantity) {
   const Extended mm =
       quantity.unit == QuantityUnit::Metre ? quantity.value * 1000.0L : quantity.value;
   return mm / 25.4L;
+}
+
+std::string InchesText(const Quantity& quantity) {
+  const std::string text = FormatValue(InchesOf(quantity), 1);
+  return text.substr(text.find_first_not_of(' ')) + " in";
 }
 
 std::string RightAligned(const std::string& text, std::size_t width) {
