@@ -493,5 +493,4 @@ createDesignModule().then((module) => {
   select(DESIGNS.some((d) => d.name === wanted) ? wanted : 'dish', false);
   document.getElementById('loading').remove();
   window.DesignPage.ready = true;
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js').catch(() => {});
 });
