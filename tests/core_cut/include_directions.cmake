@@ -57,7 +57,7 @@ string(REPLACE ";;" ";" program_starts "${program_starts}")
 # The feed budget's numbers stand on the extended number type alone; its plot draws them
 # through cairo.
 set(allowed_feed "numeric;number_text")
-set(allowed_feed_plot "numeric;number_text;feed;template")
+set(allowed_feed_plot "numeric;number_text;feed;design;template")
 # A station's noise stands on the extended number type alone.
 set(allowed_noise "numeric")
 set(hosts "sdl;headless;posix;web")

@@ -15,10 +15,9 @@ fi
 report="$(mktemp)"
 trap 'rm -f "$report"' EXIT
 status=0
-# The compile commands are GCC's: a warning option clang does not know (-Wno-restrict) is
-# no error of the sources.
-run-clang-tidy -quiet -p "$tree" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" \
-  -extra-arg=-Wno-unknown-warning-option -header-filter="^$source_dir/(src|tests|bench)/" "^$source_dir/(src|tests|bench)/" \
+# A GCC tree's own warning options (-Wno-restrict) are unknown to clang: not a fault of a name.
+run-clang-tidy -quiet -p "$tree" -extra-arg=-Wno-unknown-warning-option -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" \
+  -header-filter="^$source_dir/(src|tests|bench)/" "^$source_dir/(src|tests|bench)/" \
   >"$report" 2>&1 || status=$?
 # Each wrong name once, with where it is and what it should be.
 names="$(sed 's/\x1b\[[0-9;]*m//g' "$report" | grep -A3 -E '^/.*(warning|error): ' | grep -v '^--$')"
