@@ -3,7 +3,7 @@
 # outside (by hand, not by the tests):
 #   scripts/bench_design_call.sh [BUILD_DIR ...]        (default: build)
 # The design is `tarvone dish --frequency 10.368 --diameter 1.2 --fd 0.45 --format json`.
-# The yardstick, tests/start_up/empty_program.cpp, is compiled here with g++ and linked
+# The yardstick, bench/empty_program.cpp, is compiled here with g++ and linked
 # with libstdc++ as the program is. For each build and for the yardstick, in the same run:
 #   - minor page faults of one run (the fewest of RUNS runs, from /usr/bin/time's %R),
 #     and as a ratio to the yardstick's;
@@ -27,7 +27,7 @@ done
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-g++ -O2 -o hello "$root/tests/start_up/empty_program.cpp"
+g++ -O2 -o hello "$root/bench/empty_program.cpp"
 design=(dish --frequency 10.368 --diameter 1.2 --fd 0.45 --format json)
 
 fewest_faults() {  # fewest_faults PROGRAM ARGS...
