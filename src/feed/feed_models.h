@@ -5,8 +5,9 @@
 //
 // A new model is an entry here (its FeedModel, the inputs it reads, its entry function in
 // FeedModels()) and a file of its own, feed/NAME_feed.cpp, that defines that function:
-// how its text is read, its pattern (FeedPattern::Fields takes any pair of plane fields)
-// and its limits; then its test.
+// how its text is read, the pattern it makes (a FeedPattern: cos^N, an open waveguide,
+// samples, or a kind of its own in feed/feed_pattern.h), its shadow and its limits; then
+// its test. The help, --models, the manual's check and the design page follow the table.
 #pragma once
 
 #include <functional>
