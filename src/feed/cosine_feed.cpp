@@ -2,6 +2,7 @@
 #include "feed/feed_model.h"
 #include "feed/feed_models.h"
 #include "number_text/fixed_text.h"
+#include "numeric/extended_math.h"
 
 namespace tarvone {
 namespace {
@@ -29,6 +30,17 @@ Feed Make(const FeedInputs& inputs, Extended) {
           {}};
 }
 
+// The N with the most spillover x taper at this F/D, to two decimals as --feed cos:N
+// takes it back.
+FeedChoice BestForDish(Extended fdRatio, Extended) {
+  FeedChoice choice;
+  choice.inputs.model = FeedModel::Cosine;
+  const Extended hundredths = Round(BestCosineExponent(fdRatio).value * 100);
+  choice.inputs.exponent = hundredths / 100;
+  choice.text = "cos:" + FixedText(choice.inputs.exponent, 0, 2, Ties::ToEven);
+  return choice;
+}
+
 }  // namespace
 
 FeedModelEntry CosineFeedEntry() {
@@ -39,7 +51,8 @@ FeedModelEntry CosineFeedEntry() {
           .value = FeedValue::Number,
           .parse = Parse,
           .make = Make,
-          .searchesExponent = true};
+          .searchesExponent = true,
+          .bestForDish = BestForDish};
 }
 
 }  // namespace tarvone
