@@ -67,6 +67,9 @@ struct DesignReport {
   std::optional<Extended> hubRadiusMm;
   Extended hubEdgeVrMm = 0;
   std::vector<ReportGroup> groups;
+  // What the user should know of the design as a whole: "Note: " lines at the end of the
+  // text, an array in JSON, a last column in CSV; none for designs that have no such list.
+  std::optional<std::vector<std::string>> notes;
 };
 
 // The JSON and CSV name of a quantity: key and unit ("focal_distance_m", "gain_dbi").

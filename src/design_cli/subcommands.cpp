@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "design_cli/can_subcommand.h"
 #include "design_cli/design_inputs.h"
 #include "design_cli/dish_report.h"
 #include "design_cli/feed_report.h"
@@ -20,8 +21,6 @@
 
 namespace tarvone {
 
-namespace {
-
 const std::vector<OptionRow> kFrequencyOptions = {
     {"--frequency", "F", "frequency in GHz, or with MHz or GHz (1296MHz, 10.368GHz)"},
     {"--band", "NAME", "a band preset instead of --frequency (tarvone bands lists them)"},
@@ -33,6 +32,15 @@ const std::vector<OptionRow> kOutputOptions = {
      "write to FILE, a new file (never one that exists), or - for standard output"},
     {"--units", "UNITS", "in: every length in inches too; metric (default)"},
 };
+
+const std::vector<OptionRow>& FrequencyOptions() {
+  return kFrequencyOptions;
+}
+const std::vector<OptionRow>& OutputOptions() {
+  return kOutputOptions;
+}
+
+namespace {
 
 std::vector<OptionRow> Table(std::vector<OptionRow> own, const std::vector<OptionRow>& more = {}) {
   std::vector<OptionRow> table = kFrequencyOptions;
@@ -225,6 +233,7 @@ const std::vector<Subcommand>& Subcommands() {
        "Example: tarvone feed --feed cos:2 --fd 0.4 gives spillover 0.916, taper 0.903,\n"
        "product 0.827, edge taper -7.17 dB (-10.03 dB with the space loss), best F/D 0.385.",
        FeedSubcommandOptions(), ProduceFeed},
+      CanSubcommand(),
   };
   return kSubcommands;
 }

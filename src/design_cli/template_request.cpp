@@ -43,6 +43,11 @@ std::vector<OutputFile> Files(const TemplateRequest& request, const templates::T
 
 }  // namespace
 
+std::vector<OutputFile> TemplateFiles(const TemplateRequest& request, const templates::Template& plan,
+                                      std::optional<std::int64_t> createdSeconds) {
+  return Files(request, plan, createdSeconds);
+}
+
 const std::vector<OptionRow>& DishTemplateOptions() {
   static const std::vector<OptionRow> options = {kTemplate, kPaper};
   return options;

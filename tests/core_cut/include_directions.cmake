@@ -26,10 +26,10 @@ set(core_rooms "numeric;platform;screen;help;entry;dish;horn;mesh;results;option
 # its tables.
 set(allowed_design "${core_rooms};feed")
 # Printable templates draw what the designs compute; nothing in the core uses them.
-set(allowed_template "numeric;platform;screen;entry;dish;horn;design;platform/posix")
+set(allowed_template "numeric;platform;screen;entry;dish;horn;design;feed_design;platform/posix")
 # The design subcommands stand beside the screens, on the designs, the POSIX services and
 # the printable templates; only main.cpp and the design page's module use them.
-set(allowed_design_cli "numeric;platform;screen;entry;dish;horn;mesh;results;options;design;platform/posix;template;feed;feed_plot")
+set(allowed_design_cli "numeric;platform;screen;entry;dish;horn;mesh;results;options;design;platform/posix;template;feed;feed_design;feed_plot")
 # The tables and the computations that work on them: besides the screens' own program
 # (the core, its hosts and main.cpp) only the designs use them, so every other caller gets
 # its values from a design.
@@ -40,6 +40,8 @@ set(table_users "${core_rooms};design")
 # The feed budget's numbers stand on the extended number type alone; its plot draws them
 # through cairo.
 set(allowed_feed "numeric")
+# The feeds builders make (can, helix, patch) are designed on the feed's numbers alone.
+set(allowed_feed_design "numeric;feed")
 set(allowed_feed_plot "numeric;feed;template")
 set(hosts "sdl;headless;posix;web")
 
