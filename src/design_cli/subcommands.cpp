@@ -8,9 +8,11 @@
 #include "design_cli/feed_report.h"
 #include "design_cli/feed_request.h"
 #include "design_cli/feed_subcommand.h"
+#include "design_cli/helix_subcommand.h"
 #include "design_cli/horn_report.h"
 #include "design_cli/mesh_report.h"
 #include "design_cli/offset_report.h"
+#include "design_cli/patch_subcommand.h"
 #include "design_cli/report_output.h"
 #include "design_cli/template_request.h"
 #include "design_cli/view_request.h"
@@ -234,6 +236,8 @@ const std::vector<Subcommand>& Subcommands() {
        "product 0.827, edge taper -7.17 dB (-10.03 dB with the space loss), best F/D 0.385.",
        FeedSubcommandOptions(), ProduceFeed},
       CanSubcommand(),
+      HelixSubcommand(),
+      PatchSubcommand(),
   };
   return kSubcommands;
 }

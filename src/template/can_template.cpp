@@ -27,12 +27,7 @@ Drawing StripPart(const CanTemplateInput& can) {
   const Extended wall = height;  // y of the back wall, the strip's lower edge
   const Extended cut = wall - can.lengthMm;
   d.Add(Rect{{0, 0, around, height}, kFeedCut, false, {}, true, "can-strip"});
-  d.Add(Path{{around, 0},
-             {LineTo{{around + kCanStripOverlapMm, 0}},
-              LineTo{{around + kCanStripOverlapMm, height}}, LineTo{{around, height}}},
-             false,
-             kFeedDashed,
-             "can-strip-overlap"});
+  AddOverlap(d, around, height, kCanStripOverlapMm, "can-strip-overlap");
   // The cut line across the strip, heavier than the outline so that it reads as the can's.
   d.Add(Path{{0, cut}, {LineTo{{around, cut}}}, false, Stroke{0.6L}, "can-cut-line"});
   d.Label({around / 2, cut - 2},

@@ -24,6 +24,14 @@ void AddHole(Drawing& d, Point c, Extended diameter, const std::string& id) {
   AddCentreCross(d, c, diameter > 0 ? diameter / 2 + 2 : 3);
 }
 
+void AddOverlap(Drawing& d, Extended x, Extended height, Extended width, const std::string& id) {
+  Path tab{{x, 0}, {}, false, kFeedDashed, id};
+  tab.pieces.push_back(LineTo{{x + width, 0}});
+  tab.pieces.push_back(LineTo{{x + width, height}});
+  tab.pieces.push_back(LineTo{{x, height}});
+  d.Add(std::move(tab));
+}
+
 void AddPartHeading(Drawing& d, Extended left, Extended bottom, const std::string& heading,
                     const std::vector<std::string>& lines) {
   Extended y = bottom - 5.5L * static_cast<Extended>(lines.size()) - 1;

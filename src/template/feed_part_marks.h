@@ -17,6 +17,8 @@ Drawing MovedToOrigin(const Drawing& part);
 void AddCentreCross(Drawing& d, Point centre, Extended arm);
 // A hole to drill: its circle (none for a diameter of 0) and a cross through its centre.
 void AddHole(Drawing& d, Point centre, Extended diameter, const std::string& id);
+// A glue overlap, dashed, beyond the right side (at x) of a strip `height` tall.
+void AddOverlap(Drawing& d, Extended x, Extended height, Extended width, const std::string& id);
 // A heading in bold over lines of measures, the last line's baseline `bottom`.
 void AddPartHeading(Drawing& d, Extended left, Extended bottom, const std::string& heading,
                     const std::vector<std::string>& lines);
