@@ -35,8 +35,13 @@ CanRequest ReadCanRequest(const OptionValues& values) {
   return request;
 }
 
-templates::ConnectorHoles ReadConnector(const OptionValues& values) {
-  if (!values.Has("--connector")) return *templates::ConnectorNamed("n");
+// N below 4 GHz, where its flange fits the can; SMA above.
+constexpr Extended kSmaFromGhz = 4;
+
+templates::ConnectorHoles ReadConnector(const OptionValues& values, Extended frequencyGhz) {
+  if (!values.Has("--connector")) {
+    return *templates::ConnectorNamed(frequencyGhz < kSmaFromGhz ? "n" : "sma");
+  }
   const std::string& text = values.Text("--connector");
   if (auto named = templates::ConnectorNamed(text)) return *named;
   const GivenValue hole = ReadGivenText("--connector", text, ValueKind::LengthMm);
@@ -96,7 +101,7 @@ DesignOutput ProduceCan(const OptionValues& values, const ReportDateSource& read
       if (values.Has(option)) throw UsageError{std::string(option) + " needs --template FILE"};
     }
   }
-  const templates::ConnectorHoles connector = ReadConnector(values);
+  const templates::ConnectorHoles connector = ReadConnector(values, request.inputs.frequencyGhz);
   const CanDesign can = FeedDesignOrRefusal(DesignCan(request.inputs), request.given);
   const std::string method = request.inputs.diameterMm ? "diameter given"
                              : request.inputs.fdRatio  ? "best for the F/D"
@@ -121,7 +126,8 @@ Subcommand CanSubcommand() {
       DishTemplateOptions()[0],
       DishTemplateOptions()[1],
       {"--connector", "NAME",
-       "the probe's hole on the template: n (default) or sma flange jack, or its diameter MM"},
+       "the probe's hole on the template: an n or sma flange jack (default n below 4 GHz, sma "
+       "above), or the hole's diameter MM"},
       {"--back-wall", "", "the can has no back wall: its disc on the template too"},
   };
   options.insert(options.end(), own.begin(), own.end());

@@ -5,6 +5,7 @@
 #include "design_cli/can_subcommand.h"
 #include "design_cli/design_inputs.h"
 #include "design_cli/dish_report.h"
+#include "design_cli/feed_drawn.h"
 #include "design_cli/feed_report.h"
 #include "design_cli/feed_request.h"
 #include "design_cli/feed_subcommand.h"
@@ -88,9 +89,12 @@ DesignOutput ProduceDish(const OptionValues& values, const ReportDateSource& rea
     produced.files = DishTemplateFiles(*wanted, dish, date.epochSeconds);
   }
   if (const auto wanted = ReadViewRequest(values)) {
-    // The horn drawn is the design's W2IMU; another feed is a mark at the focus.
+    // The horn drawn is the design's W2IMU; a feed the builder makes is drawn to scale,
+    // another is a mark at the focus.
     const bool otherFeed = feed && feed->model != FeedModel::W2imu;
-    for (OutputFile& file : DishViewFiles(*wanted, dish, otherFeed ? values.Text("--feed") : "")) {
+    const auto outline = otherFeed ? DrawnFeed(*feed, dish.frequencyGhz) : std::nullopt;
+    for (OutputFile& file :
+         DishViewFiles(*wanted, dish, otherFeed ? values.Text("--feed") : "", outline)) {
       produced.files.push_back(std::move(file));
     }
   }

@@ -73,10 +73,9 @@ Drawing GroundPart(const HelixTemplateInput& h) {
   AddCentreCross(d, c, 5);
   const Point feed{c.x + hr, c.y};
   AddHole(d, feed, 0, "helix-feed-point");
-  d.Label({feed.x + 2, feed.y - 2}, "feed", 3.0L);
   AddPartHeading(d, 0, -5, h.cup ? "Cup floor: disc" : "Ground plane: disc",
                  {"diameter " + Length(h.groundPlaneMm, in) + " (at least 0.75 wavelengths)",
-                  "feed point " + Length(hr, in) + " from the centre, on the helix's circle"});
+                  "the feed's hole " + Length(hr, in) + " off the centre, on the helix's circle (dashed)"});
   return MovedToOrigin(d);
 }
 

@@ -39,13 +39,11 @@ Drawing PatchPart(const PatchTemplateInput& p) {
   d.Label({-2, p.lengthMm / 2}, "L " + Length(p.lengthMm, in), 3.0L, Align::Middle, -90);
   if (const auto feed = FeedPoint(p, {0, 0})) {
     AddHole(d, *feed, 0, "patch-feed-point");
-    d.Label({feed->x + 4, feed->y + 1.2L}, "feed, " + Length(*p.feedFromEdgeMm, in) + " from the edge",
-            3.0L);
   }
   AddPartHeading(d, 0, -8, "Patch: rectangle",
                  {"W " + Length(p.widthMm, in) + " across the radiating edges, L " +
                   Length(p.lengthMm, in) + " between them",
-                  p.feedFromEdgeMm ? "feed point (50 ohm) on the centre line, " +
+                  p.feedFromEdgeMm ? "the cross the feed point (50 ohm), on the centre line " +
                                          Length(*p.feedFromEdgeMm, in) + " from an edge"
                                    : std::string("no 50 ohm point inside: feed at an edge "
                                                  "through a matching section")});
@@ -60,15 +58,13 @@ Drawing GroundPart(const PatchTemplateInput& p) {
   const Point corner{(p.groundWidthMm - p.widthMm) / 2, (p.groundLengthMm - p.lengthMm) / 2};
   d.Add(Rect{{corner.x, corner.y, corner.x + p.widthMm, corner.y + p.lengthMm},
              Stroke{0.25L, Ink::Grey, true}, false, {}, true, "patch-place"});
-  AddCentreCross(d, {p.groundWidthMm / 2, p.groundLengthMm / 2}, 3);
-  if (const auto feed = FeedPoint(p, corner)) {
-    AddHole(d, *feed, 0, "ground-feed-hole");
-    d.Label({feed->x + 4, feed->y + 1.2L}, "feed hole", 3.0L);
-  }
+  if (const auto feed = FeedPoint(p, corner)) AddHole(d, *feed, 0, "ground-feed-hole");
   AddPartHeading(d, 0, -5, "Ground plane: rectangle",
                  {Length(p.groundWidthMm, in) + " by " + Length(p.groundLengthMm, in) +
                       " (the patch and 3 h beyond each side)",
-                  "the patch's place dashed, centred"});
+                  p.feedFromEdgeMm ? std::string("the patch's place dashed, centred; the cross "
+                                                 "the feed's hole")
+                                   : std::string("the patch's place dashed, centred")});
   return MovedToOrigin(d);
 }
 
