@@ -16,9 +16,6 @@ constexpr Extended kMostGhz = 100;
 constexpr Extended kMostPermittivity = 30;
 constexpr Extended kMostHeightWavelengths = 0.1L;
 constexpr Extended kModelHeightFrom = 0.003L, kModelHeightTo = 0.05L;
-// The pattern is sampled every degree to 90; between, its level is taken linearly in dB.
-constexpr int kPatternSamples = 90;
-constexpr Extended kFloorDb = -100;
 
 std::string Fixed(Extended value, int decimals) {
   return FixedFormText(value, 0, decimals);
@@ -27,23 +24,6 @@ std::string Fixed(Extended value, int decimals) {
 Extended Sinc(Extended x) {
   if (Fabs(x) < 1e-4L) return 1 - x * x / 6;
   return Sin(x) / x;
-}
-
-struct CavityPattern {
-  Extended kh = 0;  // k0 h / 2
-  Extended kw = 0;  // k0 W / 2
-  Extended kl = 0;  // k0 Le / 2
-  // Field magnitudes against the axis; theta off the axis, in radians.
-  Extended E(Extended t) const { return Sinc(kh * Cos(t)) / Sinc(kh) * Fabs(Cos(kl * Sin(t))); }
-  Extended H(Extended t) const {
-    return Cos(t) * Sinc(kh * Cos(t)) / Sinc(kh) * Fabs(Sinc(kw * Sin(t)));
-  }
-};
-
-Extended Db(Extended field) {
-  if (!(field > 0)) return kFloorDb;
-  const Extended db = 20 * Log10(field);
-  return db < kFloorDb ? kFloorDb : db;
 }
 
 // The full width between the points 10 dB down, or none when the field stays above.
@@ -135,16 +115,9 @@ FeedDesigned<PatchDesign> DesignPatch(const PatchInputs& in) {
   p.groundLengthMm = l + 6 * h;
   p.groundShadowMm = Sqrt(4 * p.groundWidthMm * p.groundLengthMm / kPi);
 
-  const CavityPattern cavity{k0 * h / 2, k0 * w / 2, k0 * (l + 2 * dl) / 2};
-  std::vector<PatternSample> samples;
-  for (int i = 0; i <= kPatternSamples; ++i) {
-    const Extended deg = i;
-    const Extended t = deg * kDegree;
-    samples.push_back({deg, Db(cavity.E(t)), Db(cavity.H(t))});
-  }
-  p.pattern = FeedPattern::Measured(std::move(samples));
-  p.eTenDbWidthDeg = TenDbWidth([&](Extended t) { return cavity.E(t); });
-  p.hTenDbWidthDeg = TenDbWidth([&](Extended t) { return cavity.H(t); });
+  p.pattern = FeedPattern::PatchCavity(k0 * h / 2, k0 * w / 2, k0 * (l + 2 * dl) / 2);
+  p.eTenDbWidthDeg = TenDbWidth([&](Extended t) { return p.pattern.EPlane(t); });
+  p.hTenDbWidthDeg = TenDbWidth([&](Extended t) { return p.pattern.HPlane(t); });
   // cos^N radiates 1 / (N + 1) of its on-axis power's worth: the N of the same directivity.
   p.cosExponent = 1 / p.pattern.TotalPower() - 1;
   p.best = BestFiguresOf(p.pattern);
