@@ -29,7 +29,7 @@ set(allowed_design "${core_rooms};feed")
 set(allowed_template "numeric;platform;screen;entry;dish;horn;design;feed_design;platform/posix")
 # The design subcommands stand beside the screens, on the designs, the POSIX services and
 # the printable templates; only main.cpp and the design page's module use them.
-set(allowed_design_cli "numeric;platform;screen;entry;dish;horn;mesh;results;options;design;platform/posix;template;feed;feed_design;feed_plot")
+set(allowed_design_cli "numeric;platform;screen;entry;dish;horn;mesh;results;options;design;platform/posix;template;feed;feed_design;feed_plot;noise")
 # The tables and the computations that work on them: besides the screens' own program
 # (the core, its hosts and main.cpp) only the designs use them, so every other caller gets
 # its values from a design.
@@ -43,6 +43,8 @@ set(allowed_feed "numeric")
 # The feeds builders make (can, helix, patch) are designed on the feed's numbers alone.
 set(allowed_feed_design "numeric;feed")
 set(allowed_feed_plot "numeric;feed;template")
+# A station's noise stands on the extended number type alone.
+set(allowed_noise "numeric")
 set(hosts "sdl;headless;posix;web")
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE}/src" "${SOURCE}/src/*.cpp" "${SOURCE}/src/*.h")
