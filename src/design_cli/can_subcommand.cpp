@@ -73,10 +73,8 @@ DesignReport CanReport(const CanDesign& can, const std::string& method) {
   size.AddFixed("probe_from_back", QuantityUnit::Millimetre, can.probeFromBackMm,
                 "Probe from back wall", 2);
   size.AddFixed("probe_length", QuantityUnit::Millimetre, can.probeLengthMm, "Probe length", 2);
-  size.AddFixed("least_length", QuantityUnit::Millimetre, can.leastLengthMm,
-                "Can at least", 2);
-  size.AddFixed("circumference", QuantityUnit::Millimetre, can.circumferenceMm,
-                "Circumference", 2);
+  size.AddFixed("least_length", QuantityUnit::Millimetre, can.leastLengthMm, "Can at least", 2);
+  size.AddFixed("circumference", QuantityUnit::Millimetre, can.circumferenceMm, "Circumference", 2);
   report.sections.push_back(size);
   report.sections.push_back(ReportSection{
       "TE11 alone between the cut-offs (D = 1.8412 / pi and 2.4048 / pi wavelengths); the\r\n"
@@ -85,7 +83,8 @@ DesignReport CanReport(const CanDesign& can, const std::string& method) {
       "back wall, half a guide wavelength past the probe for the higher modes to die away.",
       true,
       {}});
-  if (can.atFd) report.groups.push_back(FdFiguresGroup("at_fd", "On the dish asked for", *can.atFd));
+  if (can.atFd)
+    report.groups.push_back(FdFiguresGroup("at_fd", "On the dish asked for", *can.atFd));
   report.groups.push_back(FdFiguresGroup("best_fd", "Best F/D for this can", can.best));
   report.notes = can.notes;
   return report;
@@ -132,16 +131,14 @@ Subcommand CanSubcommand() {
   };
   options.insert(options.end(), own.begin(), own.end());
   options.insert(options.end(), OutputOptions().begin(), OutputOptions().end());
-  return {"can",
-          "can (--frequency F | --band NAME) [--diameter MM | --fd R] [options]",
+  return {"can", "can (--frequency F | --band NAME) [--diameter MM | --fd R] [options]",
           "A coffee-can feed: a round waveguide closed at the back, fed by a probe. Its\n"
           "inside diameter (given, or the best for --fd, or 0.70 wavelengths), the TE11 and\n"
           "TM01 cut-offs, the guide wavelength, the probe's place and length, the can's least\n"
           "length, and its best F/D with the budget there. Example: tarvone can --frequency\n"
           "1296MHz gives 161.92 mm across, guide wavelength 423.02 mm, the probe 105.75 mm\n"
           "from the back wall and 57.83 mm long, the can at least 317.26 mm long.",
-          options,
-          ProduceCan};
+          options, ProduceCan};
 }
 
 }  // namespace tarvone

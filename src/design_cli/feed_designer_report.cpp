@@ -31,8 +31,9 @@ const char* InputWord(FeedDesignInput input) {
 UsageError FeedDesignError(const FeedDesignRefusal& refusal, const GivenFeedInputs& given) {
   const auto found = given.find(refusal.input);
   const std::string what = found == given.end() ? std::string(InputWord(refusal.input))
-                         : found->second.shown.empty() ? found->second.option
-                                                       : found->second.option + " " + found->second.shown;
+                           : found->second.shown.empty()
+                               ? found->second.option
+                               : found->second.option + " " + found->second.shown;
   return UsageError{what + " " + refusal.limit + refusal.reason};
 }
 

@@ -50,9 +50,8 @@ HelixRequest ReadHelixRequest(const OptionValues& values) {
 DesignReport HelixReport(const HelixDesign& h) {
   DesignReport report;
   report.design = "helix";
-  report.leadLines = {" Axial-mode helix feed for " + FixedPointText(h.frequencyGhz, 0, 3) +
-                          " GHz (Kraus)",
-                      ""};
+  report.leadLines = {
+      " Axial-mode helix feed for " + FixedPointText(h.frequencyGhz, 0, 3) + " GHz (Kraus)", ""};
   report.words.emplace_back("ground", h.cup ? "cup" : "ground plane");
   report.words.emplace_back("directivity_formula", "15 N C^2 S");
   report.sections.push_back(FrequencySection(h.frequencyGhz, h.wavelengthMm));
@@ -61,11 +60,10 @@ DesignReport HelixReport(const HelixDesign& h) {
   shape.AddFixed("pitch", QuantityUnit::Degree, h.pitchDeg, "Pitch angle", 2);
   shape.AddFixed("circumference_wavelengths", QuantityUnit::None, h.circumferenceWavelengths,
                  "Circumference C", 3);
-  shape.AddFixed("spacing_wavelengths", QuantityUnit::None, h.spacingWavelengths,
-                 "Turn spacing S", 4);
+  shape.AddFixed("spacing_wavelengths", QuantityUnit::None, h.spacingWavelengths, "Turn spacing S",
+                 4);
   shape.AddFixed("diameter", QuantityUnit::Millimetre, h.diameterMm, "Diameter", 2);
-  shape.AddFixed("circumference", QuantityUnit::Millimetre, h.circumferenceMm, "Circumference",
-                 2);
+  shape.AddFixed("circumference", QuantityUnit::Millimetre, h.circumferenceMm, "Circumference", 2);
   shape.AddFixed("spacing", QuantityUnit::Millimetre, h.spacingMm, "Turn spacing", 2);
   shape.AddFixed("axial_length", QuantityUnit::Millimetre, h.axialLengthMm, "Axial length", 2);
   shape.AddFixed("wire_length", QuantityUnit::Millimetre, h.wireLengthMm, "Wire length", 2);
@@ -118,7 +116,8 @@ Subcommand HelixSubcommand() {
   const std::vector<OptionRow> own = {
       {"--turns", "N", "the number of turns, 1 to 40"},
       {"--fd", "R", "instead: the whole turns that suit a dish of F/D R best (0.25 to 1.5)"},
-      {"--pitch", "DEG", "the pitch angle in degrees (default 13; 5 to 25, a note outside 12 to 14)"},
+      {"--pitch", "DEG",
+       "the pitch angle in degrees (default 13; 5 to 25, a note outside 12 to 14)"},
       {"--circumference", "C", "the circumference in wavelengths (default 1.0; 0.75 to 1.33)"},
       {"--cup", "", "a cup a quarter wavelength deep instead of a flat ground plane"},
       DishTemplateOptions()[0],
@@ -126,16 +125,14 @@ Subcommand HelixSubcommand() {
   };
   options.insert(options.end(), own.begin(), own.end());
   options.insert(options.end(), OutputOptions().begin(), OutputOptions().end());
-  return {"helix",
-          "helix (--frequency F | --band NAME) (--turns N | --fd R) [options]",
+  return {"helix", "helix (--frequency F | --band NAME) (--turns N | --fd R) [options]",
           "An axial-mode helix feed for circular polarisation, by Kraus's formulas: its\n"
           "diameter, turn spacing, length and wire, the half-power beamwidth, the first nulls,\n"
           "the directivity, the cos^N its pattern is taken as, the best F/D, the ground plane\n"
           "and the feed impedance. Example: tarvone helix --frequency 1296MHz --turns 3 gives\n"
           "73.63 mm across, 53.40 mm a turn, 160.21 mm long, HPBW 62.48 deg, 10.17 dBi,\n"
           "cos^4.42 and best F/D 0.519.",
-          options,
-          ProduceHelix};
+          options, ProduceHelix};
 }
 
 }  // namespace tarvone

@@ -54,8 +54,7 @@ DesignReport PatchReport(const PatchDesign& p) {
   report.words.emplace_back("polarisation", "linear");
   report.sections.push_back(FrequencySection(p.frequencyGhz, p.wavelengthMm));
   ReportSection size{"", true, {}};
-  size.AddFixed("permittivity", QuantityUnit::None, p.substrate.permittivity, "Permittivity er",
-                2);
+  size.AddFixed("permittivity", QuantityUnit::None, p.substrate.permittivity, "Permittivity er", 2);
   size.AddFixed("height", QuantityUnit::Millimetre, p.heightMm, "Substrate height h", 2);
   size.AddFixed("width", QuantityUnit::Millimetre, p.widthMm, "Width W", 2);
   size.AddFixed("length", QuantityUnit::Millimetre, p.lengthMm, "Length L", 2);
@@ -63,8 +62,8 @@ DesignReport PatchReport(const PatchDesign& p) {
                 "Effective permittivity", 4);
   size.AddFixed("length_extension", QuantityUnit::Millimetre, p.lengthExtensionMm,
                 "Length extension dL", 2);
-  size.AddFixed("edge_resistance", QuantityUnit::None, p.edgeResistanceOhm,
-                "Edge resistance, ohm", 1);
+  size.AddFixed("edge_resistance", QuantityUnit::None, p.edgeResistanceOhm, "Edge resistance, ohm",
+                1);
   if (p.feedFromEdgeMm) {
     size.AddFixed("feed_from_edge", QuantityUnit::Millimetre, *p.feedFromEdgeMm,
                   "50 ohm feed from edge", 2);
@@ -124,15 +123,13 @@ Subcommand PatchSubcommand() {
   };
   options.insert(options.end(), own.begin(), own.end());
   options.insert(options.end(), OutputOptions().begin(), OutputOptions().end());
-  return {"patch",
-          "patch (--frequency F | --band NAME) [--substrate SUBSTRATE] [options]",
+  return {"patch", "patch (--frequency F | --band NAME) [--substrate SUBSTRATE] [options]",
           "A rectangular patch feed, linearly polarised, by the transmission-line model: its\n"
           "width and length, the effective permittivity, the 50 ohm feed point, the ground\n"
           "plane; its pattern by the cavity model, the -10 dB widths, the cos^N fit and the\n"
           "best F/D. Example: tarvone patch --frequency 1296MHz gives h 9.25, W 115.66 and\n"
           "L 102.84 mm in air; --substrate fr4:1.6 gives W 70.39, L 54.90 mm, e_eff 4.2069.",
-          options,
-          ProducePatch};
+          options, ProducePatch};
 }
 
 }  // namespace tarvone

@@ -38,10 +38,9 @@ Substrate ReadSubstrate(const std::string& option, const std::string& text) {
   } else if (kind == "er" && more && rest.find(':') != std::string::npos) {
     s.kind = SubstrateKind::Other;
     const std::size_t second = rest.find(':');
-    s.permittivity =
-        ReadGivenText(option + " " + text + ": the permittivity", rest.substr(0, second),
-                      ValueKind::Ratio)
-            .value;
+    s.permittivity = ReadGivenText(option + " " + text + ": the permittivity",
+                                   rest.substr(0, second), ValueKind::Ratio)
+                         .value;
     s.heightMm = height(rest.substr(second + 1));
   } else {
     throw UsageError{option + " \"" + text + "\" is not a substrate (" + kSubstrateForms + ")"};

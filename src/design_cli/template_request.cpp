@@ -43,7 +43,8 @@ std::vector<OutputFile> Files(const TemplateRequest& request, const templates::T
 
 }  // namespace
 
-std::vector<OutputFile> TemplateFiles(const TemplateRequest& request, const templates::Template& plan,
+std::vector<OutputFile> TemplateFiles(const TemplateRequest& request,
+                                      const templates::Template& plan,
                                       std::optional<std::int64_t> createdSeconds) {
   return Files(request, plan, createdSeconds);
 }

@@ -39,7 +39,8 @@ std::optional<TemplateRequest> ReadTemplateRequest(const OptionValues& values);
 std::vector<OutputFile> DishTemplateFiles(const TemplateRequest& request, const DishDesign& dish,
                                           std::optional<std::int64_t> createdSeconds);
 // Any other template, as the request asks for it.
-std::vector<OutputFile> TemplateFiles(const TemplateRequest& request, const templates::Template& plan,
+std::vector<OutputFile> TemplateFiles(const TemplateRequest& request,
+                                      const templates::Template& plan,
                                       std::optional<std::int64_t> createdSeconds);
 std::vector<OutputFile> HornTemplateFiles(const TemplateRequest& request, const HornDesign& horn,
                                           std::optional<std::int64_t> createdSeconds);

@@ -52,9 +52,9 @@ class FeedPattern {
   Extended Interpolated(Extended theta, bool h_plane) const;
 
   Kind kind_ = Kind::Cosine;
-  Extended exponent_ = 0;  // cos: the power pattern's N
-  Extended ka_ = 0;        // open waveguide: k a
-  Extended beta_ = 0;      // open waveguide: b / k of the TE11 mode
+  Extended exponent_ = 0;               // cos: the power pattern's N
+  Extended ka_ = 0;                     // open waveguide: k a
+  Extended beta_ = 0;                   // open waveguide: b / k of the TE11 mode
   Extended kh_ = 0, kw_ = 0, kle_ = 0;  // patch: k0 / 2 times h, W and Le
   std::vector<PatternSample> samples_;
   std::vector<Extended> sample_angles_;  // radians

@@ -79,11 +79,11 @@ FeedDesigned<CanDesign> DesignCan(const CanInputs& inputs) {
   if (inputs.diameterMm) {
     across = *inputs.diameterMm / wavelengthMm;
     if (!(across > te11)) {
-      return FeedDesignRefusal{
-          FeedDesignInput::CanDiameter,
-          "is not above the TE11 cut-off, " + Fixed(can.te11CutOffMm, 2) + " mm (" +
-              Fixed(te11, 4) + " wavelengths) at " + Fixed(inputs.frequencyGhz, 3) + " GHz",
-          ": no wave travels in a smaller can"};
+      return FeedDesignRefusal{FeedDesignInput::CanDiameter,
+                               "is not above the TE11 cut-off, " + Fixed(can.te11CutOffMm, 2) +
+                                   " mm (" + Fixed(te11, 4) + " wavelengths) at " +
+                                   Fixed(inputs.frequencyGhz, 3) + " GHz",
+                               ": no wave travels in a smaller can"};
     }
     if (!(across <= kMostWavelengths)) {
       return FeedDesignRefusal{FeedDesignInput::CanDiameter,

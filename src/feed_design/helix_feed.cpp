@@ -48,8 +48,7 @@ FeedDesigned<HelixDesign> DesignHelix(const HelixInputs& in) {
   }
   if (!(in.circumferenceWavelengths >= kLeastCircumference &&
         in.circumferenceWavelengths <= kMostCircumference)) {
-    return FeedDesignRefusal{FeedDesignInput::Circumference,
-                             "is outside 0.75 to 1.33 wavelengths",
+    return FeedDesignRefusal{FeedDesignInput::Circumference, "is outside 0.75 to 1.33 wavelengths",
                              ": the helix radiates in its axial mode only between"};
   }
   const Extended c = in.circumferenceWavelengths;
@@ -70,8 +69,7 @@ FeedDesigned<HelixDesign> DesignHelix(const HelixInputs& in) {
     // The whole number of turns with the largest spillover x taper on this dish.
     const Extended rim = RimHalfAngle(*in.fdRatio);
     Extended bestValue = -1;
-    for (int n = static_cast<int>(kHelixLeastTurns); n <= static_cast<int>(kHelixMostTurns);
-         ++n) {
+    for (int n = static_cast<int>(kHelixLeastTurns); n <= static_cast<int>(kHelixMostTurns); ++n) {
       const Extended exponent = ExponentForHalfPower(HalfPowerBeamwidth(n, c, s));
       const Extended value = SpilloverTaper(FeedPattern::Cosine(exponent, true), rim);
       if (value > bestValue) bestValue = value, h.turns = n;

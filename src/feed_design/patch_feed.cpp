@@ -77,7 +77,8 @@ FeedDesigned<PatchDesign> DesignPatch(const PatchInputs& in) {
                              ": patch substrates lie between 1 (air) and the ceramics"};
   }
   const Extended wl = WavelengthM(in.frequencyGhz) * 1000;
-  const Extended h = in.substrate.heightMm ? *in.substrate.heightMm : kPatchAirHeightWavelengths * wl;
+  const Extended h =
+      in.substrate.heightMm ? *in.substrate.heightMm : kPatchAirHeightWavelengths * wl;
   if (!(h > 0)) {
     return FeedDesignRefusal{FeedDesignInput::SubstrateHeight, "is not above 0 mm",
                              ": the patch stands on its substrate over the ground plane"};
@@ -108,8 +109,9 @@ FeedDesigned<PatchDesign> DesignPatch(const PatchInputs& in) {
   if (p.edgeResistanceOhm >= kPatchFeedOhm) {
     p.feedFromEdgeMm = l / kPi * Acos(Sqrt(kPatchFeedOhm / p.edgeResistanceOhm));
   } else {
-    p.notes.push_back("the edge resistance is below 50 ohm: no point inside the patch gives "
-                      "50 ohm, feed it through a matching section");
+    p.notes.push_back(
+        "the edge resistance is below 50 ohm: no point inside the patch gives "
+        "50 ohm, feed it through a matching section");
   }
   p.groundWidthMm = w + 6 * h;
   p.groundLengthMm = l + 6 * h;
@@ -122,8 +124,9 @@ FeedDesigned<PatchDesign> DesignPatch(const PatchInputs& in) {
   p.cosExponent = 1 / p.pattern.TotalPower() - 1;
   p.best = BestFiguresOf(p.pattern);
   if (!p.eTenDbWidthDeg) {
-    p.notes.push_back("the E-plane field stays within 10 dB of the axis out to 90 degrees on "
-                      "an infinite ground plane: a dish for it spills much past its rim");
+    p.notes.push_back(
+        "the E-plane field stays within 10 dB of the axis out to 90 degrees on "
+        "an infinite ground plane: a dish for it spills much past its rim");
   }
   if (h < kModelHeightFrom * wl || h > kModelHeightTo * wl) {
     p.notes.push_back("the height is " + Fixed(h / wl, 4) +
@@ -131,12 +134,14 @@ FeedDesigned<PatchDesign> DesignPatch(const PatchInputs& in) {
                       "model is closest: check the resonance on the finished patch");
   }
   if (in.substrate.kind == SubstrateKind::Fr4 && in.frequencyGhz > kFr4HighestGoodGhz) {
-    p.notes.push_back("FR4's loss makes it a poor receive feed above about 2.4 GHz: its loss "
-                      "adds noise ahead of the preamplifier; use air or a low-loss laminate");
+    p.notes.push_back(
+        "FR4's loss makes it a poor receive feed above about 2.4 GHz: its loss "
+        "adds noise ahead of the preamplifier; use air or a low-loss laminate");
   }
-  p.notes.push_back("linear polarisation; for circular, cut two opposite corners of a square "
-                    "patch (about 2 to 3 % of its area in all) and feed it on a diagonal's "
-                    "side, an arrangement to tune on the finished patch");
+  p.notes.push_back(
+      "linear polarisation; for circular, cut two opposite corners of a square "
+      "patch (about 2 to 3 % of its area in all) and feed it on a diagonal's "
+      "side, an arrangement to tune on the finished patch");
   return p;
 }
 

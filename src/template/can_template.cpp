@@ -34,8 +34,8 @@ Drawing StripPart(const CanTemplateInput& can) {
           "cut the can here: " + Length(can.lengthMm, in) + " from the back wall", 3.0L,
           Align::Middle);
   d.Label({around / 2, wall + 4.5L},
-          "back wall: this edge on the can's closed end  (" + Length(around, in) + " round)",
-          3.0L, Align::Middle);
+          "back wall: this edge on the can's closed end  (" + Length(around, in) + " round)", 3.0L,
+          Align::Middle);
   d.Label({around + kCanStripOverlapMm / 2, height / 2}, "glue under", 3.0L, Align::Middle, -90);
   // The probe a quarter of the way round, clear of the overlap and the seam.
   const Point probe{around / 4, wall - can.probeFromBackMm};
@@ -46,7 +46,10 @@ Drawing StripPart(const CanTemplateInput& can) {
     for (const Point p : {Point{probe.x - s, probe.y - s}, Point{probe.x + s, probe.y - s},
                           Point{probe.x - s, probe.y + s}, Point{probe.x + s, probe.y + s}}) {
       const Extended r = can.connector.screwMm / 2;
-      d.Add(Path{{p.x + r, p.y}, {ArcTo{p, r, 0, 360}}, true, kFeedThin,
+      d.Add(Path{{p.x + r, p.y},
+                 {ArcTo{p, r, 0, 360}},
+                 true,
+                 kFeedThin,
                  "screw-hole-" + std::to_string(++corner)});
     }
   }
@@ -58,10 +61,10 @@ Drawing StripPart(const CanTemplateInput& can) {
       can.connector.bodyMm > 0
           ? (can.connector.name.empty() ? "hole " : can.connector.name + " connector: hole ") +
                 Length(can.connector.bodyMm, in) +
-                (can.connector.screwMm > 0 ? ", 4 screw holes " + Length(can.connector.screwMm, in) +
-                                                 " on a " + Length(can.connector.spacingMm, in) +
-                                                 " square"
-                                           : std::string())
+                (can.connector.screwMm > 0
+                     ? ", 4 screw holes " + Length(can.connector.screwMm, in) + " on a " +
+                           Length(can.connector.spacingMm, in) + " square"
+                     : std::string())
           : std::string("the probe's hole centre");
   d.Label({0, wall + 10}, "probe: " + hole, 3.0L);
   d.Label({0, wall + 14.5L},
@@ -111,12 +114,11 @@ Template CanTemplate(const CanTemplateInput& can) {
   plan.inches = in;
   plan.parts.push_back({"strip", StripPart(can), {}});
   if (can.backWall) {
-    plan.parts.push_back(
-        {"back wall",
-         DiscPart(can.diameterMm, "back-wall-disc", "Back wall: disc",
-                  {"diameter " + Length(can.diameterMm, in) +
-                   ", the can's inside; solder or glue it in flush"}),
-         {}});
+    plan.parts.push_back({"back wall",
+                          DiscPart(can.diameterMm, "back-wall-disc", "Back wall: disc",
+                                   {"diameter " + Length(can.diameterMm, in) +
+                                    ", the can's inside; solder or glue it in flush"}),
+                          {}});
   }
   StackParts(plan, kGap);
   plan.title = {

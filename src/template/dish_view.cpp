@@ -75,10 +75,12 @@ View DishView(const DishViewInput& dish) {
   d.Polyline(curve, kSurface, "dish-profile");
   const bool horn = dish.horn && dish.horn->diameterBMm * s >= kSmallestHorn;
   const bool other = !horn && dish.other && dish.other->widthMm * s >= kSmallestHorn;
-  const Extended feedTop =
-      focus.y - (horn ? HornLength(*dish.horn) * s : other ? dish.other->backMm * s : 3);
-  const Extended feedHalf =
-      horn ? dish.horn->diameterBMm / 2 * s : other ? dish.other->widthMm / 2 * s : 2.5L;
+  const Extended feedTop = focus.y - (horn    ? HornLength(*dish.horn) * s
+                                      : other ? dish.other->backMm * s
+                                              : 3);
+  const Extended feedHalf = horn    ? dish.horn->diameterBMm / 2 * s
+                            : other ? dish.other->widthMm / 2 * s
+                                    : 2.5L;
   d.Line({0, 2}, {0, feedTop - 6}, kConstruction);  // the axis
   d.Line(left, right, kConstruction);               // the rim plane
   d.Line(focus, left, kRay);

@@ -68,14 +68,18 @@ Drawing GroundPart(const HelixTemplateInput& h) {
   const Point c{r, r};
   d.Add(Path{{c.x + r, c.y}, {ArcTo{c, r, 0, 360}}, true, kFeedCut, "helix-ground"});
   const Extended hr = h.diameterMm / 2;
-  d.Add(Path{{c.x + hr, c.y}, {ArcTo{c, hr, 0, 360}}, true, Stroke{0.25L, Ink::Grey, true},
+  d.Add(Path{{c.x + hr, c.y},
+             {ArcTo{c, hr, 0, 360}},
+             true,
+             Stroke{0.25L, Ink::Grey, true},
              "helix-circle"});
   AddCentreCross(d, c, 5);
   const Point feed{c.x + hr, c.y};
   AddHole(d, feed, 0, "helix-feed-point");
-  AddPartHeading(d, 0, -5, h.cup ? "Cup floor: disc" : "Ground plane: disc",
-                 {"diameter " + Length(h.groundPlaneMm, in) + " (at least 0.75 wavelengths)",
-                  "the feed's hole " + Length(hr, in) + " off the centre, on the helix's circle (dashed)"});
+  AddPartHeading(
+      d, 0, -5, h.cup ? "Cup floor: disc" : "Ground plane: disc",
+      {"diameter " + Length(h.groundPlaneMm, in) + " (at least 0.75 wavelengths)",
+       "the feed's hole " + Length(hr, in) + " off the centre, on the helix's circle (dashed)"});
   return MovedToOrigin(d);
 }
 

@@ -42,7 +42,7 @@ Drawing PatchPart(const PatchTemplateInput& p) {
   }
   AddPartHeading(d, 0, -8, "Patch: rectangle",
                  {"W " + Length(p.widthMm, in) + " across the radiating edges, L " +
-                  Length(p.lengthMm, in) + " between them",
+                      Length(p.lengthMm, in) + " between them",
                   p.feedFromEdgeMm ? "the cross the feed point (50 ohm), on the centre line " +
                                          Length(*p.feedFromEdgeMm, in) + " from an edge"
                                    : std::string("no 50 ohm point inside: feed at an edge "
@@ -53,11 +53,14 @@ Drawing PatchPart(const PatchTemplateInput& p) {
 Drawing GroundPart(const PatchTemplateInput& p) {
   Drawing d;
   const bool in = p.inches;
-  d.Add(Rect{{0, 0, p.groundWidthMm, p.groundLengthMm}, kFeedCut, false, {}, true,
-             "patch-ground"});
+  d.Add(Rect{{0, 0, p.groundWidthMm, p.groundLengthMm}, kFeedCut, false, {}, true, "patch-ground"});
   const Point corner{(p.groundWidthMm - p.widthMm) / 2, (p.groundLengthMm - p.lengthMm) / 2};
   d.Add(Rect{{corner.x, corner.y, corner.x + p.widthMm, corner.y + p.lengthMm},
-             Stroke{0.25L, Ink::Grey, true}, false, {}, true, "patch-place"});
+             Stroke{0.25L, Ink::Grey, true},
+             false,
+             {},
+             true,
+             "patch-place"});
   if (const auto feed = FeedPoint(p, corner)) AddHole(d, *feed, 0, "ground-feed-hole");
   AddPartHeading(d, 0, -5, "Ground plane: rectangle",
                  {Length(p.groundWidthMm, in) + " by " + Length(p.groundLengthMm, in) +

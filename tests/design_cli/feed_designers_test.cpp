@@ -54,31 +54,31 @@ const std::vector<std::string> kHelix5 = {"helix", "--frequency", "1296MHz", "--
 const std::vector<std::string> kPatchAir = {"patch", "--frequency", "1296MHz"};
 const std::vector<std::string> kPatchFr4 = {"patch", "--frequency", "1296MHz", "--substrate",
                                             "fr4:1.6"};
-const std::vector<std::string> kPatchFr4At3cm = {"patch", "--frequency", "10368MHz",
-                                                 "--substrate", "fr4:1.6"};
+const std::vector<std::string> kPatchFr4At3cm = {"patch", "--frequency", "10368MHz", "--substrate",
+                                                 "fr4:1.6"};
 
 // The can 0.70 wavelengths across (the default): TE11 cut-off 1.8412 / pi, guide
 // wavelength lambda / sqrt(1 - (lambda / (1.7063 D))^2), the probe lambda_g / 4 from the
 // back and lambda / 4 long, the can 0.75 lambda_g long.
 INSTANTIATE_TEST_SUITE_P(
     Can, DesignedFeedFigureTest,
-    ::testing::Values(
-        Figure{"d_1296", kCan23cm, "/diameter_mm", 161.92, 0.005},
-        Figure{"guide_1296", kCan23cm, "/guide_wavelength_mm", 423.02, 0.005},
-        Figure{"probe_place_1296", kCan23cm, "/probe_from_back_mm", 105.75, 0.005},
-        Figure{"probe_length_1296", kCan23cm, "/probe_length_mm", 57.83, 0.005},
-        Figure{"length_1296", kCan23cm, "/least_length_mm", 317.26, 0.005},
-        Figure{"te11_wavelengths", With(kCan23cm, {"--diameter", "135.57"}),
-               "/diameter_wavelengths", 0.5861, 0.00005},
-        Figure{"tm01_1296", kCan23cm, "/tm01_cut_off_diameter_mm", 0.7655 * 231.3213, 0.02},
-        Figure{"d_10368", kCan3cm, "/diameter_mm", 20.24, 0.005},
-        Figure{"guide_10368", kCan3cm, "/guide_wavelength_mm", 52.88, 0.005},
-        Figure{"probe_place_10368", kCan3cm, "/probe_from_back_mm", 13.22, 0.005},
-        Figure{"probe_length_10368", kCan3cm, "/probe_length_mm", 7.23, 0.005},
-        Figure{"length_10368", kCan3cm, "/least_length_mm", 39.66, 0.005},
-        // Given in mm, the same can.
-        Figure{"d_given", With(kCan3cm, {"--diameter", "20.24mm"}), "/guide_wavelength_mm",
-               52.88, 0.01}),
+    ::testing::Values(Figure{"d_1296", kCan23cm, "/diameter_mm", 161.92, 0.005},
+                      Figure{"guide_1296", kCan23cm, "/guide_wavelength_mm", 423.02, 0.005},
+                      Figure{"probe_place_1296", kCan23cm, "/probe_from_back_mm", 105.75, 0.005},
+                      Figure{"probe_length_1296", kCan23cm, "/probe_length_mm", 57.83, 0.005},
+                      Figure{"length_1296", kCan23cm, "/least_length_mm", 317.26, 0.005},
+                      Figure{"te11_wavelengths", With(kCan23cm, {"--diameter", "135.57"}),
+                             "/diameter_wavelengths", 0.5861, 0.00005},
+                      Figure{"tm01_1296", kCan23cm, "/tm01_cut_off_diameter_mm", 0.7655 * 231.3213,
+                             0.02},
+                      Figure{"d_10368", kCan3cm, "/diameter_mm", 20.24, 0.005},
+                      Figure{"guide_10368", kCan3cm, "/guide_wavelength_mm", 52.88, 0.005},
+                      Figure{"probe_place_10368", kCan3cm, "/probe_from_back_mm", 13.22, 0.005},
+                      Figure{"probe_length_10368", kCan3cm, "/probe_length_mm", 7.23, 0.005},
+                      Figure{"length_10368", kCan3cm, "/least_length_mm", 39.66, 0.005},
+                      // Given in mm, the same can.
+                      Figure{"d_given", With(kCan3cm, {"--diameter", "20.24mm"}),
+                             "/guide_wavelength_mm", 52.88, 0.01}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Kraus at 13 degrees and C = lambda: HPBW 52 / (C sqrt(N S)), directivity 15 N C^2 S,
@@ -112,8 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Figure{"fr4_eeff_3cm", kPatchFr4At3cm, "/effective_permittivity", 3.6530,
                              0.00005},
                       // er:4.4 is FR4 by its number.
-                      Figure{"er_w", {"patch", "--frequency", "1296MHz", "--substrate",
-                                      "er:4.4:1.6mm"}, "/width_mm", 70.39, 0.005}),
+                      Figure{"er_w",
+                             {"patch", "--frequency", "1296MHz", "--substrate", "er:4.4:1.6mm"},
+                             "/width_mm",
+                             70.39,
+                             0.005}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Each refusal names the option, the value, the limit and why; nothing is printed and no
@@ -129,7 +132,7 @@ void PrintTo(const Refusal& refusal, std::ostream* os) {
 }
 
 class DesignedFeedRefusalTest : public ScratchFolderTest,
-                        public ::testing::WithParamInterface<Refusal> {};
+                                public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(DesignedFeedRefusalTest, RefusedWithTheLimitAndNothingWritten) {
   const Refusal& refusal = GetParam();
@@ -145,13 +148,16 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"can_huge", With(kCan23cm, {"--diameter", "3m"}),
                 "--diameter 3m is above 2313.2 mm, 10 wavelengths at 1.296 GHz"},
         Refusal{"can_fd", With(kCan23cm, {"--fd", "0"}), "--fd 0 is outside 0.25 to 1.5"},
-        Refusal{"can_frequency", {"can", "--frequency", "0"},
+        Refusal{"can_frequency",
+                {"can", "--frequency", "0"},
                 "--frequency 0 GHz is outside 0.1 to 100 GHz"},
         Refusal{"can_connector", With(kCan23cm, {"--connector", "bnc"}),
                 "--connector \"bnc\" is not a number"},
-        Refusal{"helix_no_turns", {"helix", "--frequency", "1296MHz", "--turns", "0"},
+        Refusal{"helix_no_turns",
+                {"helix", "--frequency", "1296MHz", "--turns", "0"},
                 "--turns 0 is outside 1 to 40 turns"},
-        Refusal{"helix_500_turns", {"helix", "--frequency", "1296MHz", "--turns", "500"},
+        Refusal{"helix_500_turns",
+                {"helix", "--frequency", "1296MHz", "--turns", "500"},
                 "--turns 500 is outside 1 to 40 turns: fewer is no axial-mode helix, and more "
                 "beams narrower than any dish's rim asks for"},
         Refusal{"helix_pitch_89", With(kHelix3, {"--pitch", "89"}),
@@ -159,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"helix_circumference", With(kHelix3, {"--circumference", "1.34"}),
                 "--circumference 1.34 is outside 0.75 to 1.33 wavelengths: the helix radiates "
                 "in its axial mode only between"},
-        Refusal{"helix_nan_turns", {"helix", "--frequency", "1296MHz", "--turns", "nan"},
+        Refusal{"helix_nan_turns",
+                {"helix", "--frequency", "1296MHz", "--turns", "nan"},
                 "--turns \"nan\" is not a number"},
         Refusal{"helix_both", With(kHelix3, {"--fd", "0.5"}), "--turns"},
         Refusal{"patch_negative_height", With(kPatchAir, {"--substrate", "fr4:-1"}),

@@ -111,7 +111,8 @@ std::optional<long double> LineNear(const Grey& image, long double fixedMm, long
 
 const templates::Rect& RectWithId(const templates::Drawing& drawing, const std::string& id) {
   for (const templates::Shape& shape : drawing.shapes) {
-    if (const auto* rect = std::get_if<templates::Rect>(&shape); rect && rect->id == id) return *rect;
+    if (const auto* rect = std::get_if<templates::Rect>(&shape); rect && rect->id == id)
+      return *rect;
   }
   static const templates::Rect none;
   ADD_FAILURE() << "no " << id;
@@ -120,7 +121,8 @@ const templates::Rect& RectWithId(const templates::Drawing& drawing, const std::
 
 const templates::Path& PathWithId(const templates::Drawing& drawing, const std::string& id) {
   for (const templates::Shape& shape : drawing.shapes) {
-    if (const auto* path = std::get_if<templates::Path>(&shape); path && path->id == id) return *path;
+    if (const auto* path = std::get_if<templates::Path>(&shape); path && path->id == id)
+      return *path;
   }
   static const templates::Path none;
   ADD_FAILURE() << "no " << id;
@@ -184,9 +186,8 @@ TEST(FeedTemplates, PatchAndGroundPlaneAtTheirSizes) {
   inputs.substrate = {SubstrateKind::Fr4, 4.4L, 1.6L};
   const PatchDesign patch = std::get<PatchDesign>(DesignPatch(inputs));
   ASSERT_TRUE(patch.feedFromEdgeMm);
-  const std::string svg =
-      templates::SvgDocument(templates::CutterSheet(templates::PatchTemplate(
-          templates::PatchTemplateInputOf(patch))));
+  const std::string svg = templates::SvgDocument(
+      templates::CutterSheet(templates::PatchTemplate(templates::PatchTemplateInputOf(patch))));
   const auto size = [&](const std::string& id) {
     const std::string rect = ElementWithId(svg, id);
     return std::make_pair(std::stold(Attribute(rect, "width")),
