@@ -80,7 +80,8 @@ DesignReport HelixReport(const HelixDesign& h) {
   beam.AddFixed("directivity_12", QuantityUnit::DecibelIsotropic, h.directivity12Dbi,
                 "Directivity 12NC^2S", 2);
   beam.AddFixed("cos_exponent", QuantityUnit::None, h.cosExponent, "Pattern cos^N, N", 2);
-  beam.AddFixed("impedance", QuantityUnit::None, h.impedanceOhm, "Impedance, ohm", 0);
+  beam.AddFixed("impedance_ohm", QuantityUnit::None, h.impedanceOhm, "Feed impedance", 0);
+  beam.quantities.back().unitText = " ohm";
   report.sections.push_back(beam);
   report.sections.push_back(ReportSection{
       "HPBW = 52 / (C sqrt(N S)) deg, first nulls 115 / (C sqrt(N S)), directivity\r\n"

@@ -62,8 +62,9 @@ DesignReport PatchReport(const PatchDesign& p) {
                 "Effective permittivity", 4);
   size.AddFixed("length_extension", QuantityUnit::Millimetre, p.lengthExtensionMm,
                 "Length extension dL", 2);
-  size.AddFixed("edge_resistance", QuantityUnit::None, p.edgeResistanceOhm, "Edge resistance, ohm",
+  size.AddFixed("edge_resistance_ohm", QuantityUnit::None, p.edgeResistanceOhm, "Edge resistance",
                 1);
+  size.quantities.back().unitText = " ohm";
   if (p.feedFromEdgeMm) {
     size.AddFixed("feed_from_edge", QuantityUnit::Millimetre, *p.feedFromEdgeMm,
                   "50 ohm feed from edge", 2);

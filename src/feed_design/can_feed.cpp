@@ -11,7 +11,7 @@ namespace tarvone {
 namespace {
 
 constexpr Extended kLeastGhz = 0.1L;
-constexpr Extended kMostGhz = 100;
+constexpr Extended kMostGhz = 50;
 constexpr Extended kMostWavelengths = 10;
 constexpr Extended kLeastFd = 0.25L;
 constexpr Extended kMostFd = 1.5L;
@@ -65,7 +65,7 @@ Extended CanGuideWavelength(Extended wavelength, Extended diameter) {
 
 FeedDesigned<CanDesign> DesignCan(const CanInputs& inputs) {
   if (!(inputs.frequencyGhz >= kLeastGhz && inputs.frequencyGhz <= kMostGhz)) {
-    return FeedDesignRefusal{FeedDesignInput::Frequency, "is outside 0.1 to 100 GHz",
+    return FeedDesignRefusal{FeedDesignInput::Frequency, "is outside 0.1 to 50 GHz",
                              ": the can is a feed for the microwave bands"};
   }
   const Extended wavelengthMm = WavelengthM(inputs.frequencyGhz) * 1000;

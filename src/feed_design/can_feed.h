@@ -49,7 +49,7 @@ struct CanDesign {
   std::vector<std::string> notes;
 };
 
-// Limits: the frequency from 0.1 to 100 GHz; a diameter above the TE11 cut-off and up to
+// Limits: the frequency from 0.1 to 50 GHz; a diameter above the TE11 cut-off and up to
 // 10 wavelengths; an F/D from 0.25 to 1.5.
 FeedDesigned<CanDesign> DesignCan(const CanInputs& inputs);
 

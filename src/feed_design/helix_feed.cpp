@@ -9,11 +9,14 @@ namespace {
 
 constexpr Extended kDegree = kPiExtended / 180;
 constexpr Extended kLeastGhz = 0.1L;
-constexpr Extended kMostGhz = 100;
+constexpr Extended kMostGhz = 50;
 constexpr Extended kLeastPitchDeg = 5, kMostPitchDeg = 25;
 constexpr Extended kFittedPitchFrom = 12, kFittedPitchTo = 14;
 constexpr Extended kLeastCircumference = 0.75L, kMostCircumference = 4.0L / 3;
 constexpr Extended kLeastFd = 0.25L, kMostFd = 1.5L;
+// Kraus's beamwidth of a short, tight helix can pass 180 degrees, which no pattern in front
+// of a ground plane has.
+constexpr Extended kWidestBeamwidthDeg = 180;
 
 std::string Fixed(Extended value, int decimals) {
   return FixedFormText(value, 0, decimals);
@@ -38,7 +41,7 @@ const char* const kHelixSenseRule =
 FeedDesigned<HelixDesign> DesignHelix(const HelixInputs& in) {
   const bool sized = in.frequencyGhz != 0;
   if (sized && !(in.frequencyGhz >= kLeastGhz && in.frequencyGhz <= kMostGhz)) {
-    return FeedDesignRefusal{FeedDesignInput::Frequency, "is outside 0.1 to 100 GHz",
+    return FeedDesignRefusal{FeedDesignInput::Frequency, "is outside 0.1 to 50 GHz",
                              ": the helix is a feed for the microwave bands"};
   }
   if (!(in.pitchDeg >= kLeastPitchDeg && in.pitchDeg <= kMostPitchDeg)) {
@@ -61,6 +64,15 @@ FeedDesigned<HelixDesign> DesignHelix(const HelixInputs& in) {
                                "any dish's rim asks for"};
     }
     h.turns = *in.turns;
+    const Extended hpbw = HalfPowerBeamwidth(h.turns, c, s);
+    if (!(hpbw < kWidestBeamwidthDeg)) {
+      return FeedDesignRefusal{
+          FeedDesignInput::Turns,
+          "gives a half-power beamwidth of " + Fixed(hpbw, 0) + " degrees by Kraus's formula",
+          " at a pitch of " + Fixed(in.pitchDeg, 1) + " degrees and C = " + Fixed(c, 2) +
+              ": a beam in front of the ground plane is narrower than 180; give more turns, "
+              "or a larger pitch or circumference"};
+    }
   } else if (in.fdRatio) {
     if (!(*in.fdRatio >= kLeastFd && *in.fdRatio <= kMostFd)) {
       return FeedDesignRefusal{FeedDesignInput::FdRatio, "is outside 0.25 to 1.5",
@@ -70,7 +82,9 @@ FeedDesigned<HelixDesign> DesignHelix(const HelixInputs& in) {
     const Extended rim = RimHalfAngle(*in.fdRatio);
     Extended bestValue = -1;
     for (int n = static_cast<int>(kHelixLeastTurns); n <= static_cast<int>(kHelixMostTurns); ++n) {
-      const Extended exponent = ExponentForHalfPower(HalfPowerBeamwidth(n, c, s));
+      const Extended hpbw = HalfPowerBeamwidth(n, c, s);
+      if (!(hpbw < kWidestBeamwidthDeg)) continue;
+      const Extended exponent = ExponentForHalfPower(hpbw);
       const Extended value = SpilloverTaper(FeedPattern::Cosine(exponent, true), rim);
       if (value > bestValue) bestValue = value, h.turns = n;
     }

@@ -64,7 +64,7 @@ struct HelixDesign {
   std::vector<std::string> notes;
 };
 
-// Limits: the frequency from 0.1 to 100 GHz (or 0: no lengths); 1 to 40 turns; a pitch
+// Limits: the frequency from 0.1 to 50 GHz (or 0: no lengths); 1 to 40 turns; a pitch
 // from 5 to 25 degrees (a note outside 12 to 14); C from 0.75 to 1.33 wavelengths; an F/D
 // from 0.25 to 1.5.
 FeedDesigned<HelixDesign> DesignHelix(const HelixInputs& inputs);

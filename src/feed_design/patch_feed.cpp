@@ -12,7 +12,7 @@ namespace {
 constexpr Extended kPi = kPiExtended;
 constexpr Extended kDegree = kPi / 180;
 constexpr Extended kLeastGhz = 0.1L;
-constexpr Extended kMostGhz = 100;
+constexpr Extended kMostGhz = 50;
 constexpr Extended kMostPermittivity = 30;
 constexpr Extended kMostHeightWavelengths = 0.1L;
 constexpr Extended kModelHeightFrom = 0.003L, kModelHeightTo = 0.05L;
@@ -64,7 +64,7 @@ SlotConductances Conductances(Extended k0, Extended w, Extended l) {
 
 FeedDesigned<PatchDesign> DesignPatch(const PatchInputs& in) {
   if (!(in.frequencyGhz >= kLeastGhz && in.frequencyGhz <= kMostGhz)) {
-    return FeedDesignRefusal{FeedDesignInput::Frequency, "is outside 0.1 to 100 GHz",
+    return FeedDesignRefusal{FeedDesignInput::Frequency, "is outside 0.1 to 50 GHz",
                              ": the patch is a feed for the microwave bands"};
   }
   const Extended er = in.substrate.permittivity;
@@ -129,7 +129,7 @@ FeedDesigned<PatchDesign> DesignPatch(const PatchInputs& in) {
         "an infinite ground plane: a dish for it spills much past its rim");
   }
   if (h < kModelHeightFrom * wl || h > kModelHeightTo * wl) {
-    p.notes.push_back("the height is " + Fixed(h / wl, 4) +
+    p.notes.push_back("the height is " + GeneralFormText(h / wl, 3) +
                       " wavelengths, outside 0.003 to 0.05 where the transmission-line "
                       "model is closest: check the resonance on the finished patch");
   }

@@ -60,7 +60,7 @@ struct PatchDesign {
   std::vector<std::string> notes;
 };
 
-// Limits: the frequency from 0.1 to 100 GHz; a permittivity from 1 to 30; a height above
+// Limits: the frequency from 0.1 to 50 GHz; a permittivity from 1 to 30; a height above
 // 0 and up to 0.1 wavelengths (a note outside 0.003 to 0.05, the model's own range).
 FeedDesigned<PatchDesign> DesignPatch(const PatchInputs& inputs);
 

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Figure{"diameter", kHelix3, "/diameter_mm", 73.63, 0.005},
                       Figure{"spacing", kHelix3, "/spacing_mm", 53.40, 0.005},
                       Figure{"length_3", kHelix3, "/axial_length_mm", 160.21, 0.005},
-                      Figure{"impedance", kHelix3, "/impedance", 140, 0.5}),
+                      Figure{"impedance", kHelix3, "/impedance_ohm", 140, 0.5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The transmission-line model (Balanis): air 0.04 wavelengths thick, FR4 (er 4.4) 1.6 mm.
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"can_fd", With(kCan23cm, {"--fd", "0"}), "--fd 0 is outside 0.25 to 1.5"},
         Refusal{"can_frequency",
                 {"can", "--frequency", "0"},
-                "--frequency 0 GHz is outside 0.1 to 100 GHz"},
+                "--frequency 0 GHz is outside 0.1 to 50 GHz"},
         Refusal{"can_connector", With(kCan23cm, {"--connector", "bnc"}),
                 "--connector \"bnc\" is not a number"},
         Refusal{"helix_no_turns",

@@ -91,6 +91,8 @@ const DESIGNS = [
     ],
   },
 ];
+// The feeds builders make, from feed-designers.js.
+DESIGNS.push(...(window.FeedDesigners || []));
 
 const FORMATS = [['text', 'txt', 'text/plain'], ['json', 'json', 'application/json'],
                  ['csv', 'csv', 'text/csv']];
