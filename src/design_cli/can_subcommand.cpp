@@ -105,7 +105,7 @@ DesignOutput ProduceCan(const OptionValues& values, const ReportDateSource& read
   const std::string method = request.inputs.diameterMm ? "diameter given"
                              : request.inputs.fdRatio  ? "best for the F/D"
                                                        : "0.70 wavelengths";
-  DesignOutput produced{RenderReport(CanReport(can, method), output), {}};
+  DesignOutput produced = ReportOutput(CanReport(can, method), output);
   if (wanted) {
     templates::CanTemplateInput input =
         templates::CanTemplateInputOf(can, connector, values.Has("--back-wall"));

@@ -101,7 +101,7 @@ DesignOutput ProduceHelix(const OptionValues& values, const ReportDateSource& re
   const HelixRequest request = ReadHelixRequest(values);
   const std::optional<TemplateRequest> wanted = ReadTemplateRequest(values);
   const HelixDesign helix = FeedDesignOrRefusal(DesignHelix(request.inputs), request.given);
-  DesignOutput produced{RenderReport(HelixReport(helix), output), {}};
+  DesignOutput produced = ReportOutput(HelixReport(helix), output);
   if (wanted) {
     templates::HelixTemplateInput input = templates::HelixTemplateInputOf(helix);
     input.inches = wanted->inches;

@@ -102,7 +102,7 @@ DesignOutput ProducePatch(const OptionValues& values, const ReportDateSource& re
   const PatchRequest request = ReadPatchRequest(values);
   const std::optional<TemplateRequest> wanted = ReadTemplateRequest(values);
   const PatchDesign patch = FeedDesignOrRefusal(DesignPatch(request.inputs), request.given);
-  DesignOutput produced{RenderReport(PatchReport(patch), output), {}};
+  DesignOutput produced = ReportOutput(PatchReport(patch), output);
   if (wanted) {
     templates::PatchTemplateInput input = templates::PatchTemplateInputOf(patch);
     input.inches = wanted->inches;
