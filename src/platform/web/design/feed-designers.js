@@ -12,7 +12,9 @@ window.FeedDesigners = [
            'length, the can\'s least length, its best F/D, and the strip to wrap round it.',
     fields: [
       { option: '--frequency', kind: 'frequency', label: 'Frequency', value: '1.296' },
+      // The can's own, not the dish's: the tabs do not share it.
       { option: '--diameter', kind: 'number', label: 'Inside diameter', unit: 'mm', value: '',
+        unshared: true,
         note: 'empty: 0.70 wavelengths, or the best for the F/D below' },
       { option: '--fd', kind: 'number', label: 'Best for dish F/D', unit: '', value: '',
         note: 'instead of a diameter: the TE11-only can that suits this dish' },
