@@ -160,14 +160,16 @@ const FEED_BUILDER_DESIGNS = [
   { label: 'coffee can for 3 cm of a given diameter', design: 'can',
     entries: [['frequency', '10.368'], ['diameter', '20.24']],
     words: ['can', '--frequency', '10.368', '--diameter', '20.24'] },
-  { label: 'coffee can for a dish of F/D 0.28', design: 'can', entries: [['fd', '0.28']],
+  { label: 'coffee can for a dish of F/D 0.28', design: 'can',
+    entries: [['frequency', '1.296'], ['diameter', ''], ['fd', '0.28']],
     words: ['can', '--frequency', '1.296', '--fd', '0.28'] },
-  { label: 'helix of 3 turns', design: 'helix', entries: [['size', '3']],
+  { label: 'helix of 3 turns', design: 'helix', entries: [['frequency', '1.296'], ['size', '3']],
     words: ['helix', '--frequency', '1.296', '--turns', '3'] },
   { label: 'helix for a dish, at 12.5 degrees', design: 'helix',
     entries: [['frequency-band', '13cm'], ['size-which', '--fd'], ['size', '0.65'], ['pitch', '12.5']],
     words: ['helix', '--band', '13cm', '--fd', '0.65', '--pitch', '12.5'] },
-  { label: 'patch on FR4', design: 'patch', entries: [['substrate', 'fr4:1.6']],
+  { label: 'patch on FR4', design: 'patch',
+    entries: [['frequency', '1.296'], ['substrate', 'fr4:1.6']],
     words: ['patch', '--frequency', '1.296', '--substrate', 'fr4:1.6'] },
 ];
 
@@ -192,7 +194,7 @@ test('designs typed into the forms show the command line\'s text report, its JSO
      () => expectDesignsAsTheCommandLine(DESIGNS));
 test('the feed\'s efficiency shows as the command line\'s text report',
      () => expectDesignsAsTheCommandLine(FEED_DESIGNS));
-test('the can, helix and patch tabs show the command line\'s JSON value for value',
+test('the can, helix and patch tabs show the command line\'s text report and its JSON',
      () => expectDesignsAsTheCommandLine(FEED_BUILDER_DESIGNS));
 
 // The date line of a report is the day's: the page's and the program's may straddle midnight.
