@@ -31,14 +31,14 @@ std::vector<FeedComparisonRow> CompareFeeds(const NoiseRequest& request) {
     row.description = design->feed.description;
     row.efficiency = budget.total;
     row.spillover = budget.spillover;
-    row.t_antenna_k = station.t_antenna_k;
-    row.gain_dbi = station.gain_dbi;
-    row.g_over_t_dbk = station.g_over_t_dbk;
-    if (station.sun) row.sun_y_db = station.sun->rise_db;
+    row.tAntennaK = station.tAntennaK;
+    row.gainDbi = station.gainDbi;
+    row.gOverTDbk = station.gOverTDbk;
+    if (station.sun) row.sunYDb = station.sun->riseDb;
     rows.push_back(row);
   }
   std::stable_sort(rows.begin(), rows.end(),
-                   [](const auto& a, const auto& b) { return a.g_over_t_dbk > b.g_over_t_dbk; });
+                   [](const auto& a, const auto& b) { return a.gOverTDbk > b.gOverTDbk; });
   return rows;
 }
 
@@ -53,6 +53,7 @@ const std::vector<OptionRow>& NoiseSubcommandOptions() {
         {"--format", "FORMAT", "text (default), json or csv"},
         {"--output", "FILE",
          "write to FILE, a new file (never one that exists), or - for standard output"},
+        {"--units", "UNITS", "in: the diameter in inches too; metric (default)"},
     };
     rows.insert(rows.end(), more.begin(), more.end());
     return rows;
@@ -70,13 +71,15 @@ DesignOutput ProduceNoise(const OptionValues& values, const ReportDateSource&) {
   NoiseReport report;
   report.request = &request;
   report.station = noise::ComputeStationNoise(request.station);
+  report.inches = output.inches;
   if (values.Has("--compare-feeds")) {
     if (!request.dish) throw UsageError{"--compare-feeds needs --fd, the dish's F/D ratio"};
     report.feeds = CompareFeeds(request);
   }
-  DesignOutput produced{RenderNoiseReport(report, output),
-                        {},
-                        ShownJson(ShownOfText(RenderNoiseReport(report, OutputChoice{})))};
+  DesignOutput produced{
+      RenderNoiseReport(report, output),
+      {},
+      ShownJson(ShownOfText(RenderNoiseReport(report, {OutputFormat::Text, "", output.inches})))};
   if (values.Has("--plot")) produced.files.push_back(NoisePlotFile(values.Text("--plot"), request));
   return produced;
 }

@@ -97,6 +97,9 @@ const DESIGNS = [
 // The feeds builders make, from feed-designers.js.
 DESIGNS.push(...(window.FeedDesigners || []));
 
+// Tabs of their own files (noise-tab.js) join the designs above.
+DESIGNS.push(...(window.DesignTabs || []));
+
 const FORMATS = [['text', 'txt', 'text/plain'], ['json', 'json', 'application/json'],
                  ['csv', 'csv', 'text/csv']];
 
@@ -165,7 +168,8 @@ function buildField(d, field) {
     control.options = field.choices.map((c) => c.option);
     control.words = () => {
       const c = field.choices[select.selectedIndex];
-      return c.flag ? [c.option] : [c.option, input.value.trim()];
+      if (c.flag) return c.option ? [c.option] : [];
+      return [c.option, input.value.trim()];
     };
   } else {
     const input = textInput(id, field.value, described);
@@ -406,7 +410,9 @@ function plotLater(d, words) {
     s.plotTimer = null;
     const answer = ask([...words, '--plot', d.plot]);
     const plot = answer.status === 0 ? fileText(answer, '--plot') : null;
+    // A plot the words cannot have (noise without a feed) is not left showing another's.
     if (plot) showDrawing(s.view, plot);
+    else s.view.hidden = true;
     window.DesignPage.plotsPending -= 1;
   }, PLOT_AFTER_MS);
 }
@@ -497,5 +503,4 @@ createDesignModule().then((module) => {
   select(DESIGNS.some((d) => d.name === wanted) ? wanted : 'dish', false);
   document.getElementById('loading').remove();
   window.DesignPage.ready = true;
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js').catch(() => {});
 });
