@@ -17,12 +17,12 @@ FeedFdFigures FiguresAt(const FeedPattern& pattern, Extended fd) {
   dish.fd = fd;
   const EfficiencyBudget budget = ComputeBudget(pattern, dish);
   return {fd,
-          budget.rim_angle_deg,
+          budget.rimAngleDeg,
           budget.spillover,
           budget.taper,
-          budget.spillover_taper,
-          budget.edge_taper_db,
-          budget.edge_taper_with_space_db};
+          budget.spilloverTaper,
+          budget.edgeTaperDb,
+          budget.edgeTaperWithSpaceDb};
 }
 
 FeedFdFigures BestFiguresOf(const FeedPattern& pattern) {

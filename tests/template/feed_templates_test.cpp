@@ -114,9 +114,9 @@ const templates::Rect& RectWithId(const templates::Drawing& drawing, const std::
     if (const auto* rect = std::get_if<templates::Rect>(&shape); rect && rect->id == id)
       return *rect;
   }
-  static const templates::Rect none;
+  static const templates::Rect kNone;
   ADD_FAILURE() << "no " << id;
-  return none;
+  return kNone;
 }
 
 const templates::Path& PathWithId(const templates::Drawing& drawing, const std::string& id) {
@@ -124,9 +124,9 @@ const templates::Path& PathWithId(const templates::Drawing& drawing, const std::
     if (const auto* path = std::get_if<templates::Path>(&shape); path && path->id == id)
       return *path;
   }
-  static const templates::Path none;
+  static const templates::Path kNone;
   ADD_FAILURE() << "no " << id;
-  return none;
+  return kNone;
 }
 
 // The can at 5.76 GHz, 0.70 wavelengths across: 36.43 mm, so the strip is 114.46 mm round;
@@ -138,7 +138,8 @@ TEST(FeedTemplates, CanStripIsTheCircumferenceLongOnThePrintedPage) {
   RenderedTemplate rendered(plan);
   const auto page = rendered.PageOf(0);
   ASSERT_TRUE(page);
-  const auto& [image, at] = *page;
+  const Grey& image = page->first;
+  const Point at = page->second;
   const templates::Box strip = RectWithId(plan.parts[0].drawing, "can-strip").box;
   const long double row = at.y + strip.top + 0.3L * strip.Height();
   const auto left = LineNear(image, row, at.x + strip.left, true);
@@ -164,7 +165,8 @@ TEST(FeedTemplates, HelixGuideHasThePitchOnThePrintedPage) {
   RenderedTemplate rendered(plan);
   const auto page = rendered.PageOf(0);
   ASSERT_TRUE(page);
-  const auto& [image, at] = *page;
+  const Grey& image = page->first;
+  const Point at = page->second;
   const templates::Path& turn = PathWithId(plan.parts[0].drawing, "helix-turn-2");
   const Point to = std::get<templates::LineTo>(turn.pieces[0]).to;
   const auto yAt = [&](long double share) {
