@@ -51,7 +51,7 @@ set(table_users "${core_rooms};design")
 set(allowed_feed "numeric")
 # The feeds builders make (can, helix, patch) are designed on the feed's numbers alone.
 set(allowed_feed_design "numeric;feed")
-set(allowed_feed_plot "numeric;feed;template")
+set(allowed_feed_plot "numeric;feed;design;template")
 # A station's noise stands on the extended number type alone.
 set(allowed_noise "numeric")
 set(hosts "sdl;headless;posix;web")
