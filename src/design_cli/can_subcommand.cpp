@@ -4,8 +4,8 @@
 #include "design_cli/feed_designer_report.h"
 #include "design_cli/report_output.h"
 #include "design_cli/template_request.h"
-#include "entry/format_value.h"
 #include "feed_design/can_feed.h"
+#include "number_text/fixed_text.h"
 #include "template/can_template.h"
 
 namespace tarvone {
@@ -56,7 +56,7 @@ DesignReport CanReport(const CanDesign& can, const std::string& method) {
   DesignReport report;
   report.design = "can";
   report.leadLines = {" Coffee-can feed (round waveguide, TE11) for " +
-                          FixedPointText(can.frequencyGhz, 0, 3) + " GHz",
+                          FixedText(can.frequencyGhz, 0, 3, Ties::AwayFromZero) + " GHz",
                       ""};
   report.words.emplace_back("method", method);
   report.sections.push_back(FrequencySection(can.frequencyGhz, can.wavelengthMm));

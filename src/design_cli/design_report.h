@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "dish/curve_table.h"
+#include "calc/dish_curve.h"
 #include "numeric/extended.h"
 
 namespace tarvone {

@@ -4,8 +4,8 @@
 #include "design_cli/feed_designer_report.h"
 #include "design_cli/report_output.h"
 #include "design_cli/template_request.h"
-#include "entry/format_value.h"
 #include "feed_design/helix_feed.h"
+#include "number_text/fixed_text.h"
 #include "template/helix_template.h"
 
 namespace tarvone {
@@ -50,8 +50,9 @@ HelixRequest ReadHelixRequest(const OptionValues& values) {
 DesignReport HelixReport(const HelixDesign& h) {
   DesignReport report;
   report.design = "helix";
-  report.leadLines = {
-      " Axial-mode helix feed for " + FixedPointText(h.frequencyGhz, 0, 3) + " GHz (Kraus)", ""};
+  report.leadLines = {" Axial-mode helix feed for " +
+                          FixedText(h.frequencyGhz, 0, 3, Ties::AwayFromZero) + " GHz (Kraus)",
+                      ""};
   report.words.emplace_back("ground", h.cup ? "cup" : "ground plane");
   report.words.emplace_back("directivity_formula", "15 N C^2 S");
   report.sections.push_back(FrequencySection(h.frequencyGhz, h.wavelengthMm));

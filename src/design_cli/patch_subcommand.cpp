@@ -5,8 +5,8 @@
 #include "design_cli/report_output.h"
 #include "design_cli/substrate_text.h"
 #include "design_cli/template_request.h"
-#include "entry/format_value.h"
 #include "feed_design/patch_feed.h"
+#include "number_text/fixed_text.h"
 #include "template/patch_template.h"
 
 namespace tarvone {
@@ -47,7 +47,8 @@ const char* KindWord(SubstrateKind kind) {
 DesignReport PatchReport(const PatchDesign& p) {
   DesignReport report;
   report.design = "patch";
-  report.leadLines = {" Rectangular patch feed for " + FixedPointText(p.frequencyGhz, 0, 3) +
+  report.leadLines = {" Rectangular patch feed for " +
+                          FixedText(p.frequencyGhz, 0, 3, Ties::AwayFromZero) +
                           " GHz (transmission-line model)",
                       ""};
   report.words.emplace_back("substrate", KindWord(p.substrate.kind));

@@ -1,5 +1,5 @@
 #include "design_cli/report_output.h"
-#include "entry/inch_text.h"
+#include "number_text/inch_text.h"
 
 namespace tarvone {
 

@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "design_cli/report_output.h"
-#include "entry/inch_text.h"
+#include "number_text/inch_text.h"
 
 namespace tarvone {
 

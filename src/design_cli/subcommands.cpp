@@ -20,9 +20,9 @@
 #include "design_cli/report_shown.h"
 #include "design_cli/template_request.h"
 #include "design_cli/view_request.h"
-#include "entry/field_readback.h"
-#include "entry/format_value.h"
 #include "host/program_end.h"
+#include "number_text/decimal_text.h"
+#include "number_text/fixed_text.h"
 #include "options/usage_error.h"
 
 namespace tarvone {
@@ -71,7 +71,8 @@ std::vector<OptionRow> WithFeedOptions(std::vector<OptionRow> rows) {
 std::string StepNote(const DesignRequest<DishInputs>& request, const DishDesign& dish) {
   if (!request.inputs.stepMm || *request.inputs.stepMm == dish.stepMm) return "";
   return "--step " + request.given.at(DesignInput::Step).shown + " is rounded to " +
-         FixedPointText(dish.stepMm, 0, 0) + " mm: the curve table steps by whole millimetres.";
+         FixedText(dish.stepMm, 0, 0, Ties::AwayFromZero) +
+         " mm: the curve table steps by whole millimetres.";
 }
 
 // Each design: the output options, the date, the design's own options; then the design,

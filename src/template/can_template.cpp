@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "entry/format_value.h"
+#include "number_text/fixed_text.h"
 #include "numeric/extended_math.h"
 #include "template/feed_part_marks.h"
 
@@ -123,8 +123,8 @@ Template CanTemplate(const CanTemplateInput& can) {
   StackParts(plan, kGap);
   plan.title = {
       std::string("tarvone ") + TARVONE_VERSION + ": coffee-can feed, 1:1",
-      "frequency " + FixedPointText(can.frequencyGhz, 0, 3) + " GHz, inside diameter " +
-          Length(can.diameterMm, in),
+      "frequency " + FixedText(can.frequencyGhz, 0, 3, Ties::AwayFromZero) +
+          " GHz, inside diameter " + Length(can.diameterMm, in),
       "guide wavelength " + Length(can.guideWavelengthMm, in),
       "probe " + Length(can.probeLengthMm, in) + " long, " + Length(can.probeFromBackMm, in) +
           " from the back wall",

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "entry/format_value.h"
+#include "number_text/fixed_text.h"
 #include "numeric/extended_math.h"
 
 namespace tarvone::templates {
@@ -134,7 +134,7 @@ View DishView(const DishViewInput& dish) {
     PlaceLabel(d, {dish.hubDiameterMm / 2 * s, 1.4L}, LabelLength("hub", dish.hubDiameterMm, in));
   }
 
-  const std::string fd = FixedPointText(f / dish.diameterMm, 0, 3);
+  const std::string fd = FixedText(f / dish.diameterMm, 0, 3, Ties::AwayFromZero);
   const std::vector<std::string> key = {
       "F focal distance, from the vertex V to the focus",
       "d depth, from V to the rim plane; D diameter",
@@ -144,10 +144,11 @@ View DishView(const DishViewInput& dish) {
                             " across, F/D " + fd + ": the focus " + Length(f, in) +
                             " from the vertex, depth " + Length(depth, in) + ", the " + dish.feed +
                             " at the focus, the rim " + AngleText(halfDeg) + " off the axis";
-  view.sheet = ViewSheet(d,
-                         "Dish " + FixedPointText(dish.diameterMm / 1000, 0, 3) + " m, F/D " + fd +
-                             ", " + FixedPointText(dish.frequencyGhz, 0, 3) + " GHz",
-                         key, title);
+  view.sheet =
+      ViewSheet(d,
+                "Dish " + FixedText(dish.diameterMm / 1000, 0, 3, Ties::AwayFromZero) + " m, F/D " +
+                    fd + ", " + FixedText(dish.frequencyGhz, 0, 3, Ties::AwayFromZero) + " GHz",
+                key, title);
   return view;
 }
 

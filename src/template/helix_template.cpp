@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "entry/format_value.h"
+#include "number_text/fixed_text.h"
 #include "numeric/extended_math.h"
 #include "template/feed_part_marks.h"
 
@@ -12,8 +12,13 @@ namespace {
 
 constexpr Extended kGap = 15;
 
+// Whole turns without decimals, a part turn to two.
+std::string TurnsText(Extended turns) {
+  return FixedText(turns, 0, turns == Floor(turns) ? 0 : 2, Ties::AwayFromZero);
+}
+
 std::string Degrees(Extended deg) {
-  return FixedPointText(deg, 0, 1) + " deg";
+  return FixedText(deg, 0, 1, Ties::AwayFromZero) + " deg";
 }
 
 // The guide: the circumference across, the ground plane along the lower edge, the wire's
@@ -47,9 +52,8 @@ Drawing GuidePart(const HelixTemplateInput& h) {
           Align::Middle);
   d.Label({c + kHelixGuideOverlapMm / 2, height / 2}, "glue under", 3.0L, Align::Middle, -90);
   d.Label({0, ground + 10},
-          "pitch " + Degrees(h.pitchDeg) + ": " + Length(s, in) + " a turn, " +
-              FixedPointText(h.turns, 0, h.turns == Floor(h.turns) ? 0 : 2) + " turns, " +
-              Length(axial, in) + " long",
+          "pitch " + Degrees(h.pitchDeg) + ": " + Length(s, in) + " a turn, " + TurnsText(h.turns) +
+              " turns, " + Length(axial, in) + " long",
           3.0L);
   AddPartHeading(d, 0, -5, "Winding guide: wrap round the support tube",
                  {"circumference " + Length(c, in) + " (helix diameter " +
@@ -121,9 +125,8 @@ Template HelixTemplate(const HelixTemplateInput& h) {
   StackParts(plan, kGap);
   plan.title = {
       std::string("tarvone ") + TARVONE_VERSION + ": helix feed, 1:1",
-      "frequency " + FixedPointText(h.frequencyGhz, 0, 3) + " GHz, " +
-          FixedPointText(h.turns, 0, h.turns == Floor(h.turns) ? 0 : 2) + " turns at " +
-          Degrees(h.pitchDeg),
+      "frequency " + FixedText(h.frequencyGhz, 0, 3, Ties::AwayFromZero) + " GHz, " +
+          TurnsText(h.turns) + " turns at " + Degrees(h.pitchDeg),
       "diameter " + Length(h.diameterMm, in) + ", circumference " + Length(h.circumferenceMm, in),
       "turn spacing " + Length(h.spacingMm, in) + ", length " + Length(h.turns * h.spacingMm, in),
       std::string(h.cup ? "cup " : "ground plane ") + Length(h.groundPlaneMm, in) + " across",

@@ -1,6 +1,6 @@
 #include "template/patch_template.h"
 
-#include "entry/format_value.h"
+#include "number_text/fixed_text.h"
 #include "template/feed_part_marks.h"
 
 namespace tarvone::templates {
@@ -19,7 +19,7 @@ std::string SubstrateText(const PatchDesign& p) {
     case SubstrateKind::Other:
       break;
   }
-  return "er " + FixedPointText(p.substrate.permittivity, 0, 2) + ", " + height;
+  return "er " + FixedText(p.substrate.permittivity, 0, 2, Ties::AwayFromZero) + ", " + height;
 }
 
 // The feed point, centred across W, at its distance from the upper radiating edge; or
@@ -94,7 +94,7 @@ Template PatchTemplate(const PatchTemplateInput& p) {
   StackParts(plan, kGap);
   plan.title = {
       std::string("tarvone ") + TARVONE_VERSION + ": patch feed, 1:1",
-      "frequency " + FixedPointText(p.frequencyGhz, 0, 3) + " GHz, " + p.substrate,
+      "frequency " + FixedText(p.frequencyGhz, 0, 3, Ties::AwayFromZero) + " GHz, " + p.substrate,
       "patch W " + Length(p.widthMm, in) + " by L " + Length(p.lengthMm, in),
       "ground plane " + Length(p.groundWidthMm, in) + " by " + Length(p.groundLengthMm, in),
       p.feedFromEdgeMm ? "50 ohm feed " + Length(*p.feedFromEdgeMm, in) + " from a radiating edge"
