@@ -70,6 +70,7 @@ std::string ReportJson(const DesignReport& report, bool inches) {
     for (const CurvePoint& p : report.curve) curve.push_back(CurvePointJson(report, p, inches));
     json["curve"] = curve;
   }
+  if (report.notes) json["notes"] = *report.notes;
   return json.dump(2) + "\n";
 }
 

@@ -197,8 +197,12 @@ ShownReport ShownOf(const DesignReport& report, bool inches) {
     shown.groups.push_back({lines.front(), {rest}, {}, {}});
   }
   // A report's title names its first section when that has no heading of its own.
-  std::string title =
-      report.design != "dish" && report.leadLines.size() > 2 ? Trimmed(report.leadLines[2]) : "";
+  std::string title;
+  if (report.design != "dish") {
+    for (const std::string& line : report.leadLines) {
+      if (!Trimmed(line).empty()) title = Trimmed(line);
+    }
+  }
   for (const ReportSection& section : report.sections) {
     if (section.quantities.empty()) {
       shown.groups.push_back({"", LinesOf(section.heading), {}, {}});
@@ -212,6 +216,7 @@ ShownReport ShownOf(const DesignReport& report, bool inches) {
     shown.groups.push_back(
         {group.section.heading, group.lines, FiguresOf(group.section, inches), group.notes});
   }
+  if (report.notes && !report.notes->empty()) shown.groups.push_back({"", {}, {}, *report.notes});
   if (report.design == "dish") AddCurveTables(shown, report, inches);
   return shown;
 }

@@ -115,6 +115,10 @@ std::string ReportText(const DesignReport& report, bool inches) {
     if (inches) AddInchTables(out, report);
   }
   AddGroups(out, report, inches);
+  if (report.notes && !report.notes->empty()) {
+    out.Gap();
+    for (const std::string& note : *report.notes) out.Add("Note: " + note);
+  }
   return out.Text();
 }
 

@@ -2,16 +2,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "design_cli/can_subcommand.h"
 #include "design_cli/design_inputs.h"
 #include "design_cli/dish_report.h"
+#include "design_cli/feed_drawn.h"
 #include "design_cli/feed_models_list.h"
 #include "design_cli/feed_report.h"
 #include "design_cli/feed_request.h"
 #include "design_cli/feed_subcommand.h"
+#include "design_cli/helix_subcommand.h"
 #include "design_cli/horn_report.h"
 #include "design_cli/mesh_report.h"
 #include "design_cli/noise_subcommand.h"
 #include "design_cli/offset_report.h"
+#include "design_cli/patch_subcommand.h"
 #include "design_cli/report_output.h"
 #include "design_cli/report_shown.h"
 #include "design_cli/template_request.h"
@@ -22,8 +26,6 @@
 #include "options/usage_error.h"
 
 namespace tarvone {
-
-namespace {
 
 const std::vector<OptionRow> kFrequencyOptions = {
     {"--frequency", "F", "frequency in GHz, or with MHz or GHz (1296MHz, 10.368GHz)"},
@@ -36,6 +38,15 @@ const std::vector<OptionRow> kOutputOptions = {
      "write to FILE, a new file (never one that exists), or - for standard output"},
     {"--units", "UNITS", "in: every length in inches too; metric (default)"},
 };
+
+const std::vector<OptionRow>& FrequencyOptions() {
+  return kFrequencyOptions;
+}
+const std::vector<OptionRow>& OutputOptions() {
+  return kOutputOptions;
+}
+
+namespace {
 
 std::vector<OptionRow> Table(std::vector<OptionRow> own, const std::vector<OptionRow>& more = {}) {
   std::vector<OptionRow> table = kFrequencyOptions;
@@ -84,9 +95,12 @@ DesignOutput ProduceDish(const OptionValues& values, const ReportDateSource& rea
     produced.files = DishTemplateFiles(*wanted, dish, date.epochSeconds);
   }
   if (const auto wanted = ReadViewRequest(values)) {
-    // The horn drawn is the design's W2IMU; another feed is a mark at the focus.
+    // The horn drawn is the design's W2IMU; a feed the builder makes is drawn to scale,
+    // another is a mark at the focus.
     const bool otherFeed = feed && feed->model != FeedModel::W2imu;
-    for (OutputFile& file : DishViewFiles(*wanted, dish, otherFeed ? values.Text("--feed") : "")) {
+    const auto outline = otherFeed ? DrawnFeed(*feed, dish.frequencyGhz) : std::nullopt;
+    for (OutputFile& file :
+         DishViewFiles(*wanted, dish, otherFeed ? values.Text("--feed") : "", outline)) {
       produced.files.push_back(std::move(file));
     }
   }
@@ -244,6 +258,9 @@ const std::vector<Subcommand>& Subcommands() {
        "--lna-temp 35 --flux 100 --beam-correction empirical gives T_A 17.93 K, T_sys 60.50 K,\n"
        "G/T 11.79 dB/K and a sun noise Y of 13.84 dB.",
        NoiseSubcommandOptions(), ProduceNoise},
+      CanSubcommand(),
+      HelixSubcommand(),
+      PatchSubcommand(),
   };
   return kSubcommands;
 }

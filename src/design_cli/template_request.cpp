@@ -43,6 +43,12 @@ std::vector<OutputFile> Files(const TemplateRequest& request, const templates::T
 
 }  // namespace
 
+std::vector<OutputFile> TemplateFiles(const TemplateRequest& request,
+                                      const templates::Template& plan,
+                                      std::optional<std::int64_t> createdSeconds) {
+  return Files(request, plan, createdSeconds);
+}
+
 const std::vector<OptionRow>& DishTemplateOptions() {
   static const std::vector<OptionRow> kOptions = {kTemplate, kPaper};
   return kOptions;

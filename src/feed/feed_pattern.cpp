@@ -29,6 +29,11 @@ IntegrandPair CosineIntegrands(Extended m, Extended s) {
   return {root * root, root / (2 - s)};
 }
 
+Extended Sinc(Extended x) {
+  if (Fabs(x) < 1e-4L) return 1.0L - x * x / 6;
+  return portable::Sin(x) / x;
+}
+
 }  // namespace
 
 FeedPattern FeedPattern::Cosine(Extended exponent, bool closedFormTotal) {
@@ -193,6 +198,20 @@ Extended FeedPattern::Interpolated(Extended theta, bool hPlane) const {
   return portable::Exp((db0 + share * (db1 - db0)) * (kLn10Extended / 20));
 }
 
+FeedPattern FeedPattern::PatchCavity(Extended kh, Extended kw, Extended kle) {
+  if (!(kh > 0 && kw > 0 && kle > 0) || !IsFinite(kh + kw + kle)) {
+    throw std::invalid_argument("patch: its sizes must be above 0");
+  }
+  FeedPattern pattern;
+  pattern.kind_ = Kind::PatchCavity;
+  pattern.kh_ = kh;
+  pattern.kw_ = kw;
+  pattern.kle_ = kle;
+  pattern.end_ = kPi / 2;
+  pattern.Finish();
+  return pattern;
+}
+
 Extended FeedPattern::EPlane(Extended theta) const {
   if (theta < 0 || theta > end_) return 0;
   switch (kind_) {
@@ -204,6 +223,9 @@ Extended FeedPattern::EPlane(Extended theta) const {
       WaveguidePlanes(theta, e, h);
       return e;
     }
+    case Kind::PatchCavity:
+      return Sinc(kh_ * portable::Cos(theta)) / Sinc(kh_) *
+             Fabs(portable::Cos(kle_ * portable::Sin(theta)));
     case Kind::Measured:
       return Interpolated(theta, false);
   }
@@ -221,6 +243,9 @@ Extended FeedPattern::HPlane(Extended theta) const {
       WaveguidePlanes(theta, e, h);
       return h;
     }
+    case Kind::PatchCavity:
+      return portable::Cos(theta) * Sinc(kh_ * portable::Cos(theta)) / Sinc(kh_) *
+             Fabs(Sinc(kw_ * portable::Sin(theta)));
     case Kind::Measured:
       return Interpolated(theta, true);
   }

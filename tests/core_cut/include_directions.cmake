@@ -36,10 +36,10 @@ set(core_rooms "numeric;number_text;calc;host;platform;screen;help;entry;dish;ho
 # room beside the screens they never use the field editor's tables or the shell.
 set(allowed_design "numeric;number_text;calc;host;results;feed")
 # Printable templates draw what the designs compute; nothing in the core uses them.
-set(allowed_template "numeric;number_text;calc;host;screen;dish;horn;design;os")
+set(allowed_template "numeric;number_text;calc;host;screen;dish;horn;design;feed_design;os")
 # The design subcommands stand beside the screens, on the designs, the operating system's
 # services and the printable templates; only the programs use them.
-set(allowed_design_cli "numeric;number_text;calc;host;screen;dish;horn;mesh;results;options;design;os;template;feed;feed_plot;noise")
+set(allowed_design_cli "numeric;number_text;calc;host;screen;dish;horn;mesh;results;options;design;os;template;feed;feed_design;feed_plot;noise")
 # The tables and the computations that work on them belong to the screens' own program
 # (the core, its hosts and the programs): every other caller gets its values from the
 # calculations.
@@ -48,7 +48,7 @@ set(table_headers "entry/parameter_tables.h;entry/limit_text.h;shell/shell_state
 string(REPLACE ";;" ";" table_headers "${table_headers}")
 set(table_users "${core_rooms}")
 # The rooms beside the screens, which must not reach the field editor or the shell.
-set(beside_screens "design;template;design_cli;feed;feed_plot;noise;os")
+set(beside_screens "design;template;design_cli;feed;feed_design;feed_plot;noise;os")
 # The program's state is reset by the programs' starts alone (besides its definition).
 set(program_starts "programs/tarvone_main.cpp;programs/window/window_main.cpp;"
     "programs/web/web_main.cpp;"
@@ -57,6 +57,8 @@ string(REPLACE ";;" ";" program_starts "${program_starts}")
 # The feed budget's numbers stand on the extended number type alone; its plot draws them
 # through cairo.
 set(allowed_feed "numeric;number_text")
+# The feeds builders make (can, helix, patch) are designed on the feed's numbers alone.
+set(allowed_feed_design "numeric;number_text;feed")
 set(allowed_feed_plot "numeric;number_text;feed;design;template")
 # A station's noise stands on the extended number type alone.
 set(allowed_noise "numeric")
