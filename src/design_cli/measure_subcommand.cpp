@@ -30,12 +30,7 @@ MeasurementTable ReadTable(const std::string& path) {
   if (!file.read) throw UsageError{"--points: cannot read " + path + ": " + file.error};
   MeasurementTable table = ReadMeasurementTable(file.text);
   if (!table.refused.empty()) {
-    std::string message = "--points " + path + ":";
-    for (const RefusedLine& refused : table.refused) {
-      message += "\n  " + (refused.line > 0 ? "line " + std::to_string(refused.line) + ": " : "") +
-                 refused.why;
-    }
-    throw UsageError{message};
+    throw UsageError{"--points " + path + ": " + RefusalText(table)};
   }
   return table;
 }
@@ -72,8 +67,9 @@ std::vector<RuzeAt> BandLosses(const SurfaceFit& fit) {
     at.lossDb = LossAt(fit, at.frequencyGhz);
     bands.push_back(at);
   }
-  std::stable_sort(bands.begin(), bands.end(),
-                   [](const RuzeAt& a, const RuzeAt& b) { return a.frequencyGhz < b.frequencyGhz; });
+  std::stable_sort(bands.begin(), bands.end(), [](const RuzeAt& a, const RuzeAt& b) {
+    return a.frequencyGhz < b.frequencyGhz;
+  });
   const auto past = std::find_if(bands.begin(), bands.end(),
                                  [](const RuzeAt& b) { return b.lossDb > kBandsUpToDb; });
   if (past != bands.end()) bands.erase(past + 1, bands.end());
@@ -172,9 +168,8 @@ DesignOutput ProduceMeasure(const OptionValues& values, const ReportDateSource&)
                                    : FitSurfacePoints(report.table.points),
                                path);
   if (frequency) {
-    report.atFrequency =
-        RuzeAt{frequency->option == "--band" ? values.Text("--band") : "", frequency->value,
-               LossAt(report.fit, frequency->value)};
+    report.atFrequency = RuzeAt{frequency->option == "--band" ? values.Text("--band") : "",
+                                frequency->value, LossAt(report.fit, frequency->value)};
   } else {
     report.bands = BandLosses(report.fit);
   }

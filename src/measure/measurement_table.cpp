@@ -103,8 +103,8 @@ std::optional<Layout> ReadHeading(const std::vector<std::string_view>& fields, s
     isRadial = isRadial || r < 3;
     isPoints = isPoints || p < 3;
     if (isRadial && isPoints) {
-      why = std::string("the heading mixes a radial table's columns with a point's (") +
-            kHeadings + ")";
+      why = std::string("the heading mixes a radial table's columns with a point's (") + kHeadings +
+            ")";
       return std::nullopt;
     }
     if (layout.column[slot] >= 0) {
@@ -189,7 +189,8 @@ MeasurementTable ReadMeasurementTable(std::string_view text) {
       if (!IsFinite(value) || Fabs(value) > kLargestMm) {
         why = name + " " + Shown(field) + " is beyond 10 km, no dish's measurement";
       } else if (slot == 0 && layout->kind == MeasurementKind::Radial && value < 0) {
-        why = name + " " + Shown(field) + " is below 0 (a radius; give the angle for the other side)";
+        why =
+            name + " " + Shown(field) + " is below 0 (a radius; give the angle for the other side)";
       }
       values[slot] = value;
     }
@@ -214,8 +215,8 @@ MeasurementTable ReadMeasurementTable(std::string_view text) {
                   kHeadings);
   }
   if (refusals > table.refused.size()) {
-    table.refused.push_back({0, "and " + std::to_string(refusals - table.refused.size()) +
-                                    " more lines refused"});
+    table.refused.push_back(
+        {0, "and " + std::to_string(refusals - table.refused.size()) + " more lines refused"});
   }
   return table;
 }
@@ -223,7 +224,7 @@ MeasurementTable ReadMeasurementTable(std::string_view text) {
 std::string RefusalText(const MeasurementTable& table) {
   std::string text;
   for (const RefusedLine& refused : table.refused) {
-    if (!text.empty()) text += "\n";
+    if (!text.empty()) text += "; ";
     text += refused.line > 0 ? "line " + std::to_string(refused.line) + ": " + refused.why
                              : refused.why;
   }

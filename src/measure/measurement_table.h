@@ -48,7 +48,7 @@ inline constexpr std::size_t kMostRefusedLinesListed = 20;
 
 MeasurementTable ReadMeasurementTable(std::string_view text);
 
-// The refusals as lines of a message, "line 7: ..." each, with the count of any not listed.
+// The refusals in one line, "line 7: ...; line 9: ...", with the count of any not listed.
 std::string RefusalText(const MeasurementTable& table);
 
 }  // namespace tarvone

@@ -63,7 +63,10 @@ struct Deviations : Eigen::DenseFunctor<Extended> {
     const Place q = PlaceOf(x);
     for (std::size_t i = 0; i < points.size(); ++i) {
       const Offset o = OffsetOf(points[i], q);
-      e(static_cast<Eigen::Index>(i)) = o.h - o.rho2 / (4 * q.f);
+      const Extended deviation = o.h - o.rho2 / (4 * q.f);
+      // A step into numbers without digits ends the search (as a refusal).
+      if (!IsFinite(deviation)) return -1;
+      e(static_cast<Eigen::Index>(i)) = deviation;
     }
     return 0;
   }
@@ -99,9 +102,14 @@ std::optional<Vector> AxisAlongZ(const std::vector<SurfacePoint>& points) {
     design(row, 3) = p.xMm * p.xMm + p.yMm * p.yMm;
     z(row) = p.zMm;
   }
-  const Vector c = design.colPivHouseholderQr().solve(z);
+  const Eigen::ColPivHouseholderQR<Matrix> qr = design.colPivHouseholderQr();
+  if (qr.rank() < 4) return std::nullopt;
+  const Vector c = qr.solve(z);
   const Extended k = c(3);
-  if (!IsFinite(k) || k == 0) return std::nullopt;
+  // Flat: a sag k R^2 at the outermost point R under a millionth of R.
+  Extended outer = 0;
+  for (const SurfacePoint& p : points) outer = std::max(outer, p.xMm * p.xMm + p.yMm * p.yMm);
+  if (!IsFinite(k) || !(Fabs(k) * outer > 1e-6L * Sqrt(outer))) return std::nullopt;
   Vector start(kUnknowns);
   const Extended x0 = -c(1) / (2 * k), y0 = -c(2) / (2 * k);
   start << x0, y0, c(0) - k * (x0 * x0 + y0 * y0), 0, 0, 1 / (4 * k);
@@ -162,8 +170,7 @@ SurfaceErrors ErrorsOf(const std::vector<SurfacePoint>& points, const Place& q) 
     const Offset o = OffsetOf(p, q);
     // Towards the focus: along n for f > 0, against it for a dish that faces -z.
     const Extended e = o.h - o.rho2 / (4 * q.f);
-    errors.deviations.push_back(
-        DeviationAt(p.line, Sqrt(o.rho2), q.f > 0 ? e : -e, Fabs(q.f), 1));
+    errors.deviations.push_back(DeviationAt(p.line, Sqrt(o.rho2), q.f > 0 ? e : -e, Fabs(q.f), 1));
   }
   SumUp(errors);
   return errors;
@@ -179,8 +186,9 @@ Fitted<SurfaceFit> FitSurfacePoints(const std::vector<SurfacePoint>& points) {
   }
   const std::array<Extended, 2> spread = SpreadAcross(points);
   if (!(spread[0] > 1e-6L * spread[1])) {
-    return FitRefusal{"the points lie along one line across the dish (one radius or one "
-                      "diameter), so the axis cannot be found: measure along 2 radii or more"};
+    return FitRefusal{
+        "the points lie along one line across the dish (one radius or one "
+        "diameter), so the axis cannot be found: measure along 2 radii or more"};
   }
   const std::optional<Vector> start = AxisAlongZ(points);
   if (!start) return FitRefusal{"the points are flat: no paraboloid fits them"};

@@ -142,19 +142,21 @@ void DrawDepthPanel(Drawing& drawing, const SurfaceFit& fit, const Box& area) {
   const Extended x1 = Ceil(outer / xStep - 1e-9L) * xStep;
   // The depth below the rim plane: the fit's, and each measurement's off it by its deviation.
   const auto fitted = [&fit](Extended r) { return fit.depthMm - r * r / (4 * fit.focalMm); };
-  Extended deepest = std::max<Extended>(fit.depthMm, 0), shallowest = std::min<Extended>(fitted(x1), 0);
+  Extended deepest = std::max<Extended>(fit.depthMm, 0);
+  Extended shallowest = std::min<Extended>(fitted(outer), 0);
   for (const Deviation& d : fit.errors.deviations) {
     deepest = std::max(deepest, fitted(d.radiusMm) - d.axialMm);
     shallowest = std::min(shallowest, fitted(d.radiusMm) - d.axialMm);
   }
   const Extended yStep = NiceStep(deepest - shallowest, 8);
-  const Axes axes{area, 0, x1, Floor(shallowest / yStep - 1e-9L) * yStep,
-                  Ceil(deepest / yStep - 1e-9L) * yStep, true};
+  const Axes axes{
+      area, 0, x1, Floor(shallowest / yStep - 1e-9L) * yStep, Ceil(deepest / yStep - 1e-9L) * yStep,
+      true};
   DrawAxes(drawing, axes, xStep, yStep, "radius from the axis (mm)",
            "depth below the rim plane (mm)");
   std::vector<Point> curve;
   for (int i = 0; i <= kCurvePoints; ++i) {
-    const Extended r = x1 * i / kCurvePoints;
+    const Extended r = outer * i / kCurvePoints;  // to the outermost measurement
     curve.push_back(axes.At(r, fitted(r)));
   }
   drawing.Polyline(curve, kFitStroke, "fit");
@@ -163,7 +165,8 @@ void DrawDepthPanel(Drawing& drawing, const SurfaceFit& fit, const Box& area) {
   }
   DrawKey(drawing, area,
           {{KeyEntry::Mark::Ring, kPointStroke, "measured"},
-           {KeyEntry::Mark::Line, kFitStroke, "fitted paraboloid, f " + Fixed(fit.focalMm, 1) + " mm"}});
+           {KeyEntry::Mark::Line, kFitStroke,
+            "fitted paraboloid, f " + Fixed(fit.focalMm, 1) + " mm"}});
 }
 
 void DrawDeviationPanel(Drawing& drawing, const MeasurePlotRequest& request, const Box& area) {
@@ -191,7 +194,7 @@ void DrawDeviationPanel(Drawing& drawing, const MeasurePlotRequest& request, con
       DrawCross(drawing, axes.At(d.radiusMm, d.axialMm), kDesignStroke);
     }
     key.push_back({KeyEntry::Mark::Cross, kDesignStroke,
-                   "from the design, f " + Fixed(request.againstFocalMm, 1) + " mm"});
+                   "design, f " + Fixed(request.againstFocalMm, 1) + " mm"});
   }
   for (const Deviation& d : fit.errors.deviations) {
     DrawRing(drawing, axes.At(d.radiusMm, d.axialMm), kPointStroke);
