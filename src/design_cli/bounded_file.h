@@ -9,9 +9,9 @@
 namespace tarvone {
 
 struct BoundedFile {
-  bool read = false;     // the whole file is in text
+  bool read = false;      // the whole file is in text
   bool tooLarge = false;  // longer than the cap
-  std::string error;     // else why it could not be read
+  std::string error;      // else why it could not be read
   std::string text;
 };
 

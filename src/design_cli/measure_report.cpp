@@ -48,8 +48,8 @@ std::string WhatWasFitted(const MeasureReport& r) {
 }
 
 std::string Vector3(const std::array<Extended, 3>& v, int decimals) {
-  return "(" + Fixed(v[0], decimals) + ", " + Fixed(v[1], decimals) + ", " +
-         Fixed(v[2], decimals) + ")";
+  return "(" + Fixed(v[0], decimals) + ", " + Fixed(v[1], decimals) + ", " + Fixed(v[2], decimals) +
+         ")";
 }
 
 std::string RuzeLine(const RuzeAt& at) {
@@ -78,8 +78,8 @@ std::string Text(const MeasureReport& r) {
   out += "\nSurface error against the fit, RMS:\n";
   out += Line("  along the axis", Fixed(f.errors.rmsAxialMm, 3) + " mm");
   out += Line("  normal to the surface", Fixed(f.errors.rmsNormalMm, 3) + " mm");
-  out += Line("  half path length", Fixed(f.errors.rmsHalfPathMm, 3) +
-                                        " mm (the one the Ruze loss takes)");
+  out += Line("  half path length",
+              Fixed(f.errors.rmsHalfPathMm, 3) + " mm (the one the Ruze loss takes)");
   out += "\nRuze loss of gain for that error:\n";
   if (r.atFrequency) {
     out += RuzeLine(*r.atFrequency);
@@ -170,7 +170,8 @@ std::string JsonText(const MeasureReport& r) {
     json["bands"] = bands;
   }
   Json worst = Json::array();
-  for (const std::size_t i : WorstPoints(f.errors, r.worstCount)) worst.push_back(f.errors.deviations[i].line);
+  for (const std::size_t i : WorstPoints(f.errors, r.worstCount))
+    worst.push_back(f.errors.deviations[i].line);
   json["worst_lines"] = worst;
   Json points = Json::array();
   for (std::size_t i = 0; i < f.errors.deviations.size(); ++i) {

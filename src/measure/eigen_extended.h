@@ -77,7 +77,7 @@ class std::numeric_limits<tarvone::Extended> {
   static constexpr int max_exponent10 = 4932;
   static constexpr std::float_round_style round_style = std::round_to_nearest;
   static T min() { return T(0x8p-16385L); }
-  static T max() { return T::FromRounded(std::numeric_limits<long double>::max()) ; }
+  static T max() { return T::FromRounded(std::numeric_limits<long double>::max()); }
   static T lowest() { return -max(); }
   static T epsilon() { return T(0x8p-66L); }
   static T round_error() { return T(0.5L); }

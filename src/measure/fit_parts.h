@@ -11,8 +11,8 @@ namespace tarvone {
 std::vector<Extended> StationWeights(const std::vector<RadialStation>& stations, bool weighted);
 
 // A radial table against depth = a0 - r^2 / 4f with f held and a0 fitted.
-Fitted<SurfaceErrors> RadialErrorsAgainst(const std::vector<RadialStation>& stations,
-                                          bool weighted, Extended focalMm);
+Fitted<SurfaceErrors> RadialErrorsAgainst(const std::vector<RadialStation>& stations, bool weighted,
+                                          Extended focalMm);
 // Points against a paraboloid of focal distance f, its vertex and axis fitted from the
 // fit's.
 Fitted<SurfaceErrors> PointErrorsAgainst(const std::vector<SurfacePoint>& points,

@@ -34,8 +34,8 @@ SurfaceErrors ErrorsOf(const std::vector<RadialStation>& stations,
     const RadialStation& s = stations[i];
     const Extended fitted = a0 - s.radiusMm * s.radiusMm / (4 * focalMm);
     // Shallower than the fit is towards the focus.
-    errors.deviations.push_back(DeviationAt(s.line, s.radiusMm, fitted - s.depthMm, focalMm,
-                                            weights[i]));
+    errors.deviations.push_back(
+        DeviationAt(s.line, s.radiusMm, fitted - s.depthMm, focalMm, weights[i]));
   }
   SumUp(errors);
   return errors;
@@ -81,8 +81,9 @@ Fitted<SurfaceFit> FitRadialTable(const std::vector<RadialStation>& stations, bo
   }
   const Extended c = together / spread;
   if (!(c < 0)) {
-    return FitRefusal{"the depth does not fall towards the rim: the curve opens the wrong way "
-                      "(the depth is measured down from a straightedge across the rim)"};
+    return FitRefusal{
+        "the depth does not fall towards the rim: the curve opens the wrong way "
+        "(the depth is measured down from a straightedge across the rim)"};
   }
   SurfaceFit fit;
   fit.kind = MeasurementKind::Radial;
@@ -97,8 +98,8 @@ Fitted<SurfaceFit> FitRadialTable(const std::vector<RadialStation>& stations, bo
   return fit;
 }
 
-Fitted<SurfaceErrors> RadialErrorsAgainst(const std::vector<RadialStation>& stations,
-                                          bool weighted, Extended focalMm) {
+Fitted<SurfaceErrors> RadialErrorsAgainst(const std::vector<RadialStation>& stations, bool weighted,
+                                          Extended focalMm) {
   const std::vector<Extended> weights = StationWeights(stations, weighted);
   // With f held, a0 is the weighted mean of depth + r^2 / 4f.
   Extended sum = 0, total = 0;

@@ -1,6 +1,5 @@
-#include "measure/surface_fit.h"
-
 #include "measure/fit_parts.h"
+#include "measure/surface_fit.h"
 #include "numeric/extended_math.h"
 
 namespace tarvone {

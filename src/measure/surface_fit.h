@@ -39,11 +39,11 @@ struct SurfaceErrors {
 
 struct SurfaceFit {
   MeasurementKind kind = MeasurementKind::Radial;
-  bool weighted = false;   // a radial table's stations weighted by their radius
+  bool weighted = false;  // a radial table's stations weighted by their radius
   Extended focalMm = 0;
   Extended diameterMm = 0;  // twice the outermost measurement's radius from the axis
   Extended fd = 0;
-  Extended depthMm = 0;  // the vertex below the rim plane (a0 for a radial table)
+  Extended depthMm = 0;         // the vertex below the rim plane (a0 for a radial table)
   Extended focusFromRimMm = 0;  // f - depth: positive, the focus is beyond the rim plane
   // Points only: in the file's frame; the axis a unit vector from the vertex to the focus.
   std::array<Extended, 3> vertexMm = {0, 0, 0};

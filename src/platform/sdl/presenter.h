@@ -2,7 +2,9 @@
 // and names the box that changed; a presenter sends that box to the display.
 //   - X11 put (sdl_x11.h): the box straight to the window's X drawable, no round trip.
 //   - SDL texture (sdl_texture.h): a streaming texture through SDL's renderer, the one
-//     path on Wayland, macOS and Windows.
+//     path on Wayland, macOS and Windows, where the renderer is accelerated.
+//   - SDL surface (sdl_surface.h): the window's framebuffer, where the only renderer
+//     would draw on the processor (no GPU: Mesa's software OpenGL).
 // TARVONE_PRESENTER=sdl (or x11) picks one; by default the X11 put where the window is on X.
 #pragma once
 
@@ -46,8 +48,12 @@ enum class PresenterChoice { Default, X11Put, SdlTexture };
 // TARVONE_PRESENTER's choice; an unknown value is named on stderr and the default stands.
 PresenterChoice PresenterFromEnvironment();
 
-// The presenter for window: the one chosen when it can serve there, else SDL's texture;
+// The presenter for window: the one chosen when it can serve there, else SDL's;
 // nullptr when not even that could be made.
 std::unique_ptr<Presenter> CreatePresenter(SDL_Window* window, PresenterChoice choice);
+
+// Through SDL: a texture where a renderer really is accelerated; else the window's
+// framebuffer, whose updates sleep between frames; else SDL's software renderer.
+std::unique_ptr<Presenter> ThroughSdl(SDL_Window* window);
 
 }  // namespace tarvone

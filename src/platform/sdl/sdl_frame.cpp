@@ -25,10 +25,18 @@ Placement Place(int width, int height) {
 
 }  // namespace
 
-int LargestScale(int width, int height) {
-  const int w = kW + 2 * kBorderPixels;
-  const int h = kH + 2 * kBorderPixels;
-  return std::max(1, std::min(width / w, height / h));
+WindowFit WindowAtScale(int scale) {
+  return {scale, (kW + 2 * kBorderPixels) * scale, (kH + 2 * kBorderPixels) * scale};
+}
+
+WindowFit FitWindow(int width, int height) {
+  const int scale = std::min(width / kW, height / kH);
+  if (scale < 1) return WindowAtScale(1);
+  // A 1280 x 1024 display holds the picture at scale 2 (1280 x 960) but not its 16-pixel
+  // border as well: the border gives way before the scale does.
+  const int border =
+      std::min({kBorderPixels * scale, (width - kW * scale) / 2, (height - kH * scale) / 2});
+  return {scale, kW * scale + 2 * border, kH * scale + 2 * border};
 }
 
 void SdlFrame::Attach(SDL_Window* window, PresenterChoice choice) {
@@ -94,8 +102,8 @@ bool SdlFrame::Acquire() {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   if (presenter_->Fit(w, h)) return true;
-  // SDL's texture from the next frame on, a full one in its own pixel format.
-  presenter_ = SdlTexture::For(window_);
+  // SDL's from the next frame on, a full one in its own pixel format.
+  presenter_ = ThroughSdl(window_);
   return false;
 }
 

@@ -16,8 +16,16 @@ namespace tarvone {
 // Border on each side of the picture, in picture pixels (the VGA's overscan).
 inline constexpr int kBorderPixels = 8;
 
-// The largest whole scale at which the picture and its border fit in width x height.
-int LargestScale(int width, int height);
+// The window for a display whose usable area is width x height: the largest whole scale
+// at which the picture itself fits, with as much of the border (kBorderPixels at that
+// scale) as the area leaves room for. Scale 1 with the whole border when the area is
+// unknown (0 x 0) or smaller than the picture.
+struct WindowFit {
+  int scale, width, height;
+};
+WindowFit FitWindow(int width, int height);
+// The window at a scale asked for: the picture and the whole border.
+WindowFit WindowAtScale(int scale);
 
 class SdlFrame {
  public:

@@ -165,14 +165,14 @@ SdlHost::~SdlHost() {
 }
 
 SDL_Window* SdlHost::CreateWindow() {
-  int scale = std::min(options_.scale, kMaxScale);
-  if (scale <= 0) {
+  WindowFit fit = WindowAtScale(std::min(options_.scale, kMaxScale));
+  if (options_.scale <= 0) {
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
-    scale = LargestScale(usable.w, usable.h);
+    fit = FitWindow(usable.w, usable.h);
   }
-  const int width = (Picture::kWidth + 2 * kBorderPixels) * scale;
-  const int height = (Picture::kHeight + 2 * kBorderPixels) * scale;
+  const int width = fit.width;
+  const int height = fit.height;
   SDL_Window* window = SDL_CreateWindow("tarvone", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (window == nullptr) return nullptr;

@@ -480,7 +480,7 @@ function buildTabs() {
   }
   // The arrow keys move along the tabs, Home and End to the ends, as in any tab list.
   tabs.addEventListener('keydown', (e) => {
-    const names = DESIGNS.map((d) => d.name);
+    const names = Object.values(state).map((s) => s.d.name);
     const at = names.indexOf(document.activeElement.id.replace('tab-', ''));
     if (at < 0) return;
     const to = { ArrowRight: at + 1, ArrowLeft: at - 1, Home: 0, End: names.length - 1 }[e.key];
@@ -496,9 +496,14 @@ createDesignModule().then((module) => {
                                        [words, y, m, d]);
   bands = JSON.parse(ask(['bands', '--format', 'json']).output);
   buildTabs();
+  // The measured dish's tab, from a file of its own (measure-tab.js).
+  state.measure = window.MeasureTab.build({ module, ask, element, showDrawing, save });
+  state.measure.tab.addEventListener('click', () => select('measure', false));
+  document.getElementById('tabs').append(state.measure.tab);
+  document.getElementById('panels').append(state.measure.panel);
   for (const d of DESIGNS) update(d);
   const wanted = location.hash.slice(1);
-  select(DESIGNS.some((d) => d.name === wanted) ? wanted : 'dish', false);
+  select(state[wanted] ? wanted : 'dish', false);
   document.getElementById('loading').remove();
   window.DesignPage.ready = true;
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js').catch(() => {});
