@@ -29,11 +29,7 @@ set(allowed_design "${core_rooms};feed")
 set(allowed_template "numeric;platform;screen;entry;dish;horn;design;platform/posix")
 # The design subcommands stand beside the screens, on the designs, the POSIX services and
 # the printable templates; only main.cpp and the design page's module use them.
-<<<<<<< HEAD
-set(allowed_design_cli "numeric;platform;screen;entry;dish;horn;mesh;results;options;design;platform/posix;template;feed;feed_plot;measure;measure_plot")
-=======
-set(allowed_design_cli "numeric;platform;screen;entry;dish;horn;mesh;results;options;design;platform/posix;template;feed;feed_plot;noise")
->>>>>>> main
+set(allowed_design_cli "numeric;platform;screen;entry;dish;horn;mesh;results;options;design;platform/posix;template;feed;feed_plot;noise;measure;measure_plot")
 # The tables and the computations that work on them: besides the screens' own program
 # (the core, its hosts and main.cpp) only the designs use them, so every other caller gets
 # its values from a design.
@@ -45,15 +41,12 @@ set(table_users "${core_rooms};design")
 # through cairo.
 set(allowed_feed "numeric")
 set(allowed_feed_plot "numeric;feed;template")
-<<<<<<< HEAD
 # A measured dish's fit stands on the extended number type alone; its plot draws it through
 # the feed plot's writers.
 set(allowed_measure "numeric")
 set(allowed_measure_plot "numeric;measure;template;feed_plot")
-=======
 # A station's noise stands on the extended number type alone.
 set(allowed_noise "numeric")
->>>>>>> main
 set(hosts "sdl;headless;posix;web")
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE}/src" "${SOURCE}/src/*.cpp" "${SOURCE}/src/*.h")
