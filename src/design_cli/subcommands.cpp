@@ -227,7 +227,16 @@ const std::vector<Subcommand>& Subcommands() {
        "Example: tarvone feed --feed cos:2 --fd 0.4 gives spillover 0.916, taper 0.903,\n"
        "product 0.827, edge taper -7.17 dB (-10.03 dB with the space loss), best F/D 0.385.",
        FeedSubcommandOptions(), ProduceFeed},
-<<<<<<< HEAD
+      {"noise",
+       "noise (--frequency F | --band NAME) --diameter M (--lna-nf DB | --lna-temp K) [options]",
+       "What the station will hear: the antenna's noise from the sky, the ground, the spillover\n"
+       "and the mesh, the receiver's, T_sys and G/T, the sun's and the moon's noise rise and,\n"
+       "with --eme-power, the moon echo's S/N; the model it comes from is printed with it.\n"
+       "--measured-y turns a measured sun rise into the G/T it implies. Example: tarvone noise\n"
+       "--frequency 1296MHz --diameter 3 --spillover 0.916 --sky 6 --line-loss 0.1\n"
+       "--lna-temp 35 --flux 100 --beam-correction empirical gives T_A 17.93 K, T_sys 60.50 K,\n"
+       "G/T 11.79 dB/K and a sun noise Y of 13.84 dB.",
+       NoiseSubcommandOptions(), ProduceNoise},
       {"measure", "measure --points FILE [--frequency F | --band NAME] [options]",
        "A dish one already has, from its measurements: the paraboloid that fits them best,\n"
        "its focal length and F/D, where the focus is from the rim plane, the RMS surface\n"
@@ -239,18 +248,6 @@ const std::vector<Subcommand>& Subcommands() {
        "(points in any frame with z roughly along the axis; vertex, axis and f all fitted).\n"
        "Example: a 3 m dish 468.75 mm deep gives f = D^2 / 16d = 1200 mm.",
        MeasureSubcommandOptions(), ProduceMeasure},
-=======
-      {"noise",
-       "noise (--frequency F | --band NAME) --diameter M (--lna-nf DB | --lna-temp K) [options]",
-       "What the station will hear: the antenna's noise from the sky, the ground, the spillover\n"
-       "and the mesh, the receiver's, T_sys and G/T, the sun's and the moon's noise rise and,\n"
-       "with --eme-power, the moon echo's S/N; the model it comes from is printed with it.\n"
-       "--measured-y turns a measured sun rise into the G/T it implies. Example: tarvone noise\n"
-       "--frequency 1296MHz --diameter 3 --spillover 0.916 --sky 6 --line-loss 0.1\n"
-       "--lna-temp 35 --flux 100 --beam-correction empirical gives T_A 17.93 K, T_sys 60.50 K,\n"
-       "G/T 11.79 dB/K and a sun noise Y of 13.84 dB.",
-       NoiseSubcommandOptions(), ProduceNoise},
->>>>>>> main
   };
   return kSubcommands;
 }
