@@ -150,7 +150,7 @@ void DrawDepthPanel(Drawing& drawing, const SurfaceFit& fit, const Box& area) {
   }
   const Extended yStep = NiceStep(deepest - shallowest, 8);
   const Axes axes{
-      area, 0, x1, Floor(shallowest / yStep - 1e-9L) * yStep, Ceil(deepest / yStep - 1e-9L) * yStep,
+      area, 0, x1, Floor(shallowest / yStep + 1e-9L) * yStep, Ceil(deepest / yStep - 1e-9L) * yStep,
       true};
   DrawAxes(drawing, axes, xStep, yStep, "radius from the axis (mm)",
            "depth below the rim plane (mm)");

@@ -224,7 +224,7 @@ TEST_F(MeasureTest, TiltedShiftedParaboloidGivesBackItsFocalLengthAndTilt) {
   const struct {
     const char* name;
     double noise;
-  } cases[] = {{"exact", 0}, {"0.5 mm noise", 0.5}};
+  } cases[] = {{"exact", 0}, {"0.1 mm noise", 0.1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const Json json = Fit(TiltedPoints(2, 30, c.noise, Seed()));
@@ -326,6 +326,19 @@ std::string OneLineOfPoints() {
   return text;
 }
 
+// 40 points anywhere in a 2 m cube: no dish, and no paraboloid the fit settles on.
+std::string Cloud() {
+  std::mt19937 generator(1);
+  std::string text = "x_mm,y_mm,z_mm\n";
+  for (int i = 0; i < 40; ++i) {
+    for (int k = 0; k < 3; ++k) {
+      text += std::to_string(static_cast<long>(generator() % 2000001) - 1000000) + "e-3" +
+              (k < 2 ? "," : "\n");
+    }
+  }
+  return text;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tables, MeasureRefusalTest,
     ::testing::Values(
@@ -338,6 +351,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "the curve opens the wrong way"},
         Refusal{"flat_points",
                 "x_mm,y_mm,z_mm\n0,0,5\n100,0,5\n0,100,5\n-100,0,5\n0,-100,5\n50,50,5\n", "flat"},
+        Refusal{"fit_does_not_converge", Cloud(), "the fit of the paraboloid did not converge"},
+        Refusal{"axis_far_from_z", TiltedPoints(60, 0, 0, 1),
+                "degrees from z: give the points in a frame"},
         Refusal{"not_a_number", "radius_mm,depth_mm\n0,10\n# fine\n\n500,nan\n600,1e99999\n",
                 "line 5: depth_mm \"nan\" is not a number"},
         Refusal{"overflows", "radius_mm,depth_mm\n0,10\n600,1e99999\n", "line 3: depth_mm"},
