@@ -73,6 +73,7 @@ extern "C" const char* tarvone_design(const char* words, int year, int month, in
   nlohmann::ordered_json files = nlohmann::ordered_json::array();
   for (const OutputFile& file : outcome.files) files.push_back(FileEntry(file));
   reply["files"] = std::move(files);
+  if (!outcome.shown.empty()) reply["shown"] = nlohmann::ordered_json::parse(outcome.shown);
   answer = reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   return answer.c_str();
 }

@@ -67,6 +67,17 @@ std::string CsvNumber(Extended value) {
   return IsFinite(value) ? ExactNumberText(value) : "";
 }
 
+// What counts a shadow, for the feed at hand: a can's and the W2IMU horn's are their own.
+std::string NoShadowLine(const std::string& model) {
+  const std::string start = "No shadow counted: give the dish's --diameter";
+  if (model.rfind("can:", 0) == 0)
+    return start + " for the can's own, or --blockage too for another";
+  if (model == "w2imu") {
+    return start + " and --frequency for the horn's own, or --blockage too for another";
+  }
+  return start + " and --blockage, the diameter of the feed's shadow";
+}
+
 std::string FeedText(const FeedTableReport& report) {
   const FeedTable& t = report.table;
   std::string out = "Feed " + report.model + ": " + t.feed.description + "\n";
@@ -74,7 +85,7 @@ std::string FeedText(const FeedTableReport& report) {
   if (t.shadowM > 0) {
     out += "Shadow " + FixedPointText(t.shadowM, 0, 3) + " m (" + t.shadowSource + ")\n";
   } else {
-    out += "No shadow (blockage with --diameter and --blockage, or the model's own)\n";
+    out += NoShadowLine(report.model) + "\n";
   }
   out += "Best F/D for this feed " + FixedPointText(t.bestFd.value, 0, 3) +
          ", spillover x taper there " + FixedPointText(t.bestFd.efficiency, 0, 3) + "\n";

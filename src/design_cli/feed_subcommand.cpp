@@ -7,6 +7,7 @@
 #include "design_cli/feed_report.h"
 #include "design_cli/feed_request.h"
 #include "design_cli/given_value.h"
+#include "design_cli/report_shown.h"
 #include "feed_plot/feed_plot.h"
 #include "numeric/extended_math.h"
 #include "numeric/portable_math.h"
@@ -172,7 +173,9 @@ DesignOutput ProduceFeed(const OptionValues& values, const ReportDateSource&) {
       (model == FeedModel::Cosine || model == FeedModel::Beamwidth)) {
     report.bestExponent = BestCosineExponent(inputs.fdRatios.front());
   }
-  DesignOutput produced{RenderFeedTable(report, output), {}};
+  DesignOutput produced{RenderFeedTable(report, output),
+                        {},
+                        ShownJson(ShownOfText(RenderFeedTable(report, OutputChoice{})))};
   if (plot) produced.files.push_back(PlotFile(values.Text("--plot"), *plot, report, inputs));
   return produced;
 }

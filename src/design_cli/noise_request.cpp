@@ -79,11 +79,13 @@ Extended ReadOr(const OptionValues& values, const std::string& option, Extended 
   return Read(values, option, range, why);
 }
 
-const Range kTemperature{0, kHottestK, false, " K"};
+// Temperatures above 0 K: below a thousandth of a kelvin nothing in a station's noise
+// counts, and the sums would lose the number.
+const Range kTemperature{0.001L, kHottestK, true, " K"};
 const char* const kTemperatureWhy =
-    "a temperature in kelvin is above 0, and no part of a station "
-    "is hotter than 100000 K";
-const Range kShare{0, 1, false, ""};
+    "a temperature in kelvin is above 0 (a thousandth of a kelvin the least that counts), and "
+    "no part of a station is hotter than 100000 K";
+const Range kShare{0.001L, 1, true, ""};
 
 void Require(const OptionValues& values, const std::string& option, const std::string& why) {
   if (!values.Has(option)) throw UsageError{"give " + option + why};
@@ -162,7 +164,9 @@ void ReadDish(const OptionValues& values, NoiseRequest& request) {
     for (const std::string& note : request.feed->feed.notes) request.notes.push_back(note);
     return;
   }
-  const std::string why = "a share of the power, above 0 and at most all of it";
+  const std::string why =
+      "a share of the power, above 0 (a thousandth the least) and at most all "
+      "of it";
   s.efficiency = ReadOr(values, "--efficiency", kDefaultEfficiency, kShare, why);
   request.efficiencySource =
       values.Has("--efficiency") ? "given" : "default, the screens' 55 % for a dish";
@@ -354,9 +358,9 @@ void ReadSun(const OptionValues& values, NoiseRequest& request) {
     request.correctionName = kind;
   }
   if (values.Has("--measured-y")) {
-    s.measured_rise_db = Read(values, "--measured-y", Range{0, 60, false, " dB"},
+    s.measured_rise_db = Read(values, "--measured-y", Range{0.001L, 60, true, " dB"},
                               "a rise of 0 dB or less would mean a system temperature of "
-                              "infinity or below 0 K");
+                              "infinity or below 0 K, and less than 0.001 dB is not measured");
   }
 }
 
@@ -373,10 +377,10 @@ void ReadMoonAndEcho(const OptionValues& values, NoiseRequest& request) {
   OnlyWith(values, "--moon-distance", "--eme-power", ": the distance is the echo's path");
   if (!power) return;
   noise::EchoInputs echo;
-  echo.power_w = Read(values, "--eme-power", Range{0, 1e7L, false, " W"},
-                      "a transmitter's power, above 0 and no more than a broadcaster's 10 MW");
-  echo.bandwidth_hz = Read(values, "--bandwidth", Range{0, 1e9L, false, " Hz"},
-                           "a receiver's bandwidth, above 0 and at most 1 GHz");
+  echo.power_w = Read(values, "--eme-power", Range{0.001L, 1e7L, true, " W"},
+                      "a transmitter's power, from a milliwatt to a broadcaster's 10 MW");
+  echo.bandwidth_hz = Read(values, "--bandwidth", Range{0.001L, 1e9L, true, " Hz"},
+                           "a receiver's bandwidth, from a thousandth of a hertz to 1 GHz");
   const Extended km = ReadOr(values, "--moon-distance", noise::kMoonMeanDistanceKm,
                              Range{350000, 410000, true, " km"},
                              "the moon's orbit keeps it from 356 400 to 406 700 km away");
@@ -392,9 +396,7 @@ const std::vector<OptionRow>& NoiseInputOptions() {
       {"--band", "NAME", "a band preset instead of --frequency (tarvone bands lists them)"},
       {"--diameter", "M", "dish diameter in m (or with m, cm, mm, in)"},
       {"--fd", "R", "the dish's F/D, for --feed and --compare-feeds"},
-      {"--feed", "MODEL",
-       "efficiency and spillover from this feed's budget: cos:N, bw10:DEG, w2imu, can:DIAMETER "
-       "or pattern:FILE"},
+      {"--feed", "MODEL", "efficiency and spillover from this feed's budget (models as for dish)"},
       {"--blockage", "M", "diameter of the feed's shadow in m (default: the horn's, the can's)"},
       {"--surface-rms", "MM", "RMS surface error in mm, in the feed's budget (Ruze)"},
       {"--efficiency", "E", "aperture efficiency without --feed (default 0.55)"},
@@ -413,7 +415,7 @@ const std::vector<OptionRow>& NoiseInputOptions() {
       {"--line-temp", "K", "the line's temperature (default 290)"},
       {"--flux", "SFU", "the sun's flux at this frequency, 1 to 100000 SFU"},
       {"--flux-at", "F1:S1,F2:S2",
-       "the sun's flux at two frequencies in MHz, interpolated log-log (1415:65,2695:80)"},
+       "the sun's flux at two frequencies in MHz, log-log (1415:65,2695:80)"},
       {"--sun-size", "DEG", "the sun's width (default 0.5)"},
       {"--beam-correction", "KIND", "disc (default), empirical or none"},
       {"--measured-y", "DB", "a measured sun-noise rise: the G/T and efficiency it implies"},

@@ -4,8 +4,10 @@
 
 #include "design_cli/design_inputs.h"
 #include "design_cli/noise_feeds.h"
+#include "design_cli/noise_plot_file.h"
 #include "design_cli/noise_report.h"
 #include "design_cli/noise_request.h"
+#include "design_cli/report_shown.h"
 #include "noise/station_noise.h"
 #include "options/usage_error.h"
 
@@ -47,6 +49,7 @@ const std::vector<OptionRow>& NoiseSubcommandOptions() {
     std::vector<OptionRow> rows = NoiseInputOptions();
     const std::vector<OptionRow> more = {
         {"--compare-feeds", "", "every feed model on this dish (needs --fd), sorted by G/T"},
+        {"--plot", "FILE", "gain and G/T against F/D drawn in FILE.svg or FILE.png (needs --feed)"},
         {"--format", "FORMAT", "text (default), json or csv"},
         {"--output", "FILE",
          "write to FILE, a new file (never one that exists), or - for standard output"},
@@ -59,7 +62,11 @@ const std::vector<OptionRow>& NoiseSubcommandOptions() {
 
 DesignOutput ProduceNoise(const OptionValues& values, const ReportDateSource&) {
   const OutputChoice output = ReadOutputChoice(values);
+  if (values.Has("--plot")) CheckNoisePlotName(values.Text("--plot"));
   const NoiseRequest request = ReadNoiseRequest(values);
+  if (values.Has("--plot") && !request.feed) {
+    throw UsageError{"--plot needs --feed and --fd: it draws that feed's gain and G/T against F/D"};
+  }
   NoiseReport report;
   report.request = &request;
   report.station = noise::ComputeStationNoise(request.station);
@@ -67,7 +74,11 @@ DesignOutput ProduceNoise(const OptionValues& values, const ReportDateSource&) {
     if (!request.dish) throw UsageError{"--compare-feeds needs --fd, the dish's F/D ratio"};
     report.feeds = CompareFeeds(request);
   }
-  return {RenderNoiseReport(report, output), {}};
+  DesignOutput produced{RenderNoiseReport(report, output),
+                        {},
+                        ShownJson(ShownOfText(RenderNoiseReport(report, OutputChoice{})))};
+  if (values.Has("--plot")) produced.files.push_back(NoisePlotFile(values.Text("--plot"), request));
+  return produced;
 }
 
 }  // namespace tarvone

@@ -244,6 +244,39 @@ TEST(NoiseCompareFeeds, EveryModelSortedByGOverTAndEachReproducible) {
   EXPECT_TRUE(cosine && horn && can);
 }
 
+class NoisePlotTest : public ScratchFolderTest {};
+
+TEST_F(NoisePlotTest, DrawsGainAndGOverTWithTheirBestMarked) {
+  const std::vector<std::string> dish = {"noise", "--band", "23cm",  "--diameter", "3",  "--fd",
+                                         "0.4",   "--feed", "cos:2", "--lna-nf",   "0.4"};
+  const RunResult svg = Run(With(dish, {"--plot", "noise.svg"}));
+  ASSERT_EQ(svg.status, 0) << svg.err;
+  const std::string drawing = ReadWholeFile(folder_ + "/noise.svg");
+  for (const char* shown : {"gain (dBi)", "G/T (dB/K)", "F/D (focal distance / diameter)",
+                            "best F/D for gain", "best F/D for G/T", "this dish: F/D 0.400",
+                            // cos^2's best F/D for gain, as tarvone feed gives it.
+                            "best F/D 0.385"}) {
+    EXPECT_NE(drawing.find(shown), std::string::npos) << shown;
+  }
+  // Black and grey, as the feed's plot.
+  for (const char* colour : {"#ff0000", "#00ff00", "#0000ff", "red", "blue"}) {
+    EXPECT_EQ(drawing.find(std::string("stroke=\"") + colour), std::string::npos) << colour;
+  }
+  const RunResult png = Run(With(dish, {"--plot", "noise.png"}));
+  ASSERT_EQ(png.status, 0) << png.err;
+  EXPECT_EQ(ReadWholeFile(folder_ + "/noise.png").substr(0, 4), "\x89PNG");
+  // An existing file is never replaced.
+  const RunResult again = Run(With(dish, {"--plot", "noise.png"}));
+  EXPECT_NE(again.status, 0);
+}
+
+TEST_F(NoisePlotTest, RefusesWithoutAFeedOrWithAnotherName) {
+  const std::vector<std::string> dish = {"noise", "--band", "23cm",     "--diameter", "3",
+                                         "--fd",  "0.4",    "--lna-nf", "0.4"};
+  ExpectRefused(With(dish, {"--plot", "noise.svg"}), "--plot needs --feed");
+  ExpectRefused(With(dish, {"--feed", "cos:2", "--plot", "noise.pdf"}), "must end in .svg or .png");
+}
+
 struct Refused {
   const char* name;
   std::vector<std::string> more;
@@ -271,13 +304,21 @@ TEST_P(NoiseRefusalTest, RefusesWithTheLimitAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     BadInput, NoiseRefusalTest,
     ::testing::Values(
-        Refused{"lna_zero_kelvin", {"--lna-temp", "0"}, "--lna-temp 0 is not above 0 K"},
+        Refused{
+            "lna_zero_kelvin", {"--lna-temp", "0"}, "--lna-temp 0 is outside 0.001 to 100000 K"},
         Refused{"sky_negative", {"--sky", "-3"}, "--sky -3 is outside 0 to 100000 K"},
-        Refused{"ground_zero", {"--ground-temp", "0"}, "--ground-temp 0 is not above 0 K"},
-        Refused{"moon_negative", {"--moon-temp", "-225"}, "--moon-temp -225 is not above 0 K"},
-        Refused{"efficiency_zero", {"--efficiency", "0"}, "--efficiency 0 is not above 0"},
-        Refused{"efficiency_above_one", {"--efficiency", "1.2"}, "and at most 1"},
-        Refused{"spillover_above_one", {"--spillover", "1.01"}, "--spillover 1.01 is not above"},
+        Refused{
+            "ground_zero", {"--ground-temp", "0"}, "--ground-temp 0 is outside 0.001 to 100000 K"},
+        Refused{"moon_negative",
+                {"--moon-temp", "-225"},
+                "--moon-temp -225 is outside 0.001 to 100000 K"},
+        Refused{"efficiency_zero", {"--efficiency", "0"}, "--efficiency 0 is outside 0.001 to 1"},
+        Refused{"efficiency_above_one",
+                {"--efficiency", "1.2"},
+                "--efficiency 1.2 is outside 0.001 to 1"},
+        Refused{"spillover_above_one",
+                {"--spillover", "1.01"},
+                "--spillover 1.01 is outside 0.001 to 1"},
         Refused{"efficiency_above_spillover",
                 {"--efficiency", "0.8", "--spillover", "0.7"},
                 "above the spillover 0.7"},
@@ -294,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"moon_large", {"--moon-size", "6"}, "--moon-size 6 is outside 0.1 to 5 deg"},
         Refused{"measured_y_zero",
                 {"--flux", "80", "--measured-y", "0"},
-                "--measured-y 0 is not above 0 dB"},
+                "--measured-y 0 is outside 0.001 to 60 dB"},
         Refused{"measured_y_negative", {"--flux", "80", "--measured-y", "-2"}, "below 0 K"},
         Refused{"measured_y_without_sun", {"--measured-y", "10"}, "--measured-y needs the sun's"},
         Refused{"flux_at_equal", {"--flux-at", "1415:65,1415:70"}, "the two frequencies are equal"},

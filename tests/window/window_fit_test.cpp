@@ -2,7 +2,7 @@
 // the display's usable area, the 8-pixel border (scaled) shrinking to what is left.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/sdl_frame.h"
+#include "platform/window_frame.h"
 
 namespace tarvone {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/outside_text.h"
+#include "host/outside_text.h"
 #include "platform/sdl/sdl_surface.h"
 #include "platform/sdl/sdl_texture.h"
 #include "platform/sdl/sdl_x11.h"

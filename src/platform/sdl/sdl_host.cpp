@@ -14,17 +14,18 @@
 #include <string>
 #include <thread>
 
-#include "platform/pc_timer.h"
+#include "host/pc_timer.h"
+#include "host/scan_codes.h"
+#include "host/terminal_text.h"
+#include "os/os_services.h"
 #include "platform/posix/new_files.h"
-#include "platform/posix/posix_services.h"
 #include "platform/posix/signals.h"
 #include "platform/posix/terminal_keys.h"
-#include "platform/scan_codes.h"
+#include "platform/sdl/presenter.h"
 #include "platform/sdl/sdl_audio.h"
-#include "platform/sdl/sdl_frame.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_x11.h"
-#include "platform/terminal_text.h"
+#include "platform/window_frame.h"
 
 namespace tarvone {
 
@@ -128,7 +129,8 @@ class SdlHost final : public Host {
   // A keypad key's navigation bytes, kept until the next event shows whether it typed.
   KeyBytes heldBack_;
   HeldKeyTracker held_;
-  SdlFrame frame_;
+  SdlFrameWindow frameWindow_;
+  WindowFrame frame_;
   TerminalText terminal_;
   NewFiles newFiles_;
 };
@@ -195,7 +197,8 @@ void SdlHost::EnterGraphicsMode() {
   const bool managed = HasWindowManager(window_);
   if (fullscreen_ && managed) ApplyFullscreen();
   SDL_ShowWindow(window_);
-  frame_.Attach(window_, presenter_);
+  frameWindow_.window = window_;
+  frame_.Attach(&frameWindow_, CreatePresenter(window_, presenter_));
   // Covering the display ourselves waits for the frame: a renderer may make the window
   // anew, back at its first place.
   if (fullscreen_ && !managed) {

@@ -47,7 +47,7 @@ var TarvonePage = (function() {
   for (i = 1; i <= 12; ++i) USAGE['F' + i] = 0x3A + i - 1;
   for (i = 1; i <= 9; ++i) USAGE['Numpad' + i] = 0x59 + i - 1;
 
-  // The same bits as web_main.cpp reads.
+  // The same bits as programs/web/web_main.cpp reads.
   function modifiers(e) {
     return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
         (e.getModifierState('AltGraph') ? 8 : 0) | (e.getModifierState('NumLock') ? 16 : 0);
@@ -61,7 +61,9 @@ var TarvonePage = (function() {
 
   // The largest whole number of device pixels per picture pixel that fits the window,
   // so every picture pixel is the same square of screen pixels: beside the guide when
-  // the window is wide enough for both, else above it.
+  // the window is wide enough for both, else above it. A window narrower than the picture
+  // at one device pixel a pixel (a phone held upright) gets it scaled down to its width,
+  // the one case where its pixels cannot stay whole.
   function fit() {
     var ratio = window.devicePixelRatio || 1;
     var free = status.offsetHeight + 24;
@@ -70,7 +72,9 @@ var TarvonePage = (function() {
                                  (window.innerHeight - free) * ratio / (H + 2 * BORDER)));
     }
     var scale = largest(window.innerWidth - guide.offsetWidth - 48);
-    if (scale < 1) scale = Math.max(1, largest(window.innerWidth - 16));
+    if (scale < 1) scale = largest(window.innerWidth - 16);
+    if (scale < 1) scale = Math.min(1, (window.innerWidth - 16) * ratio / (W + 2 * BORDER));
+    canvas.style.imageRendering = scale < 1 ? 'auto' : '';
     canvas.style.width = (W * scale / ratio) + 'px';
     canvas.style.height = (H * scale / ratio) + 'px';
     frame.style.padding = (BORDER * scale / ratio) + 'px';

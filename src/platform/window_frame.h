@@ -1,14 +1,14 @@
 // The picture in the window: every pixel through the 16 palette registers, scaled by a
 // whole number and centred, the border register's colour all round. Only what changed
-// since the last frame is converted and handed to the presenter (presenter.h).
+// since the last frame is converted and handed to the presenter (frame_presenter.h). Shared by the
+// window hosts: each brings its presenters and tells the frame its window's size.
 #pragma once
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "platform/sdl/presenter.h"
+#include "platform/frame_presenter.h"
 #include "screen/picture.h"
 
 namespace tarvone {
@@ -27,9 +27,19 @@ WindowFit FitWindow(int width, int height);
 // The window at a scale asked for: the picture and the whole border.
 WindowFit WindowAtScale(int scale);
 
-class SdlFrame {
+// What the frame asks of the window it draws in.
+class FrameWindow {
  public:
-  void Attach(SDL_Window* window, PresenterChoice choice);
+  virtual ~FrameWindow() = default;
+  // The window's size in pixels.
+  virtual void Size(int& width, int& height) = 0;
+  // A presenter to go on with when the one in use cannot serve the window's size.
+  virtual std::unique_ptr<Presenter> FallbackPresenter() = 0;
+};
+
+class WindowFrame {
+ public:
+  void Attach(FrameWindow* window, std::unique_ptr<Presenter> presenter);
   void Detach();
   // Shows picture, looking only at its dirty box while the colours stay the same; true
   // when a frame went to the display.
@@ -43,14 +53,14 @@ class SdlFrame {
   bool Draw(int x0, int y0, int x1, int y1, bool all);
   // The presenter's pixels sized to the window; false when there are none to draw into.
   bool Acquire();
-  Uint32 Colour(Uint8 code) const;
+  std::uint32_t Colour(std::uint8_t code) const;
   // Sends box of the pixels to the display, or all of them for nullptr.
-  bool Send(const SDL_Rect* box);
+  bool Send(const PixelRect* box);
 
-  SDL_Window* window_ = nullptr;
+  FrameWindow* window_ = nullptr;
   std::unique_ptr<Presenter> presenter_;
-  Uint32 colours_[16] = {};   // the palette registers as pixel values of the display
-  std::vector<Uint32> line_;  // one scaled line of a box
+  std::uint32_t colours_[16] = {};   // the palette registers as pixel values of the display
+  std::vector<std::uint32_t> line_;  // one scaled line of a box
   Picture shown_;
   bool haveShown_ = false;
   bool pixelsCurrent_ = false;  // the presenter's pixels hold shown_ as it is
