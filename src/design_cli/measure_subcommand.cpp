@@ -121,16 +121,14 @@ OutputFile PlotFile(const std::string& path, PlotFormat format, const MeasureRep
 
 const std::vector<OptionRow>& MeasureSubcommandOptions() {
   static const std::vector<OptionRow> kOptions = {
-      {"--points", "FILE",
-       "the measurements, CSV with a heading: radius_mm,depth_mm[,angle_deg] or x_mm,y_mm,z_mm"},
+      {"--points", "FILE", "the table of measurements, CSV with a heading (see above)"},
       {"--unweighted", "", "a radial table's stations count alike (default: by their radius)"},
       {"--frequency", "F", "the Ruze loss at F in GHz, or with MHz or GHz (default: per band)"},
       {"--band", "NAME", "a band preset instead of --frequency"},
       {"--against", "", "each point's deviation from a design, given by --fd or --focal"},
       {"--fd", "R", "the design's F/D, for the measured diameter"},
       {"--focal", "M", "the design's focal distance in m, instead of --fd"},
-      {"--plot", "FILE",
-       "the points, the fitted curve and the deviations drawn in FILE.svg or FILE.png, a new file"},
+      {"--plot", "FILE", "points, fit and deviations drawn in FILE.svg or FILE.png, a new file"},
       {"--format", "FORMAT", "text (default), json or csv"},
       {"--output", "FILE", "write to FILE, a new file (an existing one is never replaced)"},
   };
