@@ -31,14 +31,14 @@ std::vector<FeedComparisonRow> CompareFeeds(const NoiseRequest& request) {
     row.description = design->feed.description;
     row.efficiency = budget.total;
     row.spillover = budget.spillover;
-    row.t_antenna_k = station.t_antenna_k;
-    row.gain_dbi = station.gain_dbi;
-    row.g_over_t_dbk = station.g_over_t_dbk;
-    if (station.sun) row.sun_y_db = station.sun->rise_db;
+    row.tAntennaK = station.tAntennaK;
+    row.gainDbi = station.gainDbi;
+    row.gOverTDbk = station.gOverTDbk;
+    if (station.sun) row.sunYDb = station.sun->riseDb;
     rows.push_back(row);
   }
   std::stable_sort(rows.begin(), rows.end(),
-                   [](const auto& a, const auto& b) { return a.g_over_t_dbk > b.g_over_t_dbk; });
+                   [](const auto& a, const auto& b) { return a.gOverTDbk > b.gOverTDbk; });
   return rows;
 }
 

@@ -261,14 +261,14 @@ TEST_F(FeedFileTest, PlotCarriesItsLabels) {
   const std::string picture = ReadWholeFile(folder_ + "/can.PNG");
   ASSERT_GT(picture.size(), 24u);
   EXPECT_EQ(picture.substr(0, 8), "\x89PNG\r\n\x1a\n");
-  const auto big_endian = [&picture](std::size_t at) {
+  const auto bigEndian = [&picture](std::size_t at) {
     return (static_cast<unsigned char>(picture[at]) << 24) |
            (static_cast<unsigned char>(picture[at + 1]) << 16) |
            (static_cast<unsigned char>(picture[at + 2]) << 8) |
            static_cast<unsigned char>(picture[at + 3]);
   };
-  EXPECT_EQ(big_endian(16), 1782u);  // A4 across, 297 mm
-  EXPECT_EQ(big_endian(20), 1260u);  // 210 mm
+  EXPECT_EQ(bigEndian(16), 1782u);  // A4 across, 297 mm
+  EXPECT_EQ(bigEndian(20), 1260u);  // 210 mm
   EXPECT_EQ(DirectoryEntries(folder_),
             (std::vector<std::string>{"can.PNG", "can.txt", "cos2.svg"}));
 }
