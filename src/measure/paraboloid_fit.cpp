@@ -71,6 +71,7 @@ struct Deviations : Eigen::DenseFunctor<Extended> {
     return 0;
   }
 
+  // NOLINTNEXTLINE(readability-identifier-naming): the name Eigen's solver calls
   int df(const Vector& x, Matrix& jacobian) const {
     const Place q = PlaceOf(x);
     for (std::size_t i = 0; i < points.size(); ++i) {
