@@ -498,5 +498,4 @@ createDesignModule().then((module) => {
   select(state[wanted] ? wanted : 'dish', false);
   document.getElementById('loading').remove();
   window.DesignPage.ready = true;
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js').catch(() => {});
 });
