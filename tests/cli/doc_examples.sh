@@ -42,6 +42,7 @@ table=(
   'tarvone noise --frequency 1296MHz --diameter 3 --spillover 0.916 --sky 6 --line-loss 0.1 --lna-temp 35 --flux 100 --beam-correction empirical --eme-power 100 --bandwidth 50|has "Gain                        29.60 dBi" "$out" && has "T_A     17.93 K" "$out" && has "T_sys    60.50 K" "$out" && has "11.79 dB/K" "$out" && has "Y                 13.84 dB" "$out" && has "745.4 Jy" "$out" && has "0.074 dB" "$out" && has "271.18 dB" "$out" && has "Echo S/N                    1.82 dB" "$out"'
   'tarvone noise --frequency 1296MHz --diameter 3 --spillover 0.916 --sky 6 --line-loss 0.1 --lna-temp 35 --flux 100 --beam-correction empirical|has "11.79 dB/K" "$out" && has "Y                 13.84 dB" "$out"'
   'tarvone noise --frequency 2304MHz --diameter 2.3 --lna-nf 0.5 --flux 61 --measured-y 6.28 --beam-correction empirical|has "G/T it implies              10.40 dB/K" "$out"'
+  'tarvone feed --models|has_all "$out" "cos:N          power pattern cos^N" "w2imu          the published horn" "can:DIAMETER   open round waveguide, TE11"'
   'tarvone feed --feed can:24mm --frequency 9.993 --plot can.png|has "0.800 wavelengths across" "$out" && has "Best F/D for this feed 0.359, spillover x taper there 0.690" "$out" && has "above the TM01 cut-off" "$out" && cmp -s -n 4 <(printf "\x89PNG") can.png'
   'tarvone 7 --scale 2|true'
   'tarvone --headless --keys "<Enter><Down>1.2<Enter>" --screenshot dish.png --screen-text dish.txt|has "Antenna diameter 1.200 m" dish.txt && [[ -s dish.png ]] && ! has tone "$err"'

@@ -49,7 +49,7 @@ set(table_users "${core_rooms};design")
 # The feed budget's numbers stand on the extended number type alone; its plot draws them
 # through cairo.
 set(allowed_feed "numeric")
-set(allowed_feed_plot "numeric;feed;template")
+set(allowed_feed_plot "numeric;feed;design;template")
 # A measured dish's fit stands on the extended number type alone; its plot draws it through
 # the feed plot's writers.
 set(allowed_measure "numeric")
