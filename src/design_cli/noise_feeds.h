@@ -12,6 +12,7 @@ namespace tarvone {
 struct FeedCandidate {
   std::string model;  // as --feed would take it
   FeedInputs inputs;
+  std::string note;  // why it is not quite what suits the dish best; empty: it is
 };
 
 std::vector<FeedCandidate> FeedsForComparison(const DishDesign& dish);

@@ -29,6 +29,7 @@ std::vector<FeedComparisonRow> CompareFeeds(const NoiseRequest& request) {
     FeedComparisonRow row;
     row.model = candidate.model;
     row.description = design->feed.description;
+    row.note = candidate.note;
     row.efficiency = budget.total;
     row.spillover = budget.spillover;
     row.tAntennaK = station.tAntennaK;
