@@ -4,10 +4,10 @@
 #include <cctype>
 #include <functional>
 
-#include "entry/format_value.h"
 #include "feed/efficiency_budget.h"
 #include "feed_plot/noise_plot.h"
 #include "noise/station_noise.h"
+#include "number_text/fixed_text.h"
 #include "numeric/portable_math.h"
 #include "options/usage_error.h"
 
@@ -84,7 +84,7 @@ NoisePlotBest Best(const std::vector<NoisePlotSample>& samples,
 }
 
 std::string Number(Extended value, int decimals) {
-  return FixedPointText(value, 0, decimals);
+  return FixedText(value, 0, decimals, Ties::AwayFromZero);
 }
 
 }  // namespace

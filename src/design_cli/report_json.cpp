@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "design_cli/report_output.h"
-#include "entry/inch_text.h"
+#include "number_text/inch_text.h"
 
 namespace tarvone {
 
@@ -70,6 +70,7 @@ std::string ReportJson(const DesignReport& report, bool inches) {
     for (const CurvePoint& p : report.curve) curve.push_back(CurvePointJson(report, p, inches));
     json["curve"] = curve;
   }
+  if (report.notes) json["notes"] = *report.notes;
   return json.dump(2) + "\n";
 }
 

@@ -1,6 +1,7 @@
 // w2imu, the published dual-mode horn taken as a cos^N feed; its shadow is the dish's horn.
 #include "feed/feed_model.h"
 #include "feed/feed_models.h"
+#include "number_text/fixed_text.h"
 
 namespace tarvone {
 namespace {
@@ -10,13 +11,21 @@ Feed Make(const FeedInputs&, Extended) {
   return {FeedPattern::Cosine(n),
           "the W2IMU dual-mode horn as published: -10 dB at 54 degrees off the axis, "
           "taken as the power pattern cos^" +
-              FixedFormText(n, 0, 2) + "(theta)",
+              FixedText(n, 0, 2, Ties::ToEven) + "(theta)",
           n,
           {}};
 }
 
 std::optional<FeedShadow> Shadow(const FeedInputs&, const std::function<Extended()>& hornM) {
   return FeedShadow{hornM(), "the horn's diameter"};
+}
+
+// The horn as published: nothing to choose.
+FeedChoice AsPublished(Extended, Extended) {
+  FeedChoice choice;
+  choice.inputs.model = FeedModel::W2imu;
+  choice.text = "w2imu";
+  return choice;
 }
 
 }  // namespace
@@ -27,7 +36,8 @@ FeedModelEntry W2imuFeedEntry() {
           .syntax = "w2imu",
           .help = "the published horn",
           .make = Make,
-          .ownShadow = Shadow};
+          .ownShadow = Shadow,
+          .bestForDish = AsPublished};
 }
 
 }  // namespace tarvone

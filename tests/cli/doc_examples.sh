@@ -57,6 +57,9 @@ table=(
   'tarvone dish --band 3cm --diameter 1.2 --fd 0.45 --format csv --output curve.csv|[[ "$(head -c 5 curve.csv)" == "vx_mm" && "$(tail -n 1 curve.csv | cut -d, -f1)" == "600" ]]'
   'tarvone measure --points dish.csv --frequency 10.368|has "Focal distance f          1200.00 mm" "$out" && has "F/D                       0.4000" "$out" && has "731.25 mm beyond it" "$out"'
   'tarvone horn --band 23cm --scaled --template horn.svg --sheet 1|has "at the mean diameter" horn.svg'
+  'tarvone can --band 23cm --template can.pdf|has "Guide wavelength  423.02 mm" "$out" && pdfinfo can.pdf | grep -q "^Page size: .* pts (A4)"'
+  'tarvone helix --band 13cm --turns 5 --template helix.pdf|has "Half-power beamwidth   48.40 deg" "$out" && pdfinfo helix.pdf | grep -q "^Pages:"'
+  'tarvone patch --band 23cm --substrate fr4:1.6|has "Width W   70.39 mm" "$out" && has "Length L   54.90 mm" "$out"'
   'tarvone horn --band 23cm --scaled --sheet 1 --template horn.svg|has "at the mean diameter" horn.svg'
 )
 
