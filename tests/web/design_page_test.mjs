@@ -469,6 +469,29 @@ test('the tabs share the frequency and the diameter', async () => {
   await context.close();
 });
 
+// The feed fields offer the models of the command line's table (feed --models), those
+// a page can use: none that reads a file.
+test('the feed fields offer the models tarvone feed --models lists', async () => {
+  const models = JSON.parse(native(['feed', '--models', '--format', 'json']).stdout);
+  const usable = models.filter((m) => m.value !== 'file');
+  assert.ok(usable.some((m) => m.model === 'can'), 'the list has the can');
+  const context = await browser.newContext();
+  const page = await openDesignPage(origin, context);
+  for (const id of ['dish-feed', 'feed-feed']) {
+    const offered = await page.evaluate((field) => {
+      const input = document.getElementById(field);
+      return [...input.list.options].map((o) => o.value);
+    }, id);
+    assert.deepEqual(offered, usable.map((m) => (m.value === 'none' ? m.model : `${m.model}:`)), id);
+    const note = await page.locator(`#${id}-note`).textContent();
+    for (const m of usable) assert.ok(note.includes(m.syntax), `${id}: ${m.syntax} in "${note}"`);
+  }
+  assert.equal(await page.locator('#feed-frequency-note').textContent(),
+               `needed for ${usable.filter((m) => m.needs_frequency).map((m) => m.model).join(', ')}`);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 // A screen reader hears what each field holds: the F/D field is "F/D ratio", not the
 // "Shape" of the list that chooses what it holds.
 test('each input is named for the quantity it holds', async () => {
