@@ -7,7 +7,6 @@ namespace tarvone {
 
 namespace {
 
-constexpr Extended kDegree = kPiExtended / 180;
 constexpr Extended kLeastGhz = 0.1L;
 constexpr Extended kMostGhz = 50;
 constexpr Extended kLeastFd = 0.25L, kMostFd = 1.5L;
