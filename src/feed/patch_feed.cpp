@@ -46,6 +46,16 @@ std::optional<FeedLimit> LimitAt(const FeedInputs& inputs, Extended wavelengthM)
   return std::nullopt;
 }
 
+// A patch has nothing of its own to fit to the dish: the one on air (0.04 wavelengths
+// high) is the builder's, FR4 losing too much for a receive feed at these bands.
+FeedChoice BestForDish(Extended, Extended) {
+  FeedChoice choice;
+  choice.inputs.model = FeedModel::Patch;
+  choice.inputs.patchSubstrate = Substrate{};
+  choice.text = "patch:air";
+  return choice;
+}
+
 }  // namespace
 
 FeedModelEntry PatchFeedEntry() {
@@ -58,7 +68,8 @@ FeedModelEntry PatchFeedEntry() {
           .make = Make,
           .ownShadow = Shadow,
           .needsFrequency = "the patch's size and pattern are set by the wavelength",
-          .limitAt = LimitAt};
+          .limitAt = LimitAt,
+          .bestForDish = BestForDish};
 }
 
 }  // namespace tarvone

@@ -221,7 +221,10 @@ TEST(NoiseCompareFeeds, EveryModelSortedByGOverTAndEachReproducible) {
   ASSERT_TRUE(json["feeds"].is_array());
   const Json& feeds = json["feeds"];
   ASSERT_GE(feeds.size(), 3u);
-  bool cosine = false, horn = false, can = false;
+  bool cosine = false, horn = false, can = false, helix = false, patch = false;
+  // The helix as tarvone helix --fd chooses its turns for this dish.
+  const Json chosen = RunJson({"helix", "--band", "23cm", "--fd", "0.4"});
+  const std::string helixModel = "helix:" + std::to_string(chosen["turns"].get<int>());
   for (std::size_t i = 0; i < feeds.size(); ++i) {
     const Json& row = feeds[i];
     for (const char* key :
@@ -235,13 +238,15 @@ TEST(NoiseCompareFeeds, EveryModelSortedByGOverTAndEachReproducible) {
     cosine = cosine || model.rfind("cos:", 0) == 0;
     horn = horn || model == "w2imu";
     can = can || model.rfind("can:", 0) == 0;
+    helix = helix || model == helixModel;
+    patch = patch || model == "patch:air";
     // The row's model given as --feed is the same station.
     SCOPED_TRACE(model);
     const Json alone = RunJson(With(dish, {"--feed", model}));
     EXPECT_DOUBLE_EQ(alone["g_over_t_dbk"].get<double>(), row["g_over_t_dbk"].get<double>());
     EXPECT_DOUBLE_EQ(alone["sun_y_db"].get<double>(), row["sun_y_db"].get<double>());
   }
-  EXPECT_TRUE(cosine && horn && can);
+  EXPECT_TRUE(cosine && horn && can && helix && patch);
 }
 
 class NoisePlotTest : public ScratchFolderTest {};
