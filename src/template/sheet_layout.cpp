@@ -80,6 +80,57 @@ void MarkTiles(const TileGrid& grid, const std::vector<Box>& cut, Extended dx, E
   }
 }
 
+// Where a label lies on no printed tile whole: the first tile that holds it whole is
+// printed too, so that the label is read whole somewhere.
+void MarkLabels(const TileGrid& grid, const std::vector<Box>& labels, Extended dx, Extended dy,
+                std::vector<bool>& printed) {
+  for (const Box& l : labels) {
+    const Box b{l.left + dx, l.top + dy, l.right + dx, l.bottom + dy};
+    const TileRange t = TilesMeeting(grid, b);
+    std::optional<std::size_t> holder;
+    bool read = false;
+    for (int r = t.firstRow; r <= t.lastRow && !read; ++r) {
+      for (int c = t.firstColumn; c <= t.lastColumn && !read; ++c) {
+        const Box tile = grid.TileInDrawing(r, c).Grown(-0.5L);
+        const bool whole = b.left >= tile.left && b.right <= tile.right && b.top >= tile.top &&
+                           b.bottom <= tile.bottom;
+        if (!whole) continue;
+        const std::size_t index = static_cast<std::size_t>(r * grid.columns + c);
+        if (printed[index]) read = true;
+        if (!holder) holder = index;
+      }
+    }
+    if (read) continue;
+    if (!holder) {
+      // Longer than an overlap across a seam: the tile that holds most of it, where it
+      // will be moved to.
+      Extended most = -1;
+      for (int r = t.firstRow; r <= t.lastRow; ++r) {
+        for (int c = t.firstColumn; c <= t.lastColumn; ++c) {
+          const Box tile = grid.TileInDrawing(r, c);
+          const Extended shared =
+              std::max<Extended>(0, std::min(b.right, tile.right) - std::max(b.left, tile.left)) *
+              std::max<Extended>(0, std::min(b.bottom, tile.bottom) - std::max(b.top, tile.top));
+          const std::size_t index = static_cast<std::size_t>(r * grid.columns + c);
+          if (shared > most) {
+            most = shared;
+            holder = index;
+          }
+        }
+      }
+    }
+    if (!read && holder) printed[*holder] = true;
+  }
+}
+
+std::vector<Box> LabelBoxes(const Drawing& d) {
+  std::vector<Box> boxes;
+  for (const Shape& shape : d.shapes) {
+    if (std::holds_alternative<Text>(shape)) boxes.push_back(BoundsOf(shape));
+  }
+  return boxes;
+}
+
 int Count(const std::vector<bool>& printed) {
   return static_cast<int>(std::count(printed.begin(), printed.end(), true));
 }
@@ -90,8 +141,9 @@ struct Lean {
 };
 
 // A part's grid at each of 5 x 5 places over its spare room, with the tiles it prints.
-std::vector<std::pair<Lean, TiledPart>> GridPlaces(const std::vector<Box>& cut, const Box& bounds,
-                                                   const Box& area) {
+std::vector<std::pair<Lean, TiledPart>> GridPlaces(const std::vector<Box>& cut,
+                                                   const std::vector<Box>& labels,
+                                                   const Box& bounds, const Box& area) {
   const TileGrid centred = TileOver(bounds, area.Width(), area.Height());
   const Extended spareX =
       centred.columns * (centred.tileWidth - kPageOverlap) + kPageOverlap - bounds.Width();
@@ -105,6 +157,7 @@ std::vector<std::pair<Lean, TiledPart>> GridPlaces(const std::vector<Box>& cut, 
       tiled.grid.origin = {bounds.left - spareX * fx, bounds.top - spareY * fy};
       tiled.printed.assign(static_cast<std::size_t>(centred.Pages()), false);
       MarkTiles(tiled.grid, cut, 0, 0, tiled.printed);
+      MarkLabels(tiled.grid, labels, 0, 0, tiled.printed);
       places.push_back({{fx, fy}, std::move(tiled)});
     }
   }
@@ -126,15 +179,17 @@ TiledPart GridFor(const std::vector<std::pair<Lean, TiledPart>>& places, Lean le
   return *best;
 }
 
-// The labels of the parts on a grid, each moved whole onto a printed tile where it would
-// cross a tile's edge (to the tile that needs the shortest move).
-void KeepLabelsOnTiles(const TiledPart& tiled, std::vector<Drawing>& drawings,
+// The labels of the parts on a grid, each moved whole onto a tile where it would cross a
+// tile's edge: the shortest move onto a printed tile that crosses none of the part's lines,
+// else onto a tile not printed so far (which is printed then), else the shortest.
+void KeepLabelsOnTiles(TiledPart& tiled, std::vector<Drawing>& drawings,
                        const std::vector<Box>& bounds) {
   const TileGrid& grid = tiled.grid;
   for (const PlacedPart& placed : tiled.parts) {
     Drawing& d = drawings[static_cast<std::size_t>(placed.part)];
     const Extended dx = placed.at.x - bounds[placed.part].left;
     const Extended dy = placed.at.y - bounds[placed.part].top;
+    std::vector<std::pair<Point, Point>> lines;  // the part's own, when a label must move
     for (Shape& shape : d.shapes) {
       auto* text = std::get_if<Text>(&shape);
       if (text == nullptr) continue;
@@ -142,11 +197,13 @@ void KeepLabelsOnTiles(const TiledPart& tiled, std::vector<Drawing>& drawings,
       const Box b{b0.left + dx, b0.top + dy, b0.right + dx, b0.bottom + dy};
       const TileRange t = TilesMeeting(grid, b);
       bool inside = false;
-      Extended bestMove = std::numeric_limits<Extended>::max();
-      Point move{};
+      struct Move {
+        Point by;
+        std::size_t tile;
+      };
+      std::vector<Move> moves;
       for (int r = t.firstRow; r <= t.lastRow && !inside; ++r) {
         for (int c = t.firstColumn; c <= t.lastColumn && !inside; ++c) {
-          if (!tiled.Printed(r, c)) continue;
           const Box tile = grid.TileInDrawing(r, c).Grown(-0.5L);
           if (b.Width() > tile.Width() || b.Height() > tile.Height()) continue;
           const Extended mx = b.left < tile.left     ? tile.left - b.left
@@ -155,17 +212,48 @@ void KeepLabelsOnTiles(const TiledPart& tiled, std::vector<Drawing>& drawings,
           const Extended my = b.top < tile.top         ? tile.top - b.top
                               : b.bottom > tile.bottom ? tile.bottom - b.bottom
                                                        : 0;
-          if (mx == 0 && my == 0) inside = true;
-          const Extended length = Fabs(mx) + Fabs(my);
-          if (length < bestMove) {
-            bestMove = length;
-            move = {mx, my};
+          const std::size_t index = static_cast<std::size_t>(r * grid.columns + c);
+          if (mx == 0 && my == 0 && tiled.printed[index]) inside = true;
+          moves.push_back({{mx, my}, index});
+        }
+      }
+      if (inside || moves.empty()) continue;
+      std::sort(moves.begin(), moves.end(), [&](const Move& m, const Move& n) {
+        if (tiled.printed[m.tile] != tiled.printed[n.tile]) return bool(tiled.printed[m.tile]);
+        return Fabs(m.by.x) + Fabs(m.by.y) < Fabs(n.by.x) + Fabs(n.by.y);
+      });
+      if (lines.empty()) {
+        for (const Shape& other : d.shapes) {
+          for (const auto& segment : SegmentsOf(other)) lines.push_back(segment);
+        }
+      }
+      std::optional<Move> chosen;
+      for (const Move& m : moves) {
+        Text moved = *text;
+        moved.at = {moved.at.x + m.by.x, moved.at.y + m.by.y};
+        const Quad q = TextQuad(moved);
+        const Box near = BoundsOf(Shape{moved});
+        const bool crosses = std::any_of(lines.begin(), lines.end(), [&](const auto& l) {
+          const Box lb{std::min(l.first.x, l.second.x), std::min(l.first.y, l.second.y),
+                       std::max(l.first.x, l.second.x), std::max(l.first.y, l.second.y)};
+          return lb.Grown(0.01L).Overlaps(near) && SegmentMeetsQuad(l.first, l.second, q);
+        });
+        if (!crosses) {
+          chosen = m;
+          break;
+        }
+      }
+      if (!chosen) {
+        for (const Move& m : moves) {
+          if (tiled.printed[m.tile] &&
+              (!chosen || Fabs(m.by.x) + Fabs(m.by.y) < Fabs(chosen->by.x) + Fabs(chosen->by.y))) {
+            chosen = m;
           }
         }
       }
-      if (!inside && bestMove < std::numeric_limits<Extended>::max()) {
-        text->at = {text->at.x + move.x, text->at.y + move.y};
-      }
+      if (!chosen) chosen = moves.front();
+      tiled.printed[chosen->tile] = true;
+      text->at = {text->at.x + chosen->by.x, text->at.y + chosen->by.y};
     }
   }
 }
@@ -385,6 +473,7 @@ void ShareGrids(Arrangement& a, const Versions& v) {
       const Drawing& d = turn ? v.turned[part] : v.plain[part];
       const Box b = turn ? v.turnedBounds[part] : v.plainBounds[part];
       const std::vector<Box> cut = CutBoxes(d);
+      const std::vector<Box> labels = LabelBoxes(d);
       std::vector<Extended> lefts{covered.left + 1, covered.right - 1 - b.Width()};
       std::vector<Extended> tops{covered.top + 1, covered.bottom - 1 - b.Height()};
       for (int c = 0; c < g.columns; ++c) {
@@ -403,6 +492,7 @@ void ShareGrids(Arrangement& a, const Versions& v) {
           if (!room.Free(place)) continue;
           std::vector<bool> printed = main.printed;
           MarkTiles(g, cut, left - b.left, top - b.top, printed);
+          MarkLabels(g, labels, left - b.left, top - b.top, printed);
           const int added = Count(printed) - Count(main.printed);
           if (added < bestAdded) {
             bestAdded = added;
@@ -458,8 +548,10 @@ Arrangement Arrange(const PageFrame& frame, const Versions& v, const std::vector
       v.turnedPlaces.assign(n, {});
     }
     if (v.plainPlaces[i].empty()) {
-      v.plainPlaces[i] = GridPlaces(CutBoxes(v.plain[i]), v.plainBounds[i], area);
-      v.turnedPlaces[i] = GridPlaces(CutBoxes(v.turned[i]), v.turnedBounds[i], area);
+      v.plainPlaces[i] =
+          GridPlaces(CutBoxes(v.plain[i]), LabelBoxes(v.plain[i]), v.plainBounds[i], area);
+      v.turnedPlaces[i] =
+          GridPlaces(CutBoxes(v.turned[i]), LabelBoxes(v.turned[i]), v.turnedBounds[i], area);
     }
     TiledPart plain = GridFor(v.plainPlaces[i], lean);
     TiledPart turned = GridFor(v.turnedPlaces[i], lean);
@@ -470,6 +562,21 @@ Arrangement Arrange(const PageFrame& frame, const Versions& v, const std::vector
     a.layout.grids.push_back(std::move(chosen));
   }
   ShareGrids(a, v);
+  // A grid's labels kept whole on its tiles.
+  std::vector<Box> bounds = a.bounds;
+  for (TiledPart& tiled : a.layout.grids) KeepLabelsOnTiles(tiled, a.drawings, bounds);
+  // A moved label may move a part's bounds: its place follows them, the part stays put.
+  for (TiledPart& tiled : a.layout.grids) {
+    for (PlacedPart& placed : tiled.parts) {
+      const Box moved = BoundsOf(a.drawings[placed.part]);
+      placed.at.x += moved.left - bounds[placed.part].left;
+      placed.at.y += moved.top - bounds[placed.part].top;
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    a.bounds[i] = BoundsOf(a.drawings[i]);
+    a.ink[i] = InkBoxes(a.drawings[i]);
+  }
   for (std::size_t g = 0; g < a.layout.grids.size(); ++g) {
     const TiledPart& tiled = a.layout.grids[g];
     for (int r = 0; r < tiled.grid.rows; ++r) {
@@ -508,10 +615,6 @@ Arrangement Arrange(const PageFrame& frame, const Versions& v, const std::vector
   // Pages with a reserved room first.
   a.layout.pages.insert(reserved.empty() ? a.layout.pages.end() : a.layout.pages.begin(),
                         pages.begin(), pages.end());
-  // A grid's labels kept whole on its tiles.
-  std::vector<Box> bounds = a.bounds;
-  for (const TiledPart& tiled : a.layout.grids) KeepLabelsOnTiles(tiled, a.drawings, bounds);
-  for (std::size_t i = 0; i < n; ++i) a.ink[i] = InkBoxes(a.drawings[i]);
   a.tileInk.clear();
   return a;
 }
@@ -647,11 +750,11 @@ std::string PageHeading(const Template& plan, const PageLayout& layout, std::siz
   if (page.grid >= 0) {
     const TiledPart& tiled = layout.grids[page.grid];
     for (const PlacedPart& placed : tiled.parts) {
-      if (!names.empty()) names += ", ";
+      if (!names.empty()) names += " and ";
       names += plan.parts[placed.part].name;
     }
     names +=
-        ": row " + std::to_string(page.row + 1) + ", column " + std::to_string(page.column + 1);
+        ", row " + std::to_string(page.row + 1) + ", column " + std::to_string(page.column + 1);
   }
   for (const PlacedPart& placed : page.whole) {
     if (!names.empty()) names += "; ";

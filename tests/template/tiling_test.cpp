@@ -56,8 +56,8 @@ TEST(Tiling, NeighboursOverlapAndThePartIsCentred) {
 }
 
 // Parts of known sizes (rectangles) under a one-line title: on A4 the portrait area is 190
-// mm wide, and 277 - 4 mm less the calibration block high; the title block (about 9 x 11
-// mm) goes in the band beside the square.
+// x 277 mm, the page inside its margins; the calibration block (113 x 112 mm) and the title
+// block (about 9 x 11 mm) go where the parts leave room.
 TEST(Tiling, PartsThatFitArePlacedWholeAndOnlyLargerOnesTiled) {
   const auto rect = [](const char* name, long double w, long double h) {
     templates::Part part{name, {}, {}};
@@ -79,9 +79,9 @@ TEST(Tiling, PartsThatFitArePlacedWholeAndOnlyLargerOnesTiled) {
        {rect("a", 60, 60), rect("b", 170, 80), rect("c", 60, 60)},
        1,
        {1, 1, 1}},
-      // 400 mm across: 3 portrait tiles (landscape's 160 mm area needs 3 too), after the
-      // first page; the small part goes on the first
-      {"one larger than a page", {rect("big", 400, 100), rect("small", 50, 50)}, 4, {0, 1}},
+      // 400 mm across: turned, 1 + (400 - 277) / 267 -> 2 portrait tiles (3 as it is); the
+      // small part and the furniture in room the rectangle leaves on them
+      {"one larger than a page", {rect("big", 400, 100), rect("small", 50, 50)}, 2, {0, 2}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
