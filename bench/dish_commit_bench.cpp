@@ -9,8 +9,8 @@
 
 #include "dish/dish_screen.h"
 #include "entry/field_editor.h"
+#include "host/key_script.h"
 #include "platform/headless/headless_host.h"
-#include "platform/key_script.h"
 #include "shell/shell_state.h"
 #include "shell/startup.h"
 

@@ -6,6 +6,10 @@
 //   x_probe key-latency WINDOW COUNT X Y W H BACK KEY1 KEY2
 //     COUNT times: sends BACK, lets it settle, then KEY1 or KEY2 in turn through XTest
 //     and polls the window's box until it changes; prints the milliseconds, one a line.
+//   x_probe blink SECONDS
+//     the floor for the idle figures: a bare Xlib client with a window of the program's
+//     size that blinks one cursor-sized box as the dish field does (on and off every two
+//     ticks of 18.2 Hz) and sleeps between, for SECONDS.
 // Key names are X keysym names (Left, 2, 3). Every wait is bounded.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -51,7 +55,8 @@ std::vector<unsigned long> Capture(Display* display, Window window, const Box& b
 int Usage() {
   std::fputs(
       "usage: x_probe first-frame X Y W H SETTLE_MS -- PROGRAM [ARGS...]\n"
-      "       x_probe key-latency WINDOW COUNT X Y W H BACK KEY1 KEY2\n",
+      "       x_probe key-latency WINDOW COUNT X Y W H BACK KEY1 KEY2\n"
+      "       x_probe blink SECONDS\n",
       stderr);
   return 2;
 }
@@ -134,6 +139,29 @@ int KeyLatency(Display* display, int argc, char** argv) {
   return lost > 0 ? 1 : 0;
 }
 
+int Blink(Display* display, int argc, char** argv) {
+  if (argc != 3) return Usage();
+  const double seconds = std::atof(argv[2]);
+  const int screen = DefaultScreen(display);
+  const Window window =
+      XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, 656, 496, 0,
+                          BlackPixel(display, screen), BlackPixel(display, screen));
+  XStoreName(display, window, "x_probe blink");
+  XMapWindow(display, window);
+  const GC gc = XCreateGC(display, window, 0, nullptr);
+  const auto half = std::chrono::duration<double>(2 / 18.2065);
+  const Clock::time_point start = Clock::now();
+  for (bool on = true; SecondsSince(start) < seconds; on = !on) {
+    XSetForeground(display, gc, on ? WhitePixel(display, screen) : BlackPixel(display, screen));
+    XFillRectangle(display, window, gc, 8 + 58 * 8, 8 + 20 * 16 + 13, 8, 2);
+    XFlush(display);
+    std::this_thread::sleep_for(half);
+  }
+  XFreeGC(display, gc);
+  XDestroyWindow(display, window);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -148,6 +176,8 @@ int main(int argc, char** argv) {
     status = FirstFrame(display, argc, argv);
   } else if (std::strcmp(argv[1], "key-latency") == 0) {
     status = KeyLatency(display, argc, argv);
+  } else if (std::strcmp(argv[1], "blink") == 0) {
+    status = Blink(display, argc, argv);
   } else {
     Usage();
   }

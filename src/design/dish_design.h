@@ -11,8 +11,8 @@
 #include "design/horn_design.h"
 #include "design/refusal.h"
 #include "dish/curve_table.h"
+#include "host/host.h"
 #include "numeric/extended.h"
-#include "platform/host.h"
 
 namespace tarvone {
 

@@ -1,7 +1,7 @@
 // A design that cannot be made from its inputs comes back as a refusal: which input, the
 // limit it broke and why that limit is where it is, in words a message can carry whole.
 // An arithmetic fault inside the core's calculation is no refusal: it throws ProgramEnd
-// (platform/program_end.h), as it ends the screens.
+// (host/program_end.h), as it ends the screens.
 #pragma once
 
 #include <optional>

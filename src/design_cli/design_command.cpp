@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "design_cli/output_writer.h"
+#include "host/outside_text.h"
 #include "options/usage_error.h"
-#include "platform/outside_text.h"
-#include "platform/posix/posix_services.h"
+#include "os/os_services.h"
 
 namespace tarvone {
 

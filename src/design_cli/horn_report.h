@@ -6,7 +6,7 @@
 
 #include "design/horn_design.h"
 #include "design_cli/design_report.h"
-#include "platform/host.h"
+#include "host/host.h"
 
 namespace tarvone {
 

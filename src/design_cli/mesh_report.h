@@ -3,7 +3,7 @@
 
 #include "design/mesh_design.h"
 #include "design_cli/design_report.h"
-#include "platform/host.h"
+#include "host/host.h"
 
 namespace tarvone {
 

@@ -4,7 +4,7 @@
 
 #include "design/offset_design.h"
 #include "design_cli/design_report.h"
-#include "platform/host.h"
+#include "host/host.h"
 
 namespace tarvone {
 

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/outside_text.h"
 #include "options/usage_error.h"
-#include "platform/outside_text.h"
-#include "platform/posix/atomic_file.h"
+#include "os/atomic_file.h"
 
 namespace tarvone {
 

@@ -9,14 +9,15 @@
 #include "design_cli/feed_subcommand.h"
 #include "design_cli/horn_report.h"
 #include "design_cli/mesh_report.h"
+#include "design_cli/noise_subcommand.h"
 #include "design_cli/offset_report.h"
 #include "design_cli/report_output.h"
 #include "design_cli/template_request.h"
 #include "design_cli/view_request.h"
 #include "entry/field_readback.h"
 #include "entry/format_value.h"
+#include "host/program_end.h"
 #include "options/usage_error.h"
-#include "platform/program_end.h"
 
 namespace tarvone {
 
@@ -225,6 +226,16 @@ const std::vector<Subcommand>& Subcommands() {
        "Example: tarvone feed --feed cos:2 --fd 0.4 gives spillover 0.916, taper 0.903,\n"
        "product 0.827, edge taper -7.17 dB (-10.03 dB with the space loss), best F/D 0.385.",
        FeedSubcommandOptions(), ProduceFeed},
+      {"noise",
+       "noise (--frequency F | --band NAME) --diameter M (--lna-nf DB | --lna-temp K) [options]",
+       "What the station will hear: the antenna's noise from the sky, the ground, the spillover\n"
+       "and the mesh, the receiver's, T_sys and G/T, the sun's and the moon's noise rise and,\n"
+       "with --eme-power, the moon echo's S/N; the model it comes from is printed with it.\n"
+       "--measured-y turns a measured sun rise into the G/T it implies. Example: tarvone noise\n"
+       "--frequency 1296MHz --diameter 3 --spillover 0.916 --sky 6 --line-loss 0.1\n"
+       "--lna-temp 35 --flux 100 --beam-correction empirical gives T_A 17.93 K, T_sys 60.50 K,\n"
+       "G/T 11.79 dB/K and a sun noise Y of 13.84 dB.",
+       NoiseSubcommandOptions(), ProduceNoise},
   };
   return kSubcommands;
 }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "design_cli/output_writer.h"
+#include "host/host.h"
 #include "options/option_table.h"
-#include "platform/host.h"
 
 namespace tarvone {
 

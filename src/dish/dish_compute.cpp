@@ -6,8 +6,8 @@
 #include "entry/accept_value.h"
 #include "entry/kept_constants.h"
 #include "entry/parameter_tables.h"
+#include "host/host.h"
 #include "numeric/extended_math.h"
-#include "platform/host.h"
 
 namespace tarvone {
 

@@ -1,7 +1,7 @@
 #include "help/help_viewer.h"
 
 #include "help/help_text.h"
-#include "platform/host.h"
+#include "host/host.h"
 #include "screen/keyboard.h"
 #include "screen/palette.h"
 #include "screen/picture.h"

@@ -7,8 +7,8 @@
 #include "entry/format_value.h"
 #include "entry/kept_constants.h"
 #include "entry/parameter_tables.h"
+#include "host/host.h"
 #include "numeric/extended_math.h"
-#include "platform/host.h"
 
 namespace tarvone {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/scan_codes.h"
-#include "platform/terminal_text.h"
+#include "host/scan_codes.h"
+#include "host/terminal_text.h"
 
 namespace tarvone {
 

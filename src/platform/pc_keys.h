@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/host.h"
+#include "host/host.h"
 
 namespace tarvone {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "entry/parameter_tables.h"
-#include "platform/host.h"
+#include "host/host.h"
 
 namespace tarvone {
 

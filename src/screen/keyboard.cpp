@@ -1,6 +1,6 @@
 #include "screen/keyboard.h"
 
-#include "platform/host.h"
+#include "host/host.h"
 #include "screen/picture.h"
 
 namespace tarvone {

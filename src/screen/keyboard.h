@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/scan_codes.h"
+#include "host/scan_codes.h"
 
 namespace tarvone {
 

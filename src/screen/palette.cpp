@@ -1,6 +1,6 @@
 #include "screen/palette.h"
 
-#include "platform/scan_codes.h"
+#include "host/scan_codes.h"
 #include "screen/picture.h"
 
 namespace tarvone {

@@ -1,6 +1,6 @@
 #include "screen/picture.h"
 
-#include "platform/host.h"
+#include "host/host.h"
 #include "screen/palette.h"
 
 namespace tarvone {

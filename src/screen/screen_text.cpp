@@ -1,6 +1,6 @@
 #include "screen/screen_text.h"
 
-#include "platform/terminal_text.h"
+#include "host/terminal_text.h"
 #include "screen/picture.h"
 #include "screen/text_drawing.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/host.h"
+#include "host/host.h"
 #include "screen/font_table.h"
 #include "screen/picture.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/host.h"
+#include "host/host.h"
 #include "screen/keyboard.h"
 #include "screen/palette.h"
 #include "screen/picture.h"

@@ -2,7 +2,7 @@
 // to read, and gives the display back in text mode.
 #pragma once
 
-#include "platform/program_end.h"
+#include "host/program_end.h"
 
 namespace tarvone {
 

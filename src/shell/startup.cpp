@@ -4,7 +4,7 @@
 
 #include "entry/parameter_tables.h"
 #include "help/help_viewer.h"
-#include "platform/host.h"
+#include "host/host.h"
 #include "screen/font_table.h"
 #include "screen/palette.h"
 #include "screen/picture.h"

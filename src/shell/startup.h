@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/program_end.h"
+#include "host/program_end.h"
 
 namespace tarvone {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/posix/program_files.h"
+#include "os/program_files.h"
 #include "template/cairo_module.h"
 #include "template/pdf/pdf_writer.h"
 #include "template/png/png_writer.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/posix/atomic_file.h"
+#include "os/atomic_file.h"
 #include "template/template_output.h"
 
 namespace tarvone::templates {

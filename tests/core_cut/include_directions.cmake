@@ -7,32 +7,41 @@ cmake_policy(VERSION 3.25)
 # room: the rooms it may include besides itself
 # numeric: the extended number type every calculation uses, below everything.
 set(allowed_numeric "")
-set(allowed_platform "numeric")
-set(allowed_screen "numeric;platform")
-set(allowed_help "numeric;platform;screen")
-set(allowed_entry "numeric;platform;screen;help")
-set(allowed_dish "numeric;platform;screen;entry")
-set(allowed_horn "numeric;platform;screen;entry;dish")
-set(allowed_mesh "numeric;platform;screen;entry")
-set(allowed_results "numeric;platform;screen;entry;dish;horn;mesh")
+# host: the seam every host implements (picture out; keys, tick, tone, date, files in)
+# and what the core and the hosts share of it. It stands below the screen layer, which
+# draws for it.
+set(allowed_host "numeric")
+# os: what the command line and the templates ask of the operating system (files
+# written whole, the date, the program's own files); platform/posix implements it.
+set(allowed_os "host")
+# src/platform itself: what the window hosts share, the PC key table and the frame drawn
+# for a presenter.
+set(allowed_platform "numeric;host;screen")
+set(allowed_screen "numeric;host")
+set(allowed_help "numeric;host;screen")
+set(allowed_entry "numeric;host;screen;help")
+set(allowed_dish "numeric;host;screen;entry")
+set(allowed_horn "numeric;host;screen;entry;dish")
+set(allowed_mesh "numeric;host;screen;entry")
+set(allowed_results "numeric;host;screen;entry;dish;horn;mesh")
 # The option tables and their reader, for the screens' command line and the subcommands'.
 set(allowed_options "")
-set(allowed_shell "numeric;platform;screen;help;entry;dish;horn;mesh;results;options")
+set(allowed_shell "numeric;host;screen;help;entry;dish;horn;mesh;results;options")
 # The field editor commits an edit to whichever calculator is open and saves from its F3:
 # the one loop of the design, kept to that one file.
-set(allowed_entry/field_editor.cpp "numeric;platform;screen;help;entry;dish;horn;mesh;results")
-set(core_rooms "numeric;platform;screen;help;entry;dish;horn;mesh;results;options;shell")
+set(allowed_entry/field_editor.cpp "numeric;host;screen;help;entry;dish;horn;mesh;results")
+set(core_rooms "numeric;host;platform;screen;help;entry;dish;horn;mesh;results;options;shell")
 # The designs as values, on the core: the one room beside the core that enters values on
 # its tables.
 set(allowed_design "${core_rooms};feed")
 # Printable templates draw what the designs compute; nothing in the core uses them.
-set(allowed_template "numeric;platform;screen;entry;dish;horn;design;platform/posix")
-# The design subcommands stand beside the screens, on the designs, the POSIX services and
-# the printable templates; only main.cpp and the design page's module use them.
-set(allowed_design_cli "numeric;platform;screen;entry;dish;horn;mesh;results;options;design;platform/posix;template;feed;feed_plot")
+set(allowed_template "numeric;host;screen;entry;dish;horn;design;os")
+# The design subcommands stand beside the screens, on the designs, the operating system's
+# services and the printable templates; only the programs use them.
+set(allowed_design_cli "numeric;host;screen;entry;dish;horn;mesh;results;options;design;os;template;feed;feed_plot;noise")
 # The tables and the computations that work on them: besides the screens' own program
-# (the core, its hosts and main.cpp) only the designs use them, so every other caller gets
-# its values from a design.
+# (the core, its hosts and the programs) only the designs use them, so every other caller
+# gets its values from a design.
 set(table_headers "entry/parameter_tables.h;entry/limit_text.h;shell/shell_state.h;"
     "dish/dish_compute.h;horn/horn_compute.h;mesh/mesh_compute.h")
 string(REPLACE ";;" ";" table_headers "${table_headers}")
@@ -41,7 +50,15 @@ set(table_users "${core_rooms};design")
 # through cairo.
 set(allowed_feed "numeric")
 set(allowed_feed_plot "numeric;feed;template")
+# A station's noise stands on the extended number type alone.
+set(allowed_noise "numeric")
 set(hosts "sdl;headless;posix;web")
+# The programs: each starts a host and hands it the shell, or answers the subcommands;
+# the top of the house, which nothing includes.
+set(programs_use "${core_rooms};os;design;design_cli;template;feed;feed_plot;noise")
+foreach(host IN LISTS hosts)
+  list(APPEND programs_use "platform/${host}")
+endforeach()
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE}/src" "${SOURCE}/src/*.cpp" "${SOURCE}/src/*.h")
 set(faults 0)
@@ -49,13 +66,9 @@ foreach(source IN LISTS sources)
   string(REGEX MATCH "^[^/]+" room "${source}")
   if(source MATCHES "^platform/([^/]+)/" AND CMAKE_MATCH_1 IN_LIST hosts)
     set(room "platform/${CMAKE_MATCH_1}")
-    set(allowed "${core_rooms};${room};platform/posix")
-    # The design page's module is a program over the subcommands, as main.cpp is.
-    if(source MATCHES "^platform/web/design/")
-      list(APPEND allowed design_cli)
-    endif()
-  elseif(NOT source MATCHES "/")
-    set(allowed "${core_rooms};design_cli;platform/sdl;platform/headless;platform/posix")  # main.cpp
+    set(allowed "${core_rooms};${room};os;platform/posix")
+  elseif(room STREQUAL "programs")
+    set(allowed "programs;${programs_use}")
   else()
     set(allowed "${room};${allowed_${room}}")
     cmake_path(RELATIVE_PATH source BASE_DIRECTORY "${room}" OUTPUT_VARIABLE inside)
@@ -80,7 +93,7 @@ foreach(source IN LISTS sources)
       message(STATUS "FAIL: src/${source} includes \"${header}\": ${room} may not use ${target}")
       math(EXPR faults "${faults} + 1")
     elseif(header IN_LIST table_headers AND NOT room IN_LIST table_users
-           AND source MATCHES "/" AND NOT room MATCHES "^platform/")
+           AND NOT room MATCHES "^platform/" AND NOT room STREQUAL "programs")
       message(STATUS "FAIL: src/${source} includes \"${header}\": only the designs use the tables")
       math(EXPR faults "${faults} + 1")
     endif()

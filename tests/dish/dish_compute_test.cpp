@@ -8,7 +8,7 @@
 
 #include "dish/curve_table.h"
 #include "entry/parameter_tables.h"
-#include "platform/program_end.h"
+#include "host/program_end.h"
 #include "support/headless_fixture.h"
 
 namespace tarvone::testing {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fuzz/fuzz_target.h"
-#include "platform/key_script.h"
+#include "host/key_script.h"
 
 namespace {
 

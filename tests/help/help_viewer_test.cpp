@@ -4,7 +4,7 @@
 
 #include "entry/parameter_tables.h"
 #include "help/help_text.h"
-#include "platform/key_script.h"
+#include "host/key_script.h"
 #include "screen/picture.h"
 #include "shell/shell_state.h"
 #include "support/headless_fixture.h"

@@ -1,4 +1,4 @@
-#include "platform/posix/atomic_file.h"
+#include "os/atomic_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

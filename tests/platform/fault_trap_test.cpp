@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/host.h"
-#include "platform/program_end.h"
+#include "host/host.h"
+#include "host/program_end.h"
 
 namespace tarvone {
 namespace {

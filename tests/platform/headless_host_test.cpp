@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/program_end.h"
+#include "host/program_end.h"
 
 namespace tarvone {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/program_end.h"
+#include "host/program_end.h"
 #include "screen/palette.h"
 #include "screen/picture.h"
 #include "shell/shell_state.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "entry/parameter_tables.h"
+#include "host/program_end.h"
 #include "platform/headless/headless_host.h"
-#include "platform/program_end.h"
 
 namespace tarvone {
 

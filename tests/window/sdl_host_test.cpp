@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/program_end.h"
+#include "host/program_end.h"
 
 namespace tarvone {
 namespace {

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/pc_timer.h"
-#include "platform/posix/posix_services.h"
+#include "host/pc_timer.h"
+#include "host/program_end.h"
+#include "os/os_services.h"
 #include "platform/posix/signals.h"
-#include "platform/program_end.h"
 
 namespace tarvone {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
-#include "platform/key_script.h"
+#include "host/host.h"
+#include "host/key_script.h"
+#include "host/terminal_text.h"
 #include "platform/posix/new_files.h"
-#include "platform/terminal_text.h"
 
 namespace tarvone {
 

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "platform/posix/atomic_file.h"
+#include "os/atomic_file.h"
 #include "screen/palette.h"
 #include "screen/picture.h"
 

@@ -5,8 +5,8 @@
 #include <csignal>
 #include <cstdint>
 
-#include "platform/host.h"
-#include "platform/program_end.h"
+#include "host/host.h"
+#include "host/program_end.h"
 
 extern "C" char __executable_start;  // first byte of the program image (GNU ld)
 

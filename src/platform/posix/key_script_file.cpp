@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "platform/key_script.h"
-#include "platform/outside_text.h"
-#include "platform/posix/bounded_read.h"
+#include "host/key_script.h"
+#include "host/outside_text.h"
+#include "os/bounded_read.h"
 
 namespace tarvone {
 

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/host.h"
-#include "platform/posix/atomic_file.h"
+#include "host/host.h"
+#include "os/atomic_file.h"
 
 namespace tarvone {
 

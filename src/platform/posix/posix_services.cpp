@@ -1,5 +1,3 @@
-#include "platform/posix/posix_services.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,6 +7,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+
+#include "os/os_services.h"
 
 namespace tarvone {
 

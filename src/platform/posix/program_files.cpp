@@ -1,4 +1,4 @@
-#include "platform/posix/program_files.h"
+#include "os/program_files.h"
 
 #include <unistd.h>
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "platform/program_end.h"
+#include "host/program_end.h"
 
 namespace tarvone {
 

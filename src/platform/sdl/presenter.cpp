@@ -4,7 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/outside_text.h"
+#include "host/outside_text.h"
+#include "platform/sdl/sdl_surface.h"
 #include "platform/sdl/sdl_texture.h"
 #include "platform/sdl/sdl_x11.h"
 
@@ -25,7 +26,13 @@ std::unique_ptr<Presenter> CreatePresenter(SDL_Window* window, PresenterChoice c
   if (choice != PresenterChoice::SdlTexture) {
     if (std::unique_ptr<Presenter> put = X11Canvas::For(window)) return put;
   }
-  return SdlTexture::For(window);
+  return ThroughSdl(window);
+}
+
+std::unique_ptr<Presenter> ThroughSdl(SDL_Window* window) {
+  if (std::unique_ptr<Presenter> texture = SdlTexture::For(window)) return texture;
+  if (std::unique_ptr<Presenter> surface = SdlSurface::For(window)) return surface;
+  return SdlTexture::InSoftware(window);
 }
 
 }  // namespace tarvone

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __linux__
+#include <dlfcn.h>
+#endif
+
 namespace tarvone {
 
 namespace {
@@ -12,8 +16,29 @@ constexpr std::int16_t kAmplitude = 6000;  // well below full scale: a beep, not
 enum class AudioState { Untried, Ready, Failed };
 AudioState g_state = AudioState::Untried;
 
+#ifdef __linux__
+void NoAlsaLine(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// Without a sound card libasound writes lines of its own to stderr ("ALSA lib
+// confmisc.c:855:(parse_card) cannot find card '0'", eight of them) when SDL tries it,
+// and the program goes on without the tone either way. SDL loads libasound itself, by
+// the same name: its error handler, set here first, is the one SDL's calls meet. The
+// library stays loaded, the handler with it.
+void QuietAlsa() {
+#ifdef __linux__
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (alsa == nullptr) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  auto setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler != nullptr) setHandler(&NoAlsaLine);
+#endif
+}
+
 bool AudioReady() {
   if (g_state == AudioState::Untried) {
+    QuietAlsa();
     g_state = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? AudioState::Ready : AudioState::Failed;
   }
   return g_state == AudioState::Ready;

@@ -14,17 +14,18 @@
 #include <string>
 #include <thread>
 
-#include "platform/pc_timer.h"
+#include "host/pc_timer.h"
+#include "host/scan_codes.h"
+#include "host/terminal_text.h"
+#include "os/os_services.h"
 #include "platform/posix/new_files.h"
-#include "platform/posix/posix_services.h"
 #include "platform/posix/signals.h"
 #include "platform/posix/terminal_keys.h"
-#include "platform/scan_codes.h"
+#include "platform/sdl/presenter.h"
 #include "platform/sdl/sdl_audio.h"
-#include "platform/sdl/sdl_frame.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_x11.h"
-#include "platform/terminal_text.h"
+#include "platform/window_frame.h"
 
 namespace tarvone {
 
@@ -128,7 +129,8 @@ class SdlHost final : public Host {
   // A keypad key's navigation bytes, kept until the next event shows whether it typed.
   KeyBytes heldBack_;
   HeldKeyTracker held_;
-  SdlFrame frame_;
+  SdlFrameWindow frameWindow_;
+  WindowFrame frame_;
   TerminalText terminal_;
   NewFiles newFiles_;
 };
@@ -165,14 +167,14 @@ SdlHost::~SdlHost() {
 }
 
 SDL_Window* SdlHost::CreateWindow() {
-  int scale = std::min(options_.scale, kMaxScale);
-  if (scale <= 0) {
+  WindowFit fit = WindowAtScale(std::min(options_.scale, kMaxScale));
+  if (options_.scale <= 0) {
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
-    scale = LargestScale(usable.w, usable.h);
+    fit = FitWindow(usable.w, usable.h);
   }
-  const int width = (Picture::kWidth + 2 * kBorderPixels) * scale;
-  const int height = (Picture::kHeight + 2 * kBorderPixels) * scale;
+  const int width = fit.width;
+  const int height = fit.height;
   SDL_Window* window = SDL_CreateWindow("tarvone", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (window == nullptr) return nullptr;
@@ -195,7 +197,8 @@ void SdlHost::EnterGraphicsMode() {
   const bool managed = HasWindowManager(window_);
   if (fullscreen_ && managed) ApplyFullscreen();
   SDL_ShowWindow(window_);
-  frame_.Attach(window_, presenter_);
+  frameWindow_.window = window_;
+  frame_.Attach(&frameWindow_, CreatePresenter(window_, presenter_));
   // Covering the display ourselves waits for the frame: a renderer may make the window
   // anew, back at its first place.
   if (fullscreen_ && !managed) {

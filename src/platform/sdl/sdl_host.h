@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/host.h"
+#include "host/host.h"
 
 namespace tarvone {
 

@@ -1,10 +1,67 @@
 #include "platform/sdl/sdl_texture.h"
 
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 namespace tarvone {
 
+namespace {
+
+// Whether the OpenGL of the renderer's context is a software rasterizer (Mesa's
+// llvmpipe, softpipe, swrast): SDL counts every OpenGL renderer as accelerated.
+bool DrawsOnTheProcessor() {
+  constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr) return false;
+  const auto* name = reinterpret_cast<const char*>(getString(kGlRenderer));
+  if (name == nullptr) return false;
+  for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+    if (std::strstr(name, software) != nullptr) return true;
+  }
+  return false;
+}
+
+// On Linux a GPU shows as a device: a DRM node or NVIDIA's control device. Without one
+// any OpenGL is software, and asking for it would start its threads for nothing.
+bool NoGpuDevice() {
+#ifdef __linux__
+  std::error_code error;
+  if (std::filesystem::exists("/dev/nvidiactl", error)) return false;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return false;
+  }
+  return true;
+#else
+  return false;
+#endif
+}
+
+bool Accelerated(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if ((info.flags & SDL_RENDERER_ACCELERATED) == 0) return false;
+  return std::strncmp(info.name, "opengl", 6) != 0 || !DrawsOnTheProcessor();
+}
+
+}  // namespace
+
 std::unique_ptr<SdlTexture> SdlTexture::For(SDL_Window* window) {
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (NoGpuDevice()) return nullptr;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer == nullptr) return nullptr;
+  if (!Accelerated(renderer)) {
+    SDL_DestroyRenderer(renderer);
+    return nullptr;
+  }
+  return std::unique_ptr<SdlTexture>(new SdlTexture(renderer));
+}
+
+std::unique_ptr<SdlTexture> SdlTexture::InSoftware(SDL_Window* window) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (renderer == nullptr) return nullptr;
   return std::unique_ptr<SdlTexture>(new SdlTexture(renderer));
 }

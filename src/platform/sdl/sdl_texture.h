@@ -12,8 +12,11 @@ namespace tarvone {
 
 class SdlTexture final : public Presenter {
  public:
-  // nullptr when SDL has no renderer for the window.
+  // Through an accelerated renderer; nullptr when the window has none (OpenGL drawn by a
+  // software rasterizer does not count: see SdlSurface).
   static std::unique_ptr<SdlTexture> For(SDL_Window* window);
+  // Through SDL's software renderer; nullptr when not even that could be made.
+  static std::unique_ptr<SdlTexture> InSoftware(SDL_Window* window);
   ~SdlTexture() override;
 
   bool Fit(int width, int height) override;

@@ -47,7 +47,7 @@ var TarvonePage = (function() {
   for (i = 1; i <= 12; ++i) USAGE['F' + i] = 0x3A + i - 1;
   for (i = 1; i <= 9; ++i) USAGE['Numpad' + i] = 0x59 + i - 1;
 
-  // The same bits as web_main.cpp reads.
+  // The same bits as programs/web/web_main.cpp reads.
   function modifiers(e) {
     return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
         (e.getModifierState('AltGraph') ? 8 : 0) | (e.getModifierState('NumLock') ? 16 : 0);

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <limits>
 
-#include "platform/pc_timer.h"
-#include "platform/program_end.h"
-#include "platform/scan_codes.h"
+#include "host/pc_timer.h"
+#include "host/program_end.h"
+#include "host/scan_codes.h"
 #include "platform/web/page_bridge.h"
 
 namespace tarvone {

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
+#include "host/host.h"
+#include "host/terminal_text.h"
 #include "platform/pc_keys.h"
-#include "platform/terminal_text.h"
 #include "platform/web/web_frame.h"
 
 namespace tarvone {

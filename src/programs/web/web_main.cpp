@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/program_end.h"
+#include "host/program_end.h"
 #include "platform/web/page_bridge.h"
 #include "platform/web/web_host.h"
 #include "shell/shell_state.h"

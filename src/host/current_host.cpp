@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/host.h"
+#include "host/host.h"
 
 namespace tarvone {
 

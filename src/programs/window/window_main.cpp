@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/program_end.h"
 #include "platform/posix/signals.h"
-#include "platform/program_end.h"
 #include "platform/sdl/sdl_host.h"
 #include "shell/command_line.h"
 #include "shell/shell_state.h"

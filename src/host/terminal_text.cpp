@@ -1,4 +1,4 @@
-#include "platform/terminal_text.h"
+#include "host/terminal_text.h"
 
 #include <cstdio>
 

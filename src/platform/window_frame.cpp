@@ -1,10 +1,11 @@
-#include "platform/sdl/sdl_frame.h"
+#include "platform/window_frame.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
-#include "platform/sdl/sdl_texture.h"
 #include "screen/palette.h"
 
 namespace tarvone {
@@ -25,25 +26,33 @@ Placement Place(int width, int height) {
 
 }  // namespace
 
-int LargestScale(int width, int height) {
-  const int w = kW + 2 * kBorderPixels;
-  const int h = kH + 2 * kBorderPixels;
-  return std::max(1, std::min(width / w, height / h));
+WindowFit WindowAtScale(int scale) {
+  return {scale, (kW + 2 * kBorderPixels) * scale, (kH + 2 * kBorderPixels) * scale};
 }
 
-void SdlFrame::Attach(SDL_Window* window, PresenterChoice choice) {
+WindowFit FitWindow(int width, int height) {
+  const int scale = std::min(width / kW, height / kH);
+  if (scale < 1) return WindowAtScale(1);
+  // A 1280 x 1024 display holds the picture at scale 2 (1280 x 960) but not its 16-pixel
+  // border as well: the border gives way before the scale does.
+  const int border =
+      std::min({kBorderPixels * scale, (width - kW * scale) / 2, (height - kH * scale) / 2});
+  return {scale, kW * scale + 2 * border, kH * scale + 2 * border};
+}
+
+void WindowFrame::Attach(FrameWindow* window, std::unique_ptr<Presenter> presenter) {
   window_ = window;
-  presenter_ = CreatePresenter(window, choice);
+  presenter_ = std::move(presenter);
   pixelsCurrent_ = false;
 }
 
-void SdlFrame::Detach() {
+void WindowFrame::Detach() {
   presenter_.reset();
   window_ = nullptr;
   pixelsCurrent_ = false;
 }
 
-bool SdlFrame::Show(const Picture& picture) {
+bool WindowFrame::Show(const Picture& picture) {
   const bool sameColours =
       picture.paletteRegs == shown_.paletteRegs && picture.border == shown_.border;
   if (!haveShown_ || !pixelsCurrent_ || !sameColours) {
@@ -61,8 +70,8 @@ bool SdlFrame::Show(const Picture& picture) {
   const int width = marked.x1 - marked.x0 + 1;
   int x0 = kW, y0 = kH, x1 = -1, y1 = -1;
   for (int y = marked.y0; y <= marked.y1; ++y) {
-    const Uint8* now = &picture.pixels[y * kW + marked.x0];
-    Uint8* was = &shown_.pixels[y * kW + marked.x0];
+    const std::uint8_t* now = &picture.pixels[y * kW + marked.x0];
+    std::uint8_t* was = &shown_.pixels[y * kW + marked.x0];
     if (std::memcmp(now, was, width) == 0) continue;
     int first = 0, last = width - 1;
     while (now[first] == was[first]) ++first;
@@ -77,44 +86,45 @@ bool SdlFrame::Show(const Picture& picture) {
   return Draw(x0, y0, x1, y1, false);
 }
 
-bool SdlFrame::Expose() {
+bool WindowFrame::Expose() {
   if (window_ == nullptr || !haveShown_) return false;
   if (!pixelsCurrent_) return Draw(0, 0, kW - 1, kH - 1, true);
   return Send(nullptr);
 }
 
-bool SdlFrame::Resize() {
+bool WindowFrame::Resize() {
   pixelsCurrent_ = false;
   if (window_ == nullptr || !haveShown_) return false;
   return Draw(0, 0, kW - 1, kH - 1, true);
 }
 
-bool SdlFrame::Acquire() {
+bool WindowFrame::Acquire() {
   if (presenter_ == nullptr) return false;
   int w = 0, h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
+  window_->Size(w, h);
   if (presenter_->Fit(w, h)) return true;
-  // SDL's texture from the next frame on, a full one in its own pixel format.
-  presenter_ = SdlTexture::For(window_);
+  // The window's other presenter from the next frame on, a full one in its own pixel
+  // format.
+  presenter_ = window_->FallbackPresenter();
   return false;
 }
 
-Uint32 SdlFrame::Colour(Uint8 code) const {
+std::uint32_t WindowFrame::Colour(std::uint8_t code) const {
   const Rgb8 rgb = ColourCodeToRgb8(code);
   return presenter_->Map(rgb.r, rgb.g, rgb.b);
 }
 
-bool SdlFrame::Send(const SDL_Rect* box) {
+bool WindowFrame::Send(const PixelRect* box) {
   if (box == nullptr) return presenter_->Present(0, 0, presenter_->Width(), presenter_->Height());
   return presenter_->Present(box->x, box->y, box->w, box->h);
 }
 
-bool SdlFrame::Draw(int x0, int y0, int x1, int y1, bool all) {
+bool WindowFrame::Draw(int x0, int y0, int x1, int y1, bool all) {
   pixelsCurrent_ = false;
   if (window_ == nullptr || !Acquire()) return false;
   const int width = presenter_->Width();
   const int height = presenter_->Height();
-  Uint32* pixels = presenter_->Pixels();
+  std::uint32_t* pixels = presenter_->Pixels();
   const Placement at = Place(width, height);
   // The registers' colours change only with a full frame.
   if (all) {
@@ -130,8 +140,8 @@ bool SdlFrame::Draw(int x0, int y0, int x1, int y1, bool all) {
   const int clipR = std::max(0, runX + runW - width);
   line_.resize(static_cast<std::size_t>(runW));
   for (int y = y0; y <= y1; ++y) {
-    Uint32* out = line_.data();
-    const Uint8* in = &shown_.pixels[y * kW];
+    std::uint32_t* out = line_.data();
+    const std::uint8_t* in = &shown_.pixels[y * kW];
     for (int x = x0; x <= x1; ++x) {
       out = std::fill_n(out, at.scale, colours_[in[x] & 15]);
     }
@@ -146,10 +156,12 @@ bool SdlFrame::Draw(int x0, int y0, int x1, int y1, bool all) {
   pixelsCurrent_ = true;
 
   if (all) return Send(nullptr);
-  SDL_Rect box{runX, at.top + y0 * at.scale, runW, (y1 - y0 + 1) * at.scale};
-  const SDL_Rect whole{0, 0, width, height};
-  SDL_Rect visible;
-  if (!SDL_IntersectRect(&box, &whole, &visible)) return false;
+  // The box, clipped to the window.
+  const int left = std::max(runX, 0), right = std::min(runX + runW, width);
+  const int top = std::max(at.top + y0 * at.scale, 0);
+  const int bottom = std::min(at.top + (y1 + 1) * at.scale, height);
+  if (left >= right || top >= bottom) return false;
+  const PixelRect visible{left, top, right - left, bottom - top};
   return Send(&visible);
 }
 

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "design_cli/design_command.h"
+#include "host/outside_text.h"
+#include "host/program_end.h"
+#include "os/atomic_file.h"
+#include "os/program_files.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/png_writer.h"
-#include "platform/outside_text.h"
-#include "platform/posix/atomic_file.h"
 #include "platform/posix/key_script_file.h"
-#include "platform/posix/program_files.h"
 #include "platform/posix/signals.h"
-#include "platform/program_end.h"
 #include "screen/picture.h"
 #include "screen/screen_text.h"
 #include "shell/command_line.h"
@@ -96,7 +96,7 @@ int RunHeadless(CommandLine& cl) {
 }
 
 #ifdef TARVONE_WINDOW_DIR
-// The window is a program of its own (platform/sdl/window_main.cpp), run in this one's
+// The window is a program of its own (programs/window/window_main.cpp), run in this one's
 // place with the same arguments, so that nothing else ever loads SDL and X11.
 int RunWindow(char** argv) {
   std::string error;

@@ -1,10 +1,10 @@
-#include "platform/key_script.h"
+#include "host/key_script.h"
 
 #include <cctype>
 #include <map>
 
-#include "platform/outside_text.h"
-#include "platform/scan_codes.h"
+#include "host/outside_text.h"
+#include "host/scan_codes.h"
 
 namespace tarvone {
 

@@ -1,4 +1,4 @@
-#include "platform/outside_text.h"
+#include "host/outside_text.h"
 
 namespace tarvone {
 

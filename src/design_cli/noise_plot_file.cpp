@@ -1,0 +1,133 @@
+#include "design_cli/noise_plot_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+
+#include "entry/format_value.h"
+#include "feed/efficiency_budget.h"
+#include "feed_plot/noise_plot.h"
+#include "noise/station_noise.h"
+#include "numeric/portable_math.h"
+#include "options/usage_error.h"
+
+namespace tarvone {
+
+namespace {
+
+constexpr int kSamples = 120;
+
+std::optional<PlotFormat> FormatOf(const std::string& path) {
+  std::string lowered = path;
+  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  auto ends = [&lowered](const std::string& end) {
+    return lowered.size() > end.size() &&
+           lowered.compare(lowered.size() - end.size(), end.size(), end) == 0;
+  };
+  if (ends(".svg")) return PlotFormat::Svg;
+  if (ends(".png")) return PlotFormat::Png;
+  return std::nullopt;
+}
+
+// The feed's budget on this dish at another F/D: the same diameter, frequency, surface and
+// shadow.
+NoisePlotSample SampleAt(const NoiseRequest& request, Extended fd) {
+  const FeedBudgetDesign& feed = *request.feed;
+  BudgetDish on;
+  on.fd = fd;
+  on.diameter_m = request.station.diameter_m;
+  on.wavelength_m = request.dish->wavelengthM;
+  on.surface_rms_m = request.dish->surface.rmsMm.value_or(0) / 1000;
+  on.shadow_m = feed.result.shadow_m;
+  const EfficiencyBudget budget = ComputeBudget(feed.feed.pattern, on);
+  const noise::StationNoise station =
+      noise::ComputeStationNoise(WithFeedBudget(request.station, budget));
+  return {fd, station.gain_dbi, station.g_over_t_dbk};
+}
+
+// The F/D between from and to where value is largest, by golden section about the best
+// sample.
+NoisePlotBest Best(const std::vector<NoisePlotSample>& samples,
+                   const std::function<Extended(Extended)>& value,
+                   Extended NoisePlotSample::*member) {
+  std::size_t at = 0;
+  for (std::size_t i = 1; i < samples.size(); ++i) {
+    if (samples[i].*member > samples[at].*member) at = i;
+  }
+  Extended a = samples[at > 0 ? at - 1 : at].fd;
+  Extended b = samples[std::min(at + 1, samples.size() - 1)].fd;
+  const Extended ratio = (portable::Pow(5.0L, 0.5L) - 1) / 2;
+  Extended c = b - ratio * (b - a);
+  Extended d = a + ratio * (b - a);
+  Extended fc = value(c);
+  Extended fd = value(d);
+  for (int i = 0; i < 40 && b - a > 1e-6L; ++i) {
+    if (fc > fd) {
+      b = d;
+      d = c;
+      fd = fc;
+      c = b - ratio * (b - a);
+      fc = value(c);
+    } else {
+      a = c;
+      c = d;
+      fc = fd;
+      d = a + ratio * (b - a);
+      fd = value(d);
+    }
+  }
+  const Extended best = (a + b) / 2;
+  const Extended there = value(best);
+  // The ends of the range are candidates too: a figure may rise to the range's end.
+  if (samples[at].*member > there) return {samples[at].fd, samples[at].*member};
+  return {best, there};
+}
+
+std::string Number(Extended value, int decimals) {
+  return FixedPointText(value, 0, decimals);
+}
+
+}  // namespace
+
+void CheckNoisePlotName(const std::string& path) {
+  if (!FormatOf(path)) throw UsageError{"--plot " + path + ": the name must end in .svg or .png"};
+}
+
+OutputFile NoisePlotFile(const std::string& path, const NoiseRequest& request) {
+  const std::optional<PlotFormat> format = FormatOf(path);
+  if (!format) throw UsageError{"--plot " + path + ": the name must end in .svg or .png"};
+  const FeedPattern& pattern = request.feed->feed.pattern;
+  const Extended fd = *request.fdRatio;
+  // From F/D 0.25, or where the rim comes within a measured pattern, to 1 or beyond the
+  // dish's own and the feed's best.
+  const Extended least = 1 / (4 * portable::Tan(pattern.EndAngle() / 2));
+  const Extended from = std::min(std::max<Extended>(0.25L, least * (1 + 1e-9L)), fd);
+  const Extended to =
+      std::max<Extended>(1.0L, 1.25L * std::max(fd, request.feed->result.best_fd.value));
+  NoisePlotRequest plot;
+  for (int i = 0; i <= kSamples; ++i) {
+    plot.samples.push_back(SampleAt(request, from + (to - from) * i / kSamples));
+  }
+  plot.best_gain = Best(
+      plot.samples, [&](Extended f) { return SampleAt(request, f).gain_dbi; },
+      &NoisePlotSample::gain_dbi);
+  plot.best_g_over_t = Best(
+      plot.samples, [&](Extended f) { return SampleAt(request, f).g_over_t_dbk; },
+      &NoisePlotSample::g_over_t_dbk);
+  plot.fd = fd;
+  const noise::StationInputs& s = request.station;
+  plot.title = "Noise: feed " + request.feedModel + " on " + Number(s.diameter_m, 2) + " m at " +
+               Number(request.frequencyGhz, 3) + " GHz";
+  plot.subtitle = request.feed->feed.description + "; LNA " + Number(s.receiver.lna_k, 1) +
+                  " K, line " + Number(s.receiver.line_loss_db, 2) + " dB, sky " +
+                  Number(s.around.sky_k, 1) + " K, ground " + Number(s.around.ground_k, 0) +
+                  " K seen by " + Number(100 * s.around.ground_share, 0) + " % of the spill";
+  if (request.hasMesh) plot.subtitle += ", mesh " + Number(request.meshLeakageDb, 1) + " dB";
+  plot.footer = std::string("tarvone ") + TARVONE_VERSION;
+  std::string error;
+  std::string bytes = FeedPlotBytes(NoisePlotSheet(plot), *format, error);
+  if (!error.empty()) throw UsageError{"--plot " + path + ": " + error};
+  return OutputFile{"--plot", path, std::move(bytes)};
+}
+
+}  // namespace tarvone

@@ -1,0 +1,49 @@
+// The pieces a plot of curves is drawn with, in millimetres on a sheet: a panel's axes with
+// their ticks, grid and labels, curves held to the panel, a key under it and a ring that
+// marks a point. Black and grey only, so that a plot prints in black and white.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "template/drawing.h"
+
+namespace tarvone::plot {
+
+// A number with this many decimals, never "-0".
+std::string Fixed(Extended value, int decimals);
+
+// A tick step of 1, 2 or 5 times a power of ten that gives about `count` intervals, and
+// the decimals its ticks need.
+Extended NiceStep(Extended span, int count);
+int DecimalsOf(Extended step);
+
+// A panel's plotting area on the sheet and the ranges its axes show.
+struct Axes {
+  templates::Box area;
+  Extended x0, x1, y0, y1;
+
+  // The sheet's point for (x, y), y held to the panel's range.
+  templates::Point At(Extended x, Extended y) const;
+};
+
+void DrawAxes(templates::Drawing& drawing, const Axes& axes, Extended x_step, Extended y_step,
+              const std::string& x_label, const std::string& y_label);
+
+// A curve from its samples in the axes' units, held to the panel's range.
+void DrawCurve(templates::Drawing& drawing, const Axes& axes,
+               const std::vector<templates::Point>& samples, const templates::Stroke& stroke,
+               const std::string& id);
+
+struct KeyEntry {
+  templates::Stroke stroke;
+  std::string name;
+};
+// A key under a panel: a short piece of each curve's stroke and its name, two to a row.
+void DrawKey(templates::Drawing& drawing, const templates::Box& area,
+             const std::vector<KeyEntry>& entries);
+
+// A small ring about a point of the sheet.
+void DrawMarker(templates::Drawing& drawing, templates::Point at);
+
+}  // namespace tarvone::plot
