@@ -12,8 +12,9 @@ namespace tarvone {
 
 namespace {
 
-const OptionRow kTemplate{"--template", "FILE",
-                          "a template at 1:1 too: FILE.pdf in pages, FILE.svg one sheet"};
+const OptionRow kTemplate{
+    "--template", "FILE",
+    "a template at 1:1 too: FILE.pdf in pages, FILE.svg one sheet, FILE.dxf for a cutter"};
 const OptionRow kPaper{"--paper", "PAPER", "a4 (default), letter or a3, for a PDF template"};
 
 // A seam allowance of up to 50 mm, a sheet of up to 10 mm: beyond that the flat pattern
@@ -70,8 +71,10 @@ std::optional<TemplateRequest> ReadTemplateRequest(const OptionValues& values) {
   if (request.path.empty()) throw UsageError{"--template needs a file name"};
   const auto format = templates::TemplateFormatOf(request.path);
   if (!format) {
-    throw UsageError{"--template " + request.path +
-                     " must end in .pdf (pages for a printer) or .svg (one sheet at 1:1)"};
+    throw UsageError{
+        "--template " + request.path +
+        " must end in .pdf (pages for a printer), .svg (one sheet at 1:1) or .dxf (the "
+        "parts at 1:1 for a cutting machine)"};
   }
   if (values.Has("--paper")) {
     const std::string& name = values.Text("--paper");
@@ -79,6 +82,9 @@ std::optional<TemplateRequest> ReadTemplateRequest(const OptionValues& values) {
     if (!paper) throw UsageError{"--paper \"" + name + "\" is not one of a4, letter, a3"};
     if (*format == templates::TemplateFormat::Svg) {
       throw UsageError{"--paper " + name + " is for a PDF template; an SVG is one sheet at 1:1"};
+    }
+    if (*format == templates::TemplateFormat::Dxf) {
+      throw UsageError{"--paper " + name + " is for a PDF template; a DXF has no pages"};
     }
     request.paper = *paper;
   }

@@ -78,13 +78,15 @@ bool FreeRoom::Free(const Box& block) const {
   return Inked(left, top, right, bottom) == 0;
 }
 
-void FreeRoom::Take(const Box& taken) {
-  const int left = std::max(0, static_cast<int>(Floor((taken.left - box_.left) / cell_)));
-  const int top = std::max(0, static_cast<int>(Floor((taken.top - box_.top) / cell_)));
-  const int right = std::min(columns_, static_cast<int>(Ceil((taken.right - box_.left) / cell_)));
-  const int bottom = std::min(rows_, static_cast<int>(Ceil((taken.bottom - box_.top) / cell_)));
-  for (int r = top; r < bottom; ++r) {
-    for (int c = left; c < right; ++c) inked_[static_cast<std::size_t>(r) * columns_ + c] = 1;
+void FreeRoom::Take(const std::vector<Box>& taken) {
+  for (const Box& b : taken) {
+    const int left = std::max(0, static_cast<int>(Floor((b.left - box_.left) / cell_)));
+    const int top = std::max(0, static_cast<int>(Floor((b.top - box_.top) / cell_)));
+    const int right = std::min(columns_, static_cast<int>(Ceil((b.right - box_.left) / cell_)));
+    const int bottom = std::min(rows_, static_cast<int>(Ceil((b.bottom - box_.top) / cell_)));
+    for (int r = top; r < bottom; ++r) {
+      for (int c = left; c < right; ++c) inked_[static_cast<std::size_t>(r) * columns_ + c] = 1;
+    }
   }
   Sum();
 }

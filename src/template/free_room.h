@@ -20,8 +20,8 @@ class FreeRoom {
   std::optional<Point> Spot(Extended width, Extended height) const;
   // Whether the block at `at` is free.
   bool Free(const Box& block) const;
-  // Counts the box as inked from now on.
-  void Take(const Box& taken);
+  // Counts the boxes as inked from now on.
+  void Take(const std::vector<Box>& taken);
 
  private:
   void Sum();

@@ -510,11 +510,13 @@ void ShareGrids(Arrangement& a, const Versions& v) {
     main.parts.push_back({part, best->first});
     main.printed = std::move(bestPrinted);
     const Box& b = a.bounds[part];
+    std::vector<Box> inked;
     for (const Box& ink : a.ink[part]) {
-      room.Take(Box{ink.left + best->first.x - b.left, ink.top + best->first.y - b.top,
-                    ink.right + best->first.x - b.left, ink.bottom + best->first.y - b.top}
-                    .Grown(kPartGap));
+      inked.push_back(Box{ink.left + best->first.x - b.left, ink.top + best->first.y - b.top,
+                          ink.right + best->first.x - b.left, ink.bottom + best->first.y - b.top}
+                          .Grown(kPartGap));
     }
+    room.Take(inked);
     grids.erase(grids.begin() + static_cast<std::ptrdiff_t>(k));
   }
 }
@@ -663,7 +665,7 @@ bool PlaceFurniture(const Template& plan, Arrangement& a) {
     const auto c = room.Spot(calibration.width, calibration.height);
     if (!c) continue;
     const Box cBox{c->x, c->y, c->x + calibration.width, c->y + calibration.height};
-    room.Take(cBox.Grown(kFurnitureGap));
+    room.Take({cBox.Grown(kFurnitureGap)});
     const auto t = room.Spot(title.width, title.height);
     if (!t) continue;
     a.layout.calibration = cBox;
