@@ -14,7 +14,7 @@ namespace {
 
 const OptionRow kTemplate{
     "--template", "FILE",
-    "a template at 1:1 too: FILE.pdf in pages, FILE.svg one sheet, FILE.dxf for a cutter"};
+    "a template at 1:1 too: FILE.pdf in pages, FILE.svg or FILE.dxf on one sheet"};
 const OptionRow kPaper{"--paper", "PAPER", "a4 (default), letter or a3, for a PDF template"};
 
 // A seam allowance of up to 50 mm, a sheet of up to 10 mm: beyond that the flat pattern
