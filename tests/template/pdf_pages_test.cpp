@@ -317,7 +317,7 @@ TEST_F(PdfPagesTest, RefusalsWriteNothingAndKeepWhatIsThere) {
   EXPECT_FALSE(fs::exists(missing));
   EXPECT_NE(
       templates::WriteTemplate((dir / "t.png").string(), templates::DishTemplate(small), Paper::A4)
-          .find(".pdf or .svg"),
+          .find(".pdf, .svg or .dxf"),
       std::string::npos);
 }
 
