@@ -17,7 +17,7 @@ case "${1:-}" in
     packages+=(emscripten nodejs groff-base)
     ;;
   --tests)
-    packages+=(xvfb xdotool x11-apps imagemagick clang-format clang
+    packages+=(xvfb xdotool x11-apps imagemagick clang-format clang-tidy clang
       desktop-file-utils appstream man-db groff-base lintian poppler-utils strace
       "${package_tools[@]}" emscripten nodejs chromium libbenchmark-dev libxtst-dev
       ninja-build libclang-rt-dev python3-ezdxf)

@@ -5,7 +5,8 @@
 # Options: --jobs N (parallel builds and tests; default: every processor), --apt (also
 # install the Debian package with apt-get and purge it again, as under CI=true).
 # The stages:
-#   lint      the sources' checks, once: C++ formatting and the core's include checks
+#   lint      the sources' checks, once: C++ formatting, names (clang-tidy), the page's
+#             JavaScript (eslint) and the core's include checks
 #   native    the usual build (GCC, RelWithDebInfo): every other test, the real window
 #             under Xvfb (the window tests start Xvfb themselves) and the staged install
 #   release   Release with GCC: the headless tests, for what only full optimisation shows

@@ -56,12 +56,12 @@ std::optional<Refusal> CheckRim(const Feed& feed, Extended fd, DesignInput input
   const Extended rim = RimHalfAngle(fd);
   if (rim <= feed.pattern.EndAngle() * (1 + 1e-15L)) return std::nullopt;
   const Extended degree = kPiExtended / 180;
-  const Extended least_fd = 1 / (4 * portable::Tan(feed.pattern.EndAngle() / 2));
+  const Extended leastFd = 1 / (4 * portable::Tan(feed.pattern.EndAngle() / 2));
   return Refusal{input,
                  "puts the rim at " + Fixed(rim / degree, 1) +
                      " degrees off the feed's axis, beyond its pattern's end at " +
                      Fixed(feed.pattern.EndAngle() / degree, 1) + " degrees",
-                 std::nullopt, " (an F/D of at least " + Fixed(least_fd, 3) + " is within it)"};
+                 std::nullopt, " (an F/D of at least " + Fixed(leastFd, 3) + " is within it)"};
 }
 
 std::optional<Refusal> CheckShadow(const FeedInputs& inputs, std::optional<Extended> diameter) {
@@ -79,9 +79,9 @@ std::optional<Refusal> CheckShadow(const FeedInputs& inputs, std::optional<Exten
 // The shadow a feed casts of its own (a can's diameter, the W2IMU horn's) must leave some
 // of the dish lit, as a --blockage given must.
 std::optional<Refusal> CheckOwnShadow(const FeedShadow& shadow, Extended diameter) {
-  if (shadow.diameter_m > 0 && !(shadow.diameter_m < diameter)) {
+  if (shadow.diameterM > 0 && !(shadow.diameterM < diameter)) {
     return Refusal{DesignInput::Feed,
-                   "casts a shadow " + Fixed(shadow.diameter_m, 3) + " m across (" + shadow.source +
+                   "casts a shadow " + Fixed(shadow.diameterM, 3) + " m across (" + shadow.source +
                        "), not smaller than",
                    DesignInput::Diameter, "; give a smaller shadow with --blockage"};
   }
@@ -96,18 +96,18 @@ Designed<FeedBudgetDesign> FeedBudget(const DishDesign& dish, const FeedInputs& 
   const Extended fdRatio = dish.fdRatio;
   if (auto refusal = CheckFeed(inputs, wavelengthM)) return *refusal;
   if (auto refusal = CheckShadow(inputs, diameterM)) return *refusal;
-  const Extended horn_m = dish.horn.diameterBMm / 1000;
-  if (auto refusal = CheckOwnShadow(ChooseShadow(inputs, horn_m, diameterM), diameterM)) {
+  const Extended hornM = dish.horn.diameterBMm / 1000;
+  if (auto refusal = CheckOwnShadow(ChooseShadow(inputs, hornM, diameterM), diameterM)) {
     return *refusal;
   }
   Feed feed = MakeFeed(inputs, wavelengthM);
   if (auto refusal = CheckRim(feed, fdRatio, DesignInput::Feed)) return *refusal;
   BudgetDish on;
   on.fd = fdRatio;
-  on.diameter_m = diameterM;
-  on.wavelength_m = wavelengthM;
-  on.surface_rms_m = dish.surface.rmsMm.value_or(0) / 1000;
-  on.shadow_m = horn_m;  // w2imu's own shadow: the dish's horn
+  on.diameterM = diameterM;
+  on.wavelengthM = wavelengthM;
+  on.surfaceRmsM = dish.surface.rmsMm.value_or(0) / 1000;
+  on.shadowM = hornM;  // w2imu's own shadow: the dish's horn
   FeedBudgetResult result = FeedBudgetOn(feed, inputs, on);
   return FeedBudgetDesign{std::move(feed), std::move(result)};
 }
@@ -131,25 +131,25 @@ Designed<FeedTable> DesignFeedTable(const FeedTableInputs& inputs) {
     if (auto refusal = CheckRim(table.feed, fd, DesignInput::FeedFdRatio)) return *refusal;
   }
   // w2imu's own shadow is the horn at this frequency, by the horn screen's scaled design.
-  Extended horn_m = 0;
+  Extended hornM = 0;
   if (inputs.feed.model == FeedModel::W2imu && inputs.frequencyGhz) {
     const Designed<HornDesign> horn = DesignHorn(HornInputs{*inputs.frequencyGhz, std::nullopt});
     if (const auto* design = std::get_if<HornDesign>(&horn)) {
-      horn_m = design->diameterBMm / 1000;
+      hornM = design->diameterBMm / 1000;
     }
   }
-  const FeedShadow shadow = ChooseShadow(inputs.feed, horn_m, inputs.diameterM.value_or(0));
+  const FeedShadow shadow = ChooseShadow(inputs.feed, hornM, inputs.diameterM.value_or(0));
   if (inputs.diameterM) {
     if (auto refusal = CheckOwnShadow(shadow, *inputs.diameterM)) return *refusal;
   }
-  table.shadowM = shadow.diameter_m;
+  table.shadowM = shadow.diameterM;
   table.shadowSource = shadow.source;
   for (const Extended fd : inputs.fdRatios) {
     BudgetDish on;
     on.fd = fd;
-    on.diameter_m = inputs.diameterM.value_or(0);
-    on.wavelength_m = wavelength.value_or(0);
-    on.shadow_m = shadow.diameter_m;
+    on.diameterM = inputs.diameterM.value_or(0);
+    on.wavelengthM = wavelength.value_or(0);
+    on.shadowM = shadow.diameterM;
     table.rows.push_back({fd, ComputeBudget(table.feed.pattern, on)});
   }
   table.bestFd = BestFd(table.feed.pattern);

@@ -50,22 +50,23 @@ std::optional<CalendarDate> DateOf(int year, int month, int day) {
 
 }  // namespace tarvone
 
+// NOLINTNEXTLINE(readability-identifier-naming): the C name the page calls
 extern "C" const char* tarvone_design(const char* words, int year, int month, int day) {
   using namespace tarvone;
   static std::string answer;
   bool ok = false;
   const std::vector<std::string> args = WordsOf(words != nullptr ? words : "", ok);
-  const std::optional<CalendarDate> day_given = DateOf(year, month, day);
+  const std::optional<CalendarDate> dayGiven = DateOf(year, month, day);
   DesignOutcome outcome;
   if (!ok) {
     outcome.status = 2;
     outcome.message = "the words are not a JSON array of strings";
-  } else if (!day_given) {
+  } else if (!dayGiven) {
     outcome.status = 2;
     outcome.message = "the date " + std::to_string(year) + "-" + std::to_string(month) + "-" +
                       std::to_string(day) + " is not a day of the calendar";
   } else {
-    const ReportDate date{*day_given, std::nullopt};
+    const ReportDate date{*dayGiven, std::nullopt};
     outcome = ProduceDesignOutput(args, [&date] { return date; });
   }
   nlohmann::ordered_json reply = {
@@ -73,6 +74,7 @@ extern "C" const char* tarvone_design(const char* words, int year, int month, in
   nlohmann::ordered_json files = nlohmann::ordered_json::array();
   for (const OutputFile& file : outcome.files) files.push_back(FileEntry(file));
   reply["files"] = std::move(files);
+  if (!outcome.shown.empty()) reply["shown"] = nlohmann::ordered_json::parse(outcome.shown);
   answer = reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   return answer.c_str();
 }

@@ -10,6 +10,8 @@ extern "C" {
 // "output": the text the command would print, "files": [{"option", "name", "text"}]}, a
 // file's text missing (and "binary" true) where its bytes are not UTF-8 text; on the web
 // page a PDF's text is its pages described in JSON (template/json/pages_json.h), which the
-// page draws itself. The answer stays valid until the next call; one call at a time.
+// page draws itself; and "shown", the report as its text shows it (design_cli/report_shown.h),
+// where the subcommand gives one. The answer stays valid until the next call; one call at a time.
+// NOLINTNEXTLINE(readability-identifier-naming): the C name the page calls
 const char* tarvone_design(const char* words, int year, int month, int day);
 }

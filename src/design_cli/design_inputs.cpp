@@ -1,5 +1,10 @@
 #include "design_cli/design_inputs.h"
 
+#include <cctype>
+
+#include "design_cli/report_output.h"
+#include "design_cli/report_shown.h"
+#include "entry/format_value.h"
 #include "options/usage_error.h"
 
 namespace tarvone {
@@ -28,6 +33,26 @@ Extended Frequency(const OptionValues& values, GivenInputs& given) {
   const GivenValue frequency = ReadFrequency(values);
   given[DesignInput::Frequency] = frequency;
   return frequency.value;
+}
+
+// The curve table steps by whole millimetres (a step typed in mm is rounded, and the text
+// says so); a step given in another unit that is no whole number of mm would come out as
+// another length in that unit (1 in as 25 mm, its table 0, 1, 1 15/16 in ...): refused.
+void RefuseStepOffWholeMm(const GivenInputs& given) {
+  const auto step = given.find(DesignInput::Step);
+  if (step == given.end() || step->second.unitless) return;
+  const GivenValue& value = step->second;
+  const std::string& text = value.shown;
+  std::string unit = text.substr(text.find_last_of("0123456789.") + 1);
+  for (char& c : unit) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  // 0.025m is 25 mm though its last bit may say otherwise.
+  const Extended whole = Floor(value.value + 0.5L);
+  if (Trimmed(unit) == "mm" || Fabs(value.value - whole) < 1e-9L) return;
+  throw UsageError{"--step " + text + " is " + ExactNumberText(value.value) +
+                   " mm, not a whole number of millimetres, the steps of the curve table: give "
+                   "it in mm (" +
+                   FixedPointText(Floor(value.value), 0, 0) + "mm or " +
+                   FixedPointText(Floor(value.value) + 1, 0, 0) + "mm)"};
 }
 
 }  // namespace
@@ -82,6 +107,7 @@ DesignRequest<DishInputs> ReadDishRequest(const OptionValues& values, const Cale
     in.shapeValue = Given(values, shape, ValueKind::LengthM, DesignInput::Depth, given);
   }
   in.stepMm = Optional(values, "--step", ValueKind::LengthMm, DesignInput::Step, given);
+  RefuseStepOffWholeMm(given);
   in.hubDiameterM = Optional(values, "--hub", ValueKind::LengthM, DesignInput::HubDiameter, given);
   // At most nine digits, so the count fits an int.
   if (const auto ribs =
@@ -150,6 +176,20 @@ UsageError RefusalError(const Refusal& refusal, const GivenInputs& given) {
     message.append("; a length without a unit is in metres (")
         .append(number)
         .append("cm for centimetres)");
+  }
+  // 10368 for 10368 MHz: say how the number was read, as for a rim, where it would be a
+  // frequency of the screens' 0.1 to 50 GHz in MHz.
+  if (refusal.input == DesignInput::Frequency && value.option == "--frequency" && value.unitless &&
+      refusal.limit.rfind("is above", 0) == 0 && value.value >= 100 && value.value <= 50000) {
+    message.append(" (")
+        .append(value.shown.substr(0, value.shown.find(' ')))
+        .append("MHz for megahertz)");
+  }
+  // The formula method has limits; the scaled horn has none.
+  if (refusal.input == DesignInput::HornFdRatio && refusal.limit.rfind("is ", 0) == 0) {
+    message.append("; ")
+        .append(value.option == "--fd" ? "--scaled" : "--horn-scaled")
+        .append(" gives the horn scaled from the F/D 0.55 design, for a dish of any F/D");
   }
   return UsageError{message};
 }

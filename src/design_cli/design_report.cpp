@@ -55,6 +55,11 @@ Extended InchesOf(const Quantity& quantity) {
   return mm / 25.4L;
 }
 
+std::string InchesText(const Quantity& quantity) {
+  const std::string text = FormatValue(InchesOf(quantity), 1);
+  return text.substr(text.find_first_not_of(' ')) + " in";
+}
+
 std::string RightAligned(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }

@@ -72,6 +72,10 @@ struct DesignReport {
   std::optional<Extended> hubRadiusMm;
   Extended hubEdgeVrMm = 0;
   std::vector<ReportGroup> groups;
+  // Told before everything else (a dish's feed, ahead of the results file's W2IMU horn):
+  // its lines first in the text with an empty line after them, an object under its key in
+  // JSON (its words and "summary", the lines); none when it has no lines.
+  ReportGroup summary;
 };
 
 // The JSON and CSV name of a quantity: key and unit ("focal_distance_m", "gain_dbi").
@@ -81,6 +85,8 @@ std::string UnitText(QuantityUnit unit);
 bool IsLength(QuantityUnit unit);
 // A length quantity in inches.
 Extended InchesOf(const Quantity& quantity);
+// That length as the text shows it: "18.90 in".
+std::string InchesText(const Quantity& quantity);
 
 // A right-aligned label of at least width characters.
 std::string RightAligned(const std::string& text, std::size_t width);

@@ -1,30 +1,49 @@
 #include "design_cli/dish_report.h"
 
 #include "design_cli/horn_report.h"
+#include "design_cli/report_shown.h"
+#include "entry/format_value.h"
 #include "numeric/extended_math.h"
 
 namespace tarvone {
 
 namespace {
 
+// A figure as the dish screen and its results file show it: FormatValue with the screen's
+// trim (7 where they show one decimal fewer), in a field as wide as the other sections'.
+void AddShown(ReportSection& s, const std::string& key, QuantityUnit unit, Extended value,
+              const std::string& label, std::uint8_t trim) {
+  Quantity q = FixedQuantity(key, unit, value, label, 0);
+  q.shown = " " + RightAligned(Trimmed(FormatValue(value, trim)), 7);
+  s.quantities.push_back(q);
+}
+
+// The values of the results file, which the text carries in the file's own lines; the
+// heading and the digits are the screen's, for a reader that shows them apart.
 ReportSection DishSection(const DishDesign& dish) {
-  ReportSection s{"", false, {}};
-  s.AddFixed("frequency", QuantityUnit::GHz, dish.frequencyGhz, "Antenna frequency", 3);
-  s.AddFixed("wavelength", QuantityUnit::Metre, dish.wavelengthM, "Wavelength", 4);
-  s.AddFixed("diameter", QuantityUnit::Metre, dish.diameterM, "Antenna diameter", 3);
-  s.AddFixed("focal_distance", QuantityUnit::Metre, dish.focalDistanceM, "Focal distance", 3);
-  s.AddFixed("fd_ratio", QuantityUnit::None, dish.fdRatio, "F/D ratio", 3);
-  s.AddFixed("depth", QuantityUnit::Metre, dish.depthM, "Dish depth", 3);
-  s.AddFixed("step", QuantityUnit::Millimetre, dish.stepMm, "V X step", 0);
-  s.AddFixed("beamwidth", QuantityUnit::Degree, dish.beamwidthDeg, "Antenna beamwidth", 3);
-  s.AddFixed("gain", QuantityUnit::DecibelIsotropic, dish.gainDbi, "Gain at 55% efficiency", 2);
-  s.AddFixed("feed_beamwidth", QuantityUnit::Degree, dish.feedBeamwidthDeg,
-             "Optimum feed beam width", 1);
-  s.AddFixed("rim_taper", QuantityUnit::Decibel, dish.rimTaperDb, "Space taper at dish rim", 2);
-  s.AddFixed("mesh_hole", QuantityUnit::Millimetre, dish.meshHoleMm, "Maximum mesh hole size", 1);
-  s.AddFixed("smallest_diameter", QuantityUnit::Metre, dish.smallestDiameterM, "Smallest diameter",
-             3);
+  ReportSection s{"Parabolic dish", false, {}};
+  using U = QuantityUnit;
+  AddShown(s, "frequency", U::GHz, dish.frequencyGhz, "Antenna frequency", 1);
+  s.AddFixed("wavelength", U::Metre, dish.wavelengthM, "Wavelength", 4);
+  AddShown(s, "diameter", U::Metre, dish.diameterM, "Antenna diameter", 1);
+  AddShown(s, "focal_distance", U::Metre, dish.focalDistanceM, "Focal distance", 1);
+  AddShown(s, "fd_ratio", U::None, dish.fdRatio, "F/D ratio", 1);
+  AddShown(s, "depth", U::Metre, dish.depthM, "Dish depth", 1);
+  AddShown(s, "step", U::Millimetre, dish.stepMm, "V X step", 1);
+  AddShown(s, "beamwidth", U::Degree, dish.beamwidthDeg, "Antenna beamwidth", 1);
+  AddShown(s, "gain", U::DecibelIsotropic, dish.gainDbi, "Gain at 55% efficiency", 1);
+  AddShown(s, "feed_beamwidth", U::Degree, dish.feedBeamwidthDeg, "Optimum feed beam width", 1);
+  AddShown(s, "rim_taper", U::Decibel, dish.rimTaperDb, "Space taper at dish rim", 7);
+  AddShown(s, "mesh_hole", U::Millimetre, dish.meshHoleMm, "Maximum mesh hole size", 7);
+  AddShown(s, "smallest_diameter", U::Metre, dish.smallestDiameterM, "Smallest diameter", 1);
   return s;
+}
+
+const Quantity* Find(const ReportSection& section, const std::string& key) {
+  for (const Quantity& q : section.quantities) {
+    if (q.key == key) return &q;
+  }
+  return nullptr;
 }
 
 ReportSection RibSection(const DishDesign& dish) {
@@ -96,11 +115,34 @@ DesignReport DishReport(const DishDesign& dish, const std::string& stepNote) {
   }
   report.sections.push_back(DishSection(dish));
   report.words.emplace_back("horn_method", dish.horn.scaled ? "scaled" : "formula");
-  report.sections.push_back(ReportSection{"", false, HornQuantities(dish.horn, "horn_")});
+  report.sections.push_back(
+      ReportSection{"W2IMU Dual mode feed horn for " + Trimmed(dish.horn.frequencyText), false,
+                    HornQuantities(dish.horn, "horn_")});
   if (!stepNote.empty()) report.sections.push_back(ReportSection{stepNote, true, {}});
   report.sections.push_back(RibSection(dish));
   report.sections.push_back(SurfaceSection(dish.surface));
   return report;
+}
+
+void AddDishFeed(DesignReport& report, ReportGroup efficiency, bool feedIsTheHorn) {
+  // One gain at 55 %: the results file's, to its digits.
+  const Quantity* gain55 = Find(report.sections.front(), "gain");
+  for (Quantity& q : efficiency.section.quantities) {
+    if (q.key == "gain_at_55_percent" && gain55 != nullptr) q.shown = gain55->shown;
+  }
+  if (!feedIsTheHorn) {
+    const Quantity* total = Find(efficiency.section, "total");
+    const Quantity* gain = Find(efficiency.section, "gain");
+    const std::string model = efficiency.words.front().second;
+    report.summary.key = "feed";
+    report.summary.words = {{"feed_model", model}};
+    report.summary.lines = {
+        "Feed " + model + " on this dish: total efficiency " + Trimmed(total->shown) + ", gain " +
+            Trimmed(gain->shown) + " dB (" + Trimmed(gain55->shown) + " dB at 55 %).",
+        "The horn in the results below is the W2IMU horn the screens design for this dish, not",
+        "this feed; the feed's whole budget follows them, under \"Efficiency with this feed\"."};
+  }
+  report.groups.push_back(std::move(efficiency));
 }
 
 }  // namespace tarvone

@@ -10,4 +10,9 @@ namespace tarvone {
 // stepNote: a line the text carries after the results file, or empty.
 DesignReport DishReport(const DishDesign& dish, const std::string& stepNote = "");
 
+// The efficiency of a feed on the dish, as a group after the rest; its gain at 55 % is the
+// results file's figure. A feed other than the design's own horn is told first, with the
+// word that the results file's horn is the screens' W2IMU design, not this feed.
+void AddDishFeed(DesignReport& report, ReportGroup efficiency, bool feedIsTheHorn);
+
 }  // namespace tarvone

@@ -17,20 +17,20 @@ constexpr Extended kDegree = kPiExtended / 180;
 constexpr Extended kPatternStepDeg = 5;
 
 // Ratios to three places and dB to two, as the figures builders compare are given.
-void AddBudget(ReportSection& s, const EfficiencyBudget& b, Extended shadow_m) {
-  s.AddFixed("rim_half_angle", QuantityUnit::Degree, b.rim_angle_deg, "Rim half-angle", 2);
+void AddBudget(ReportSection& s, const EfficiencyBudget& b, Extended shadowM) {
+  s.AddFixed("rim_half_angle", QuantityUnit::Degree, b.rimAngleDeg, "Rim half-angle", 2);
   s.AddFixed("spillover", QuantityUnit::None, b.spillover, "Spillover", 3);
   s.AddFixed("taper", QuantityUnit::None, b.taper, "Taper (illumination)", 3);
-  s.AddFixed("spillover_taper", QuantityUnit::None, b.spillover_taper, "Spillover x taper", 3);
-  s.AddFixed("shadow_diameter", QuantityUnit::Metre, shadow_m, "Shadow diameter", 3);
+  s.AddFixed("spillover_taper", QuantityUnit::None, b.spilloverTaper, "Spillover x taper", 3);
+  s.AddFixed("shadow_diameter", QuantityUnit::Metre, shadowM, "Shadow diameter", 3);
   s.AddFixed("blockage", QuantityUnit::None, b.blockage, "Blockage", 3);
   s.AddFixed("surface", QuantityUnit::None, b.surface, "Surface (Ruze)", 3);
   s.AddFixed("total", QuantityUnit::None, b.total, "Total efficiency", 3);
-  s.AddFixed("gain", QuantityUnit::DecibelIsotropic, b.gain_dbi, "Gain with this feed", 2);
-  s.AddFixed("gain_at_55_percent", QuantityUnit::DecibelIsotropic, b.gain_55_dbi,
+  s.AddFixed("gain", QuantityUnit::DecibelIsotropic, b.gainDbi, "Gain with this feed", 2);
+  s.AddFixed("gain_at_55_percent", QuantityUnit::DecibelIsotropic, b.gain55Dbi,
              "Gain at 55% efficiency", 2);
-  s.AddFixed("edge_taper", QuantityUnit::Decibel, b.edge_taper_db, "Feed's taper at rim", 2);
-  s.AddFixed("edge_taper_with_space", QuantityUnit::Decibel, b.edge_taper_with_space_db,
+  s.AddFixed("edge_taper", QuantityUnit::Decibel, b.edgeTaperDb, "Feed's taper at rim", 2);
+  s.AddFixed("edge_taper_with_space", QuantityUnit::Decibel, b.edgeTaperWithSpaceDb,
              "With space loss", 2);
 }
 
@@ -39,20 +39,20 @@ std::string Cell(Extended value, int width, int decimals) {
 }
 
 struct PatternRow {
-  Extended angle_deg, e_db, h_db;
+  Extended angleDeg, eDb, hDb;
 };
 
 // Every 5 degrees from the axis to the end of the pattern, and the end itself.
 std::vector<PatternRow> PatternRows(const FeedPattern& feed) {
   std::vector<PatternRow> rows;
   const Extended end = feed.EndAngle() / kDegree;
-  const Extended on_axis = feed.CoPolar(0);
+  const Extended onAxis = feed.CoPolar(0);
   for (int i = 0;; ++i) {
     Extended deg = i * kPatternStepDeg;
     if (deg > end - 1e-9L) deg = end;
     const Extended t = deg * kDegree;
     rows.push_back(
-        {deg, FieldLevelDb(feed.EPlane(t), on_axis), FieldLevelDb(feed.HPlane(t), on_axis)});
+        {deg, FieldLevelDb(feed.EPlane(t), onAxis), FieldLevelDb(feed.HPlane(t), onAxis)});
     if (deg == end) break;
   }
   return rows;
@@ -67,6 +67,17 @@ std::string CsvNumber(Extended value) {
   return IsFinite(value) ? ExactNumberText(value) : "";
 }
 
+// What counts a shadow, for the feed at hand: a can's and the W2IMU horn's are their own.
+std::string NoShadowLine(const std::string& model) {
+  const std::string start = "No shadow counted: give the dish's --diameter";
+  if (model.rfind("can:", 0) == 0)
+    return start + " for the can's own, or --blockage too for another";
+  if (model == "w2imu") {
+    return start + " and --frequency for the horn's own, or --blockage too for another";
+  }
+  return start + " and --blockage, the diameter of the feed's shadow";
+}
+
 std::string FeedText(const FeedTableReport& report) {
   const FeedTable& t = report.table;
   std::string out = "Feed " + report.model + ": " + t.feed.description + "\n";
@@ -74,7 +85,7 @@ std::string FeedText(const FeedTableReport& report) {
   if (t.shadowM > 0) {
     out += "Shadow " + FixedPointText(t.shadowM, 0, 3) + " m (" + t.shadowSource + ")\n";
   } else {
-    out += "No shadow (blockage with --diameter and --blockage, or the model's own)\n";
+    out += NoShadowLine(report.model) + "\n";
   }
   out += "Best F/D for this feed " + FixedPointText(t.bestFd.value, 0, 3) +
          ", spillover x taper there " + FixedPointText(t.bestFd.efficiency, 0, 3) + "\n";
@@ -88,14 +99,14 @@ std::string FeedText(const FeedTableReport& report) {
   out += "\n   F/D  rim deg  spillover  taper  blockage  product  edge dB  with space dB\n";
   for (const FeedTableRow& row : t.rows) {
     const EfficiencyBudget& b = row.budget;
-    out += Cell(row.fdRatio, 6, 3) + Cell(b.rim_angle_deg, 9, 2) + Cell(b.spillover, 11, 3) +
+    out += Cell(row.fdRatio, 6, 3) + Cell(b.rimAngleDeg, 9, 2) + Cell(b.spillover, 11, 3) +
            Cell(b.taper, 7, 3) + Cell(b.blockage, 10, 3) +
-           Cell(b.spillover_taper * b.blockage, 9, 3) + Cell(b.edge_taper_db, 9, 2) +
-           Cell(b.edge_taper_with_space_db, 15, 2) + "\n";
+           Cell(b.spilloverTaper * b.blockage, 9, 3) + Cell(b.edgeTaperDb, 9, 2) +
+           Cell(b.edgeTaperWithSpaceDb, 15, 2) + "\n";
   }
   out += "\nPattern, relative level in dB\n angle deg  E-plane dB  H-plane dB\n";
   for (const PatternRow& row : PatternRows(t.feed.pattern)) {
-    out += Cell(row.angle_deg, 10, 1) + Cell(row.e_db, 12, 2) + Cell(row.h_db, 12, 2) + "\n";
+    out += Cell(row.angleDeg, 10, 1) + Cell(row.eDb, 12, 2) + Cell(row.hDb, 12, 2) + "\n";
   }
   return out;
 }
@@ -124,20 +135,20 @@ std::string FeedJson(const FeedTableReport& report) {
   for (const FeedTableRow& row : t.rows) {
     const EfficiencyBudget& b = row.budget;
     rows.push_back({{"fd_ratio", static_cast<double>(row.fdRatio)},
-                    {"rim_half_angle_deg", static_cast<double>(b.rim_angle_deg)},
+                    {"rim_half_angle_deg", static_cast<double>(b.rimAngleDeg)},
                     {"spillover", static_cast<double>(b.spillover)},
                     {"taper", static_cast<double>(b.taper)},
                     {"blockage", static_cast<double>(b.blockage)},
-                    {"product", static_cast<double>(b.spillover_taper * b.blockage)},
-                    {"edge_taper_db", NumberOrNull(b.edge_taper_db)},
-                    {"edge_taper_with_space_db", NumberOrNull(b.edge_taper_with_space_db)}});
+                    {"product", static_cast<double>(b.spilloverTaper * b.blockage)},
+                    {"edge_taper_db", NumberOrNull(b.edgeTaperDb)},
+                    {"edge_taper_with_space_db", NumberOrNull(b.edgeTaperWithSpaceDb)}});
   }
   json["rows"] = rows;
   Json pattern = Json::array();
   for (const PatternRow& row : PatternRows(t.feed.pattern)) {
-    pattern.push_back({{"angle_deg", static_cast<double>(row.angle_deg)},
-                       {"e_plane_db", NumberOrNull(row.e_db)},
-                       {"h_plane_db", NumberOrNull(row.h_db)}});
+    pattern.push_back({{"angle_deg", static_cast<double>(row.angleDeg)},
+                       {"e_plane_db", NumberOrNull(row.eDb)},
+                       {"h_plane_db", NumberOrNull(row.hDb)}});
   }
   json["pattern"] = pattern;
   return json.dump(2) + "\n";
@@ -150,16 +161,15 @@ std::string FeedCsv(const FeedTableReport& report) {
       "edge_taper_with_space_db\r\n";
   for (const FeedTableRow& row : report.table.rows) {
     const EfficiencyBudget& b = row.budget;
-    for (const Extended value : {row.fdRatio, b.rim_angle_deg, b.spillover, b.taper, b.blockage,
-                                 b.spillover_taper * b.blockage, b.edge_taper_db}) {
+    for (const Extended value : {row.fdRatio, b.rimAngleDeg, b.spillover, b.taper, b.blockage,
+                                 b.spilloverTaper * b.blockage, b.edgeTaperDb}) {
       csv += CsvNumber(value) + ",";
     }
-    csv += CsvNumber(b.edge_taper_with_space_db) + "\r\n";
+    csv += CsvNumber(b.edgeTaperWithSpaceDb) + "\r\n";
   }
   csv += "\r\nangle_deg,e_plane_db,h_plane_db\r\n";
   for (const PatternRow& row : PatternRows(report.table.feed.pattern)) {
-    csv +=
-        CsvNumber(row.angle_deg) + "," + CsvNumber(row.e_db) + "," + CsvNumber(row.h_db) + "\r\n";
+    csv += CsvNumber(row.angleDeg) + "," + CsvNumber(row.eDb) + "," + CsvNumber(row.hDb) + "\r\n";
   }
   return csv;
 }
@@ -172,7 +182,7 @@ ReportGroup EfficiencyGroup(const FeedBudgetDesign& design, const std::string& m
   group.key = "efficiency";
   group.words = {{"feed_model", model},
                  {"feed_description", design.feed.description},
-                 {"shadow_source", r.shadow_source}};
+                 {"shadow_source", r.shadowSource}};
   group.lines.push_back("Feed " + model + ": " + design.feed.description);
   group.notes = design.feed.notes;
   ReportSection& s = group.section;
@@ -180,15 +190,15 @@ ReportGroup EfficiencyGroup(const FeedBudgetDesign& design, const std::string& m
   if (design.feed.exponent) {
     s.AddFixed("feed_exponent", QuantityUnit::None, *design.feed.exponent, "Feed's N of cos^N", 2);
   }
-  AddBudget(s, r.budget, r.shadow_m);
-  s.AddFixed("best_fd", QuantityUnit::None, r.best_fd.value, "Best F/D for this feed", 3);
-  s.AddFixed("best_fd_efficiency", QuantityUnit::None, r.best_fd.efficiency,
+  AddBudget(s, r.budget, r.shadowM);
+  s.AddFixed("best_fd", QuantityUnit::None, r.bestFd.value, "Best F/D for this feed", 3);
+  s.AddFixed("best_fd_efficiency", QuantityUnit::None, r.bestFd.efficiency,
              "Spillover x taper there", 3);
-  if (r.best_exponent) {
-    s.AddFixed("best_n", QuantityUnit::None, r.best_exponent->value, "Best N for this F/D", 2);
-    s.AddFixed("best_n_beamwidth", QuantityUnit::Degree, r.best_exponent_beamwidth_deg,
+  if (r.bestExponent) {
+    s.AddFixed("best_n", QuantityUnit::None, r.bestExponent->value, "Best N for this F/D", 2);
+    s.AddFixed("best_n_beamwidth", QuantityUnit::Degree, r.bestExponentBeamwidthDeg,
                "Its -10 dB beamwidth", 1);
-    s.AddFixed("best_n_efficiency", QuantityUnit::None, r.best_exponent->efficiency,
+    s.AddFixed("best_n_efficiency", QuantityUnit::None, r.bestExponent->efficiency,
                "Spillover x taper there", 3);
   }
   return group;

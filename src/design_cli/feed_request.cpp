@@ -50,7 +50,7 @@ PatternTable ReadPatternFile(const std::string& model, const std::string& path) 
   PatternTable table = ReadPatternTable(bytes.str());
   if (!table.error.empty()) {
     const std::string where =
-        table.error_line > 0 ? ", line " + std::to_string(table.error_line) : "";
+        table.errorLine > 0 ? ", line " + std::to_string(table.errorLine) : "";
     throw UsageError{"--feed " + model + ": " + path + where + ": " + table.error};
   }
   return table;
@@ -118,7 +118,7 @@ std::optional<FeedInputs> ReadFeedInputs(const OptionValues& values, GivenInputs
     inputs.model = FeedModel::Pattern;
     const PatternTable table = ReadPatternFile(model, value);
     inputs.pattern = table.samples;
-    inputs.patternTwoPlanes = table.two_planes;
+    inputs.patternTwoPlanes = table.twoPlanes;
   } else {
     throw UsageError{"--feed \"" + model + "\" is not a feed model (" + kModels + ")"};
   }

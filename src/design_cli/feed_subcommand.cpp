@@ -7,6 +7,7 @@
 #include "design_cli/feed_report.h"
 #include "design_cli/feed_request.h"
 #include "design_cli/given_value.h"
+#include "design_cli/report_shown.h"
 #include "feed_plot/feed_plot.h"
 #include "numeric/extended_math.h"
 #include "numeric/portable_math.h"
@@ -52,7 +53,7 @@ std::vector<Extended> FdRange(const std::string& text) {
 // The default row begins where the rim is within the pattern.
 Extended LeastFd(const FeedInputs& feed) {
   if (feed.model != FeedModel::Pattern) return 0;
-  const Extended end = feed.pattern.back().angle_deg * kPiExtended / 180;
+  const Extended end = feed.pattern.back().angleDeg * kPiExtended / 180;
   return 1 / (4 * portable::Tan(end / 2));
 }
 
@@ -87,16 +88,16 @@ OutputFile PlotFile(const std::string& path, PlotFormat format, const FeedTableR
   plot.footer = std::string("tarvone ") + TARVONE_VERSION;
   plot.feed = &table.feed.pattern;
   plot.best = table.bestFd;
-  if (inputs.diameterM && table.shadowM > 0) plot.shadow_ratio = table.shadowM / *inputs.diameterM;
+  if (inputs.diameterM && table.shadowM > 0) plot.shadowRatio = table.shadowM / *inputs.diameterM;
   if (table.rows.size() > 1) {
-    plot.fd_from = table.rows.front().fdRatio;
-    plot.fd_to = table.rows.back().fdRatio;
+    plot.fdFrom = table.rows.front().fdRatio;
+    plot.fdTo = table.rows.back().fdRatio;
   } else {
     const Extended fd = table.rows.front().fdRatio;
     plot.fd = fd;
-    plot.fd_from = std::max<Extended>({0.25L, LeastFd(inputs.feed)});
-    plot.fd_from = std::min(plot.fd_from, fd);
-    plot.fd_to = std::max<Extended>(1.0L, 1.25L * std::max(fd, table.bestFd.value));
+    plot.fdFrom = std::max<Extended>({0.25L, LeastFd(inputs.feed)});
+    plot.fdFrom = std::min(plot.fdFrom, fd);
+    plot.fdTo = std::max<Extended>(1.0L, 1.25L * std::max(fd, table.bestFd.value));
   }
   std::string error;
   std::string bytes = FeedPlotBytes(FeedPlotSheet(plot), format, error);
@@ -172,7 +173,9 @@ DesignOutput ProduceFeed(const OptionValues& values, const ReportDateSource&) {
       (model == FeedModel::Cosine || model == FeedModel::Beamwidth)) {
     report.bestExponent = BestCosineExponent(inputs.fdRatios.front());
   }
-  DesignOutput produced{RenderFeedTable(report, output), {}};
+  DesignOutput produced{RenderFeedTable(report, output),
+                        {},
+                        ShownJson(ShownOfText(RenderFeedTable(report, OutputChoice{})))};
   if (plot) produced.files.push_back(PlotFile(values.Text("--plot"), *plot, report, inputs));
   return produced;
 }

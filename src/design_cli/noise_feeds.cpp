@@ -26,15 +26,15 @@ Extended BestCanWavelengths(const DishDesign& dish) {
     return SpilloverTaper(feed.pattern, rim);
   };
   Extended best = 0;
-  Extended best_value = -1;
+  Extended bestValue = -1;
   auto scan = [&](Extended from, Extended to, Extended step) {
     for (int i = 0; from + i * step <= to + 1e-9L; ++i) {
       const Extended w = from + i * step;
       if (w <= Te11CutOffWavelengths() * 1.01L) continue;
       const Extended value = efficiency(w);
-      if (value > best_value) {
+      if (value > bestValue) {
         best = w;
-        best_value = value;
+        bestValue = value;
       }
     }
   };

@@ -35,14 +35,14 @@ NoisePlotSample SampleAt(const NoiseRequest& request, Extended fd) {
   const FeedBudgetDesign& feed = *request.feed;
   BudgetDish on;
   on.fd = fd;
-  on.diameter_m = request.station.diameter_m;
-  on.wavelength_m = request.dish->wavelengthM;
-  on.surface_rms_m = request.dish->surface.rmsMm.value_or(0) / 1000;
-  on.shadow_m = feed.result.shadow_m;
+  on.diameterM = request.station.diameterM;
+  on.wavelengthM = request.dish->wavelengthM;
+  on.surfaceRmsM = request.dish->surface.rmsMm.value_or(0) / 1000;
+  on.shadowM = feed.result.shadowM;
   const EfficiencyBudget budget = ComputeBudget(feed.feed.pattern, on);
   const noise::StationNoise station =
       noise::ComputeStationNoise(WithFeedBudget(request.station, budget));
-  return {fd, station.gain_dbi, station.g_over_t_dbk};
+  return {fd, station.gainDbi, station.gOverTDbk};
 }
 
 // The F/D between from and to where value is largest, by golden section about the best
@@ -103,25 +103,25 @@ OutputFile NoisePlotFile(const std::string& path, const NoiseRequest& request) {
   const Extended least = 1 / (4 * portable::Tan(pattern.EndAngle() / 2));
   const Extended from = std::min(std::max<Extended>(0.25L, least * (1 + 1e-9L)), fd);
   const Extended to =
-      std::max<Extended>(1.0L, 1.25L * std::max(fd, request.feed->result.best_fd.value));
+      std::max<Extended>(1.0L, 1.25L * std::max(fd, request.feed->result.bestFd.value));
   NoisePlotRequest plot;
   for (int i = 0; i <= kSamples; ++i) {
     plot.samples.push_back(SampleAt(request, from + (to - from) * i / kSamples));
   }
-  plot.best_gain = Best(
-      plot.samples, [&](Extended f) { return SampleAt(request, f).gain_dbi; },
-      &NoisePlotSample::gain_dbi);
-  plot.best_g_over_t = Best(
-      plot.samples, [&](Extended f) { return SampleAt(request, f).g_over_t_dbk; },
-      &NoisePlotSample::g_over_t_dbk);
+  plot.bestGain = Best(
+      plot.samples, [&](Extended f) { return SampleAt(request, f).gainDbi; },
+      &NoisePlotSample::gainDbi);
+  plot.bestGOverT = Best(
+      plot.samples, [&](Extended f) { return SampleAt(request, f).gOverTDbk; },
+      &NoisePlotSample::gOverTDbk);
   plot.fd = fd;
   const noise::StationInputs& s = request.station;
-  plot.title = "Noise: feed " + request.feedModel + " on " + Number(s.diameter_m, 2) + " m at " +
+  plot.title = "Noise: feed " + request.feedModel + " on " + Number(s.diameterM, 2) + " m at " +
                Number(request.frequencyGhz, 3) + " GHz";
-  plot.subtitle = request.feed->feed.description + "; LNA " + Number(s.receiver.lna_k, 1) +
-                  " K, line " + Number(s.receiver.line_loss_db, 2) + " dB, sky " +
-                  Number(s.around.sky_k, 1) + " K, ground " + Number(s.around.ground_k, 0) +
-                  " K seen by " + Number(100 * s.around.ground_share, 0) + " % of the spill";
+  plot.subtitle = request.feed->feed.description + "; LNA " + Number(s.receiver.lnaK, 1) +
+                  " K, line " + Number(s.receiver.lineLossDb, 2) + " dB, sky " +
+                  Number(s.around.skyK, 1) + " K, ground " + Number(s.around.groundK, 0) +
+                  " K seen by " + Number(100 * s.around.groundShare, 0) + " % of the spill";
   if (request.hasMesh) plot.subtitle += ", mesh " + Number(request.meshLeakageDb, 1) + " dB";
   plot.footer = std::string("tarvone ") + TARVONE_VERSION;
   std::string error;

@@ -59,12 +59,12 @@ std::vector<FigureSection> Sections(const NoiseReport& report) {
   FigureSection dish{"The dish", {}};
   dish.figures = {
       {"frequency_ghz", "Frequency", r.frequencyGhz, 4, " GHz"},
-      {"diameter_m", "Diameter", in.diameter_m, 3, " m"},
+      {"diameter_m", "Diameter", in.diameterM, 3, " m"},
       {"efficiency", "Aperture efficiency", in.efficiency, 3, ""},
       {"spillover", "Spillover efficiency", in.spillover, 3, ""},
-      {"gain_dbi", "Gain", s.gain_dbi, 2, " dBi"},
-      {"effective_area_m2", "Effective area", s.effective_area_m2, 4, " m^2"},
-      {"hpbw_deg", "Half-power beamwidth", s.hpbw_deg, 3, " deg"},
+      {"gain_dbi", "Gain", s.gainDbi, 2, " dBi"},
+      {"effective_area_m2", "Effective area", s.effectiveAreaM2, 4, " m^2"},
+      {"hpbw_deg", "Half-power beamwidth", s.hpbwDeg, 3, " deg"},
   };
   if (r.fdRatio)
     dish.figures.insert(dish.figures.begin() + 2, {"fd_ratio", "F/D", *r.fdRatio, 3, ""});
@@ -72,67 +72,67 @@ std::vector<FigureSection> Sections(const NoiseReport& report) {
 
   FigureSection noise{"Noise", {}};
   noise.figures = {
-      {"sky_k", "Sky", s.sky_k, 2, " K"},
-      {"ground_temp_k", "Ground", in.around.ground_k, 1, " K"},
-      {"ground_share", "Spill onto the ground", in.around.ground_share, 3, ""},
+      {"sky_k", "Sky", s.skyK, 2, " K"},
+      {"ground_temp_k", "Ground", in.around.groundK, 1, " K"},
+      {"ground_share", "Spill onto the ground", in.around.groundShare, 3, ""},
   };
   if (r.hasMesh) {
     noise.figures.push_back({"mesh_leakage_db", "Mesh leakage", r.meshLeakageDb, 2, " dB"});
   }
   const std::vector<Figure> more = {
-      {"t_antenna_k", "Antenna temperature T_A", s.t_antenna_k, 2, " K"},
-      {"line_loss_db", "Line loss", in.receiver.line_loss_db, 2, " dB"},
-      {"t_line_k", "Line's noise", s.t_line_k, 2, " K"},
-      {"t_lna_k", "LNA temperature", s.t_lna_k, 2, " K"},
-      {"t_sys_k", "System temperature T_sys", s.t_sys_k, 2, " K"},
-      {"g_over_t_dbk", "G/T", s.g_over_t_dbk, 2, " dB/K"},
+      {"t_antenna_k", "Antenna temperature T_A", s.tAntennaK, 2, " K"},
+      {"line_loss_db", "Line loss", in.receiver.lineLossDb, 2, " dB"},
+      {"t_line_k", "Line's noise", s.tLineK, 2, " K"},
+      {"t_lna_k", "LNA temperature", s.tLnaK, 2, " K"},
+      {"t_sys_k", "System temperature T_sys", s.tSysK, 2, " K"},
+      {"g_over_t_dbk", "G/T", s.gOverTDbk, 2, " dB/K"},
   };
   noise.figures.insert(noise.figures.end(), more.begin(), more.end());
-  if (in.receiver.second_k > 0) {
+  if (in.receiver.secondK > 0) {
     noise.figures.insert(noise.figures.end() - 2,
-                         {{"lna_gain_db", "LNA gain", in.receiver.lna_gain_db, 1, " dB"},
-                          {"second_temp_k", "Next stage", in.receiver.second_k, 1, " K"}});
+                         {{"lna_gain_db", "LNA gain", in.receiver.lnaGainDb, 1, " dB"},
+                          {"second_temp_k", "Next stage", in.receiver.secondK, 1, " K"}});
   }
   sections.push_back(noise);
 
   if (s.sun) {
     FigureSection sun{"The sun", {}};
     sun.figures = {
-        {"flux_sfu", "Flux", s.sun->flux_sfu, 3, " SFU"},
-        {"sun_size_deg", "Size", in.sun_deg, 3, " deg"},
+        {"flux_sfu", "Flux", s.sun->fluxSfu, 3, " SFU"},
+        {"sun_size_deg", "Size", in.sunDeg, 3, " deg"},
         {"beam_correction", "Beam correction K", s.sun->correction, 5, ""},
-        {"t_sun_k", "Sun's antenna temperature", s.sun->t_sun_k, 1, " K"},
-        {"sun_y_db", "Sun noise Y", s.sun->rise_db, 2, " dB"},
+        {"t_sun_k", "Sun's antenna temperature", s.sun->tSunK, 1, " K"},
+        {"sun_y_db", "Sun noise Y", s.sun->riseDb, 2, " dB"},
     };
     sections.push_back(sun);
   }
   FigureSection moon{"The moon", {}};
   moon.figures = {
-      {"moon_temp_k", "Brightness temperature", in.moon_k, 1, " K"},
-      {"moon_size_deg", "Size", in.moon_deg, 3, " deg"},
-      {"moon_flux_jy", "Flux", s.moon.flux_jy, 1, " Jy"},
+      {"moon_temp_k", "Brightness temperature", in.moonK, 1, " K"},
+      {"moon_size_deg", "Size", in.moonDeg, 3, " deg"},
+      {"moon_flux_jy", "Flux", s.moon.fluxJy, 1, " Jy"},
       {"moon_beam_correction", "Beam correction K (disc)", s.moon.correction, 5, ""},
-      {"t_moon_k", "Moon's antenna temperature", s.moon.t_moon_k, 2, " K"},
-      {"moon_y_db", "Moon noise Y", s.moon.rise_db, 3, " dB"},
+      {"t_moon_k", "Moon's antenna temperature", s.moon.tMoonK, 2, " K"},
+      {"moon_y_db", "Moon noise Y", s.moon.riseDb, 3, " dB"},
   };
   sections.push_back(moon);
   if (s.echo) {
     FigureSection echo{"Moon-bounce (EME)", {}};
     echo.figures = {
-        {"eme_power_w", "Power", in.echo->power_w, 1, " W"},
-        {"bandwidth_hz", "Bandwidth", in.echo->bandwidth_hz, 1, " Hz"},
-        {"moon_distance_km", "Moon's distance", in.echo->distance_m / 1000, 0, " km"},
-        {"eme_path_loss_db", "Path loss", s.echo->path_loss_db, 2, " dB"},
-        {"echo_snr_db", "Echo S/N", s.echo->snr_db, 2, " dB"},
+        {"eme_power_w", "Power", in.echo->powerW, 1, " W"},
+        {"bandwidth_hz", "Bandwidth", in.echo->bandwidthHz, 1, " Hz"},
+        {"moon_distance_km", "Moon's distance", in.echo->distanceM / 1000, 0, " km"},
+        {"eme_path_loss_db", "Path loss", s.echo->pathLossDb, 2, " dB"},
+        {"echo_snr_db", "Echo S/N", s.echo->snrDb, 2, " dB"},
     };
     sections.push_back(echo);
   }
   if (s.measured) {
     FigureSection measured{"From the measured sun noise", {}};
     measured.figures = {
-        {"measured_y_db", "Measured Y", s.measured->rise_db, 2, " dB"},
-        {"measured_g_over_t_dbk", "G/T it implies", s.measured->g_over_t_dbk, 2, " dB/K"},
-        {"measured_t_sys_k", "T_sys at the gain above", s.measured->t_sys_k, 2, " K"},
+        {"measured_y_db", "Measured Y", s.measured->riseDb, 2, " dB"},
+        {"measured_g_over_t_dbk", "G/T it implies", s.measured->gOverTDbk, 2, " dB/K"},
+        {"measured_t_sys_k", "T_sys at the gain above", s.measured->tSysK, 2, " K"},
         {"measured_efficiency", "Efficiency at T_sys above", s.measured->efficiency, 3, ""},
     };
     sections.push_back(measured);
@@ -212,9 +212,9 @@ std::string NoiseText(const NoiseReport& report) {
     out += "  model            efficiency  spillover   T_A K  gain dBi  G/T dB/K  sun Y dB\n";
     for (const FeedComparisonRow& row : *report.feeds) {
       out += "  " + Padded(row.model, 16) + FixedPointText(row.efficiency, 11, 3) +
-             FixedPointText(row.spillover, 11, 3) + FixedPointText(row.t_antenna_k, 8, 2) +
-             FixedPointText(row.gain_dbi, 10, 2) + FixedPointText(row.g_over_t_dbk, 10, 2) +
-             OptionalCell(row.sun_y_db, 10, 2) + "\n";
+             FixedPointText(row.spillover, 11, 3) + FixedPointText(row.tAntennaK, 8, 2) +
+             FixedPointText(row.gainDbi, 10, 2) + FixedPointText(row.gOverTDbk, 10, 2) +
+             OptionalCell(row.sunYDb, 10, 2) + "\n";
     }
   }
   out += "\nModel\n";
@@ -232,10 +232,10 @@ Json FeedsJson(const std::vector<FeedComparisonRow>& rows) {
                  {"description", row.description},
                  {"efficiency", static_cast<double>(row.efficiency)},
                  {"spillover", static_cast<double>(row.spillover)},
-                 {"t_antenna_k", static_cast<double>(row.t_antenna_k)},
-                 {"gain_dbi", static_cast<double>(row.gain_dbi)},
-                 {"g_over_t_dbk", static_cast<double>(row.g_over_t_dbk)}};
-    if (row.sun_y_db) item["sun_y_db"] = static_cast<double>(*row.sun_y_db);
+                 {"t_antenna_k", static_cast<double>(row.tAntennaK)},
+                 {"gain_dbi", static_cast<double>(row.gainDbi)},
+                 {"g_over_t_dbk", static_cast<double>(row.gOverTDbk)}};
+    if (row.sunYDb) item["sun_y_db"] = static_cast<double>(*row.sunYDb);
     list.push_back(item);
   }
   return list;
@@ -294,10 +294,10 @@ std::string NoiseCsv(const NoiseReport& report) {
     csv += "\r\n" + CsvRow({"model", "efficiency", "spillover", "t_antenna_k", "gain_dbi",
                             "g_over_t_dbk", "sun_y_db"});
     for (const FeedComparisonRow& row : *report.feeds) {
-      csv += CsvRow({row.model, ExactNumberText(row.efficiency), ExactNumberText(row.spillover),
-                     ExactNumberText(row.t_antenna_k), ExactNumberText(row.gain_dbi),
-                     ExactNumberText(row.g_over_t_dbk),
-                     row.sun_y_db ? ExactNumberText(*row.sun_y_db) : ""});
+      csv +=
+          CsvRow({row.model, ExactNumberText(row.efficiency), ExactNumberText(row.spillover),
+                  ExactNumberText(row.tAntennaK), ExactNumberText(row.gainDbi),
+                  ExactNumberText(row.gOverTDbk), row.sunYDb ? ExactNumberText(*row.sunYDb) : ""});
     }
   }
   return csv;

@@ -19,10 +19,10 @@ struct FeedComparisonRow {
   std::string description;
   Extended efficiency = 0;
   Extended spillover = 0;
-  Extended t_antenna_k = 0;
-  Extended gain_dbi = 0;
-  Extended g_over_t_dbk = 0;
-  std::optional<Extended> sun_y_db;  // with the sun's flux
+  Extended tAntennaK = 0;
+  Extended gainDbi = 0;
+  Extended gOverTDbk = 0;
+  std::optional<Extended> sunYDb;  // with the sun's flux
 };
 
 struct NoiseReport {

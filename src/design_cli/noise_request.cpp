@@ -109,8 +109,8 @@ void ReadDish(const OptionValues& values, NoiseRequest& request) {
                      "from the lowest moon-bounce band to the top of the millimetre waves"};
   }
   request.frequencyGhz = frequency.value;
-  s.frequency_hz = frequency.value * 1e9L;
-  const Extended lambda = noise::kSpeedOfLight / s.frequency_hz;
+  s.frequencyHz = frequency.value * 1e9L;
+  const Extended lambda = noise::kSpeedOfLight / s.frequencyHz;
 
   Require(values, "--diameter", ", the dish's diameter");
   const GivenValue diameter = ReadGivenValue(values, "--diameter", ValueKind::LengthM);
@@ -121,7 +121,7 @@ void ReadDish(const OptionValues& values, NoiseRequest& request) {
                      " to 1000 m: a dish's 70 lambda / D beam needs it 4 wavelengths across at " +
                      Number(frequency.value, 6) + " GHz"};
   }
-  s.diameter_m = diameter.value;
+  s.diameterM = diameter.value;
 
   if (values.Has("--fd")) {
     const GivenValue fd = ReadGivenValue(values, "--fd", ValueKind::Ratio);
@@ -210,18 +210,18 @@ void ReadMesh(const OptionValues& values, NoiseRequest& request) {
              "mesh that passes 1/316)");
     request.meshSource = "given";
   }
-  request.station.mesh_leakage = noise::RatioFromDb(request.meshLeakageDb);
+  request.station.meshLeakage = noise::RatioFromDb(request.meshLeakageDb);
 }
 
 void ReadSurroundings(const OptionValues& values, NoiseRequest& request) {
   noise::Surroundings& around = request.station.around;
   if (values.Has("--sky")) {
     // 0 leaves the sky out, as for a receiver's noise alone.
-    around.sky_k = Read(values, "--sky", Range{0, kHottestK, true, " K"},
-                        "the sky's brightness temperature, 0 or more");
+    around.skyK = Read(values, "--sky", Range{0, kHottestK, true, " K"},
+                       "the sky's brightness temperature, 0 or more");
     request.skySource = "given";
   } else {
-    around.sky_k = noise::ColdSkyTemperature(request.station.frequency_hz);
+    around.skyK = noise::ColdSkyTemperature(request.station.frequencyHz);
     request.skySource =
         "default, the cold sky at the zenith: 2.725 K cosmic background, the galaxy's 17 K "
         "at 408 MHz (its coldest, Haslam et al. 1982) times (f / 408 MHz)^-2.55, 3 K clear "
@@ -232,9 +232,9 @@ void ReadSurroundings(const OptionValues& values, NoiseRequest& request) {
           "near 60 GHz: give --sky");
     }
   }
-  around.ground_k = ReadOr(values, "--ground-temp", kDefaultGroundK, kTemperature, kTemperatureWhy);
-  around.ground_share = ReadOr(values, "--ground-share", kDefaultGroundShare, Range{0, 1, true, ""},
-                               "a share of the spilled power, 0 to all");
+  around.groundK = ReadOr(values, "--ground-temp", kDefaultGroundK, kTemperature, kTemperatureWhy);
+  around.groundShare = ReadOr(values, "--ground-share", kDefaultGroundShare, Range{0, 1, true, ""},
+                              "a share of the spilled power, 0 to all");
 }
 
 void ReadReceiver(const OptionValues& values, NoiseRequest& request) {
@@ -245,9 +245,9 @@ void ReadReceiver(const OptionValues& values, NoiseRequest& request) {
     const Extended nf = Read(values, "--lna-nf", Range{0, 20, true, " dB"},
                              "an amplifier adds noise (0 dB or more), and above 20 dB it is no "
                              "low-noise amplifier");
-    r.lna_k = noise::TemperatureFromNoiseFigure(nf);
+    r.lnaK = noise::TemperatureFromNoiseFigure(nf);
   } else {
-    r.lna_k = Read(values, "--lna-temp", kTemperature, kTemperatureWhy);
+    r.lnaK = Read(values, "--lna-temp", kTemperature, kTemperatureWhy);
   }
   const bool gain = values.Has("--lna-gain");
   if (gain != values.Has("--second-temp")) {
@@ -255,13 +255,13 @@ void ReadReceiver(const OptionValues& values, NoiseRequest& request) {
                           : "--second-temp needs --lna-gain, which divides it"};
   }
   if (gain) {
-    r.lna_gain_db = Read(values, "--lna-gain", Range{0, 80, true, " dB"},
-                         "an amplifier's gain, 0 dB or more; above 80 dB one stage oscillates");
-    r.second_k = Read(values, "--second-temp", kTemperature, kTemperatureWhy);
+    r.lnaGainDb = Read(values, "--lna-gain", Range{0, 80, true, " dB"},
+                       "an amplifier's gain, 0 dB or more; above 80 dB one stage oscillates");
+    r.secondK = Read(values, "--second-temp", kTemperature, kTemperatureWhy);
   }
-  r.line_loss_db = ReadOr(values, "--line-loss", 0, Range{0, 30, true, " dB"},
-                          "a line loses power (0 dB or more); above 30 dB nothing is left to hear");
-  r.line_k = ReadOr(values, "--line-temp", kDefaultLineK, kTemperature, kTemperatureWhy);
+  r.lineLossDb = ReadOr(values, "--line-loss", 0, Range{0, 30, true, " dB"},
+                        "a line loses power (0 dB or more); above 30 dB nothing is left to hear");
+  r.lineK = ReadOr(values, "--line-temp", kDefaultLineK, kTemperature, kTemperatureWhy);
 }
 
 constexpr Range kFlux{1, 100000, true, " SFU"};
@@ -315,7 +315,7 @@ void ReadFluxAt(const std::string& text, NoiseRequest& request) {
     throw UsageError{"--flux-at " + text + " gives " + Number(flux, 3) + " SFU at " + Number(f, 3) +
                      " MHz, which " + RangeText(kFlux) + ": " + kFluxWhy};
   }
-  request.station.flux_sfu = flux;
+  request.station.fluxSfu = flux;
   const bool outside = f < low || f > high;
   request.fluxSource = std::string(outside ? "extrapolated" : "interpolated") + " log-log from " +
                        Number(s1, 3) + " SFU at " + Number(f1, 3) + " MHz and " + Number(s2, 3) +
@@ -337,13 +337,13 @@ void ReadSun(const OptionValues& values, NoiseRequest& request) {
     return;
   }
   if (way == "--flux") {
-    s.flux_sfu = Read(values, "--flux", kFlux, kFluxWhy);
+    s.fluxSfu = Read(values, "--flux", kFlux, kFluxWhy);
     request.fluxSource = "given";
   } else {
     ReadFluxAt(values.Text("--flux-at"), request);
   }
-  s.sun_deg = ReadOr(values, "--sun-size", kDefaultSunDeg, Range{0.1L, 5, true, " deg"},
-                     "the sun's radio disc is some 0.5 degrees, a little more at low frequencies");
+  s.sunDeg = ReadOr(values, "--sun-size", kDefaultSunDeg, Range{0.1L, 5, true, " deg"},
+                    "the sun's radio disc is some 0.5 degrees, a little more at low frequencies");
   if (values.Has("--beam-correction")) {
     const std::string& kind = values.Text("--beam-correction");
     if (kind == "disc") {
@@ -358,17 +358,17 @@ void ReadSun(const OptionValues& values, NoiseRequest& request) {
     request.correctionName = kind;
   }
   if (values.Has("--measured-y")) {
-    s.measured_rise_db = Read(values, "--measured-y", Range{0.001L, 60, true, " dB"},
-                              "a rise of 0 dB or less would mean a system temperature of "
-                              "infinity or below 0 K, and less than 0.001 dB is not measured");
+    s.measuredRiseDb = Read(values, "--measured-y", Range{0.001L, 60, true, " dB"},
+                            "a rise of 0 dB or less would mean a system temperature of "
+                            "infinity or below 0 K, and less than 0.001 dB is not measured");
   }
 }
 
 void ReadMoonAndEcho(const OptionValues& values, NoiseRequest& request) {
   noise::StationInputs& s = request.station;
-  s.moon_k = ReadOr(values, "--moon-temp", kDefaultMoonK, kTemperature, kTemperatureWhy);
-  s.moon_deg = ReadOr(values, "--moon-size", kDefaultMoonDeg, Range{0.1L, 5, true, " deg"},
-                      "the moon is 0.49 to 0.56 degrees across as seen from the earth");
+  s.moonK = ReadOr(values, "--moon-temp", kDefaultMoonK, kTemperature, kTemperatureWhy);
+  s.moonDeg = ReadOr(values, "--moon-size", kDefaultMoonDeg, Range{0.1L, 5, true, " deg"},
+                     "the moon is 0.49 to 0.56 degrees across as seen from the earth");
   const bool power = values.Has("--eme-power");
   if (power != values.Has("--bandwidth")) {
     throw UsageError{power ? "--eme-power needs --bandwidth, the receiver's in Hz"
@@ -377,14 +377,14 @@ void ReadMoonAndEcho(const OptionValues& values, NoiseRequest& request) {
   OnlyWith(values, "--moon-distance", "--eme-power", ": the distance is the echo's path");
   if (!power) return;
   noise::EchoInputs echo;
-  echo.power_w = Read(values, "--eme-power", Range{0.001L, 1e7L, true, " W"},
-                      "a transmitter's power, from a milliwatt to a broadcaster's 10 MW");
-  echo.bandwidth_hz = Read(values, "--bandwidth", Range{0.001L, 1e9L, true, " Hz"},
-                           "a receiver's bandwidth, from a thousandth of a hertz to 1 GHz");
+  echo.powerW = Read(values, "--eme-power", Range{0.001L, 1e7L, true, " W"},
+                     "a transmitter's power, from a milliwatt to a broadcaster's 10 MW");
+  echo.bandwidthHz = Read(values, "--bandwidth", Range{0.001L, 1e9L, true, " Hz"},
+                          "a receiver's bandwidth, from a thousandth of a hertz to 1 GHz");
   const Extended km = ReadOr(values, "--moon-distance", noise::kMoonMeanDistanceKm,
                              Range{350000, 410000, true, " km"},
                              "the moon's orbit keeps it from 356 400 to 406 700 km away");
-  echo.distance_m = km * 1000;
+  echo.distanceM = km * 1000;
   s.echo = echo;
 }
 
@@ -444,7 +444,7 @@ noise::StationInputs WithFeedBudget(const noise::StationInputs& station,
   noise::StationInputs inputs = station;
   inputs.efficiency = budget.total;
   inputs.spillover = budget.spillover;
-  inputs.measured_rise_db.reset();
+  inputs.measuredRiseDb.reset();
   return inputs;
 }
 

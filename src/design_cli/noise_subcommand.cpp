@@ -7,6 +7,7 @@
 #include "design_cli/noise_plot_file.h"
 #include "design_cli/noise_report.h"
 #include "design_cli/noise_request.h"
+#include "design_cli/report_shown.h"
 #include "noise/station_noise.h"
 #include "options/usage_error.h"
 
@@ -30,14 +31,14 @@ std::vector<FeedComparisonRow> CompareFeeds(const NoiseRequest& request) {
     row.description = design->feed.description;
     row.efficiency = budget.total;
     row.spillover = budget.spillover;
-    row.t_antenna_k = station.t_antenna_k;
-    row.gain_dbi = station.gain_dbi;
-    row.g_over_t_dbk = station.g_over_t_dbk;
-    if (station.sun) row.sun_y_db = station.sun->rise_db;
+    row.tAntennaK = station.tAntennaK;
+    row.gainDbi = station.gainDbi;
+    row.gOverTDbk = station.gOverTDbk;
+    if (station.sun) row.sunYDb = station.sun->riseDb;
     rows.push_back(row);
   }
   std::stable_sort(rows.begin(), rows.end(),
-                   [](const auto& a, const auto& b) { return a.g_over_t_dbk > b.g_over_t_dbk; });
+                   [](const auto& a, const auto& b) { return a.gOverTDbk > b.gOverTDbk; });
   return rows;
 }
 
@@ -73,7 +74,9 @@ DesignOutput ProduceNoise(const OptionValues& values, const ReportDateSource&) {
     if (!request.dish) throw UsageError{"--compare-feeds needs --fd, the dish's F/D ratio"};
     report.feeds = CompareFeeds(request);
   }
-  DesignOutput produced{RenderNoiseReport(report, output), {}};
+  DesignOutput produced{RenderNoiseReport(report, output),
+                        {},
+                        ShownJson(ShownOfText(RenderNoiseReport(report, OutputChoice{})))};
   if (values.Has("--plot")) produced.files.push_back(NoisePlotFile(values.Text("--plot"), request));
   return produced;
 }

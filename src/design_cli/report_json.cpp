@@ -66,6 +66,12 @@ std::string ReportJson(const DesignReport& report, bool inches) {
     object["notes"] = group.notes;
     json[group.key] = object;
   }
+  if (!report.summary.lines.empty()) {
+    Json object;
+    for (const auto& [key, word] : report.summary.words) object[key] = word;
+    object["summary"] = report.summary.lines;
+    json[report.summary.key] = object;
+  }
   if (report.design == "dish") {
     json["paraboloid_depth_m"] = static_cast<double>(report.paraboloidDepthM);
     Json curve = Json::array();

@@ -24,11 +24,6 @@ class TextLines {
   bool lastBlank_ = false;
 };
 
-std::string InchesText(const Quantity& q) {
-  const std::string text = FormatValue(InchesOf(q), 1);
-  return text.substr(text.find_first_not_of(' ')) + " in";
-}
-
 void AddQuantities(TextLines& out, const ReportSection& section, bool inches) {
   for (const Quantity& q : section.quantities) {
     std::string line = q.label + q.shown + q.unitText;
@@ -107,6 +102,10 @@ void AddInchTables(TextLines& out, const DesignReport& report) {
 
 std::string ReportText(const DesignReport& report, bool inches) {
   TextLines out;
+  if (!report.summary.lines.empty()) {
+    for (const std::string& line : report.summary.lines) out.Add(line);
+    out.Add("");
+  }
   for (const std::string& line : report.leadLines) out.Add(line);
   if (report.design == "dish") AddRowsBeyondFile(out, report);
   AddSections(out, report, inches);

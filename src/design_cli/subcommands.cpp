@@ -12,6 +12,7 @@
 #include "design_cli/noise_subcommand.h"
 #include "design_cli/offset_report.h"
 #include "design_cli/report_output.h"
+#include "design_cli/report_shown.h"
 #include "design_cli/template_request.h"
 #include "design_cli/view_request.h"
 #include "entry/field_readback.h"
@@ -71,10 +72,12 @@ DesignOutput ProduceDish(const OptionValues& values, const ReportDateSource& rea
   const DishDesign dish = DesignOrRefusal(DesignDish(request.inputs), request.given);
   DesignReport report = DishReport(dish, StepNote(request, dish));
   if (feed) {
-    report.groups.push_back(EfficiencyGroup(DesignOrRefusal(FeedBudget(dish, *feed), request.given),
-                                            values.Text("--feed")));
+    AddDishFeed(report,
+                EfficiencyGroup(DesignOrRefusal(FeedBudget(dish, *feed), request.given),
+                                values.Text("--feed")),
+                feed->model == FeedModel::W2imu);
   }
-  DesignOutput produced{RenderReport(report, output), {}};
+  DesignOutput produced = ReportOutput(report, output);
   if (const auto wanted = ReadTemplateRequest(values)) {
     produced.files = DishTemplateFiles(*wanted, dish, date.epochSeconds);
   }
@@ -93,7 +96,7 @@ DesignOutput ProduceHorn(const OptionValues& values, const ReportDateSource& rea
   const ReportDate date = readDate();
   const auto request = ReadHornRequest(values);
   const HornDesign horn = DesignOrRefusal(DesignHorn(request.inputs), request.given);
-  DesignOutput produced{RenderReport(HornReport(horn, date.day), output), {}};
+  DesignOutput produced = ReportOutput(HornReport(horn, date.day), output);
   if (const auto wanted = ReadTemplateRequest(values)) {
     produced.files = HornTemplateFiles(*wanted, horn, date.epochSeconds);
   }
@@ -105,7 +108,7 @@ DesignOutput ProduceMesh(const OptionValues& values, const ReportDateSource& rea
   const ReportDate date = readDate();
   const auto request = ReadMeshRequest(values);
   const MeshDesign mesh = DesignOrRefusal(DesignMesh(request.inputs), request.given);
-  return {RenderReport(MeshReport(mesh, date.day), output), {}};
+  return ReportOutput(MeshReport(mesh, date.day), output);
 }
 
 DesignOutput ProduceOffset(const OptionValues& values, const ReportDateSource& readDate) {
@@ -113,7 +116,7 @@ DesignOutput ProduceOffset(const OptionValues& values, const ReportDateSource& r
   const ReportDate date = readDate();
   const auto request = ReadOffsetRequest(values);
   const OffsetDesign offset = DesignOrRefusal(DesignOffset(request.inputs), request.given);
-  DesignOutput produced{RenderReport(OffsetReport(offset, date.day), output), {}};
+  DesignOutput produced = ReportOutput(OffsetReport(offset, date.day), output);
   if (const auto wanted = ReadViewRequest(values))
     produced.files = OffsetViewFiles(*wanted, offset);
   return produced;
@@ -149,6 +152,10 @@ DesignOutput ProduceBands(const OptionValues& values, const ReportDateSource&) {
 
 }  // namespace
 
+DesignOutput ReportOutput(const DesignReport& report, const OutputChoice& output) {
+  return {RenderReport(report, output), {}, ShownJson(ShownOf(report, output.inches))};
+}
+
 const std::vector<Subcommand>& Subcommands() {
   static const std::vector<Subcommand> kSubcommands = {
       {"dish",
@@ -168,8 +175,8 @@ const std::vector<Subcommand>& Subcommands() {
                {"--focal", "M", "focal distance in m, instead of --fd"},
                {"--depth", "M", "depth in m, vertex to rim plane, instead of --fd"},
                {"--step", "MM",
-                "V X step of the curve table in mm, rounded to a whole mm (default diameter / "
-                "0.04)"},
+                "V X step of the curve table in mm, rounded to a whole mm; in another unit, a "
+                "whole number of mm (default D / 40)"},
                {"--hub", "M", "hub diameter in m: ribs and V R from the hub's edge"},
                {"--ribs", "N", "number of ribs: spacing of their tips at rim and hub"},
                {"--surface-rms", "MM",
@@ -271,6 +278,7 @@ DesignOutcome ProduceDesignOutput(const std::vector<std::string>& args,
       outcome.text = std::move(produced.text);
       outcome.outputPath = ReadOutputChoice(values).path;
       outcome.files = std::move(produced.files);
+      outcome.shown = std::move(produced.shown);
     } catch (const UsageError& error) {
       outcome.status = 2;
       outcome.message = error.message;

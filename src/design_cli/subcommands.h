@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "design_cli/design_inputs.h"
+#include "design_cli/design_report.h"
 #include "design_cli/output_writer.h"
 #include "host/host.h"
 #include "options/option_table.h"
@@ -17,6 +19,9 @@ namespace tarvone {
 struct DesignOutput {
   std::string text;
   std::vector<OutputFile> files;  // none for most subcommands
+  // The report as its text shows it, for the design page (ShownJson of report_shown.h);
+  // empty where the subcommand has none: the page shows the text itself.
+  std::string shown = "";
 };
 
 // The date a report carries, and a PDF's creation time (none: the time of drawing).
@@ -38,6 +43,9 @@ struct Subcommand {
   DesignOutput (*produce)(const OptionValues& values, const ReportDateSource& date);
 };
 
+// A report's output as the options ask for it, with its shown form for the page.
+DesignOutput ReportOutput(const DesignReport& report, const OutputChoice& output);
+
 const std::vector<Subcommand>& Subcommands();
 bool IsDesignSubcommand(const std::string& word);
 
@@ -47,6 +55,7 @@ struct DesignOutcome {
   std::string text;               // the output, when status is 0
   std::string outputPath;         // --output, or empty for standard output
   std::vector<OutputFile> files;  // a template, made but not yet written
+  std::string shown = "";         // as DesignOutput's
 };
 
 // args[0] names the subcommand: its output, or why there is none. Writes nothing and reads

@@ -45,18 +45,18 @@ std::vector<OutputFile> Files(const TemplateRequest& request, const templates::T
 }  // namespace
 
 const std::vector<OptionRow>& DishTemplateOptions() {
-  static const std::vector<OptionRow> options = {kTemplate, kPaper};
-  return options;
+  static const std::vector<OptionRow> kOptions = {kTemplate, kPaper};
+  return kOptions;
 }
 
 const std::vector<OptionRow>& HornTemplateOptions() {
-  static const std::vector<OptionRow> options = {
+  static const std::vector<OptionRow> kOptions = {
       kTemplate,
       kPaper,
       {"--seam", "MM", "seam allowance of the horn's patterns in mm, drawn dashed (default 5)"},
       {"--sheet", "MM", "sheet thickness in mm: patterns at the mean diameter (default 0)"},
   };
-  return options;
+  return kOptions;
 }
 
 std::optional<TemplateRequest> ReadTemplateRequest(const OptionValues& values) {

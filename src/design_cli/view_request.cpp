@@ -26,9 +26,9 @@ std::vector<OutputFile> Files(const ViewRequest& request, const templates::Sheet
 }  // namespace
 
 const OptionRow& ViewOption() {
-  static const OptionRow option{"--view", "FILE",
-                                "a drawing of the design too, FILE.svg or FILE.png, a new file"};
-  return option;
+  static const OptionRow kOption{"--view", "FILE",
+                                 "a drawing of the design too, FILE.svg or FILE.png, a new file"};
+  return kOption;
 }
 
 std::optional<ViewRequest> ReadViewRequest(const OptionValues& values) {

@@ -34,18 +34,18 @@ Extended PowerWithin(const FeedPattern& feed, Extended angle) {
 // measured pattern.
 Extended LargestOf(const std::function<Extended(Extended)>& f, Extended lo, Extended hi,
                    int count) {
-  Extended best_x = lo;
+  Extended bestX = lo;
   Extended best = f(lo);
   for (int i = 1; i <= count; ++i) {
     const Extended x = lo + (hi - lo) * i / count;
     const Extended y = f(x);
     if (y > best) {
       best = y;
-      best_x = x;
+      bestX = x;
     }
   }
-  Extended a = std::max(lo, best_x - (hi - lo) / count);
-  Extended b = std::min(hi, best_x + (hi - lo) / count);
+  Extended a = std::max(lo, bestX - (hi - lo) / count);
+  Extended b = std::min(hi, bestX + (hi - lo) / count);
   const Extended ratio = (Sqrt(5.0L) - 1.0L) / 2.0L;
   Extended c = b - ratio * (b - a);
   Extended d = a + ratio * (b - a);
@@ -94,12 +94,11 @@ Extended TaperOf(Extended field, Extended rim, Extended power) {
   return 2.0L * field * field / (half * half * power);
 }
 
-Extended BlockageOf(const FeedPattern& feed, Extended fd, Extended shadow_ratio,
-                    Extended rim_field) {
-  if (!(shadow_ratio > 0)) return 1;
-  if (!(shadow_ratio < 1)) throw std::invalid_argument("the shadow is not smaller than the dish");
-  const Extended shadow_angle = 2.0L * portable::Atan(shadow_ratio / (4.0L * fd));
-  const Extended share = ApertureField(feed, shadow_angle) / rim_field;
+Extended BlockageOf(const FeedPattern& feed, Extended fd, Extended shadowRatio, Extended rimField) {
+  if (!(shadowRatio > 0)) return 1;
+  if (!(shadowRatio < 1)) throw std::invalid_argument("the shadow is not smaller than the dish");
+  const Extended shadowAngle = 2.0L * portable::Atan(shadowRatio / (4.0L * fd));
+  const Extended share = ApertureField(feed, shadowAngle) / rimField;
   return (1.0L - share) * (1.0L - share);
 }
 
@@ -124,19 +123,19 @@ RimShares SharesAtRim(const FeedPattern& feed, Extended rim) {
           TaperOf(field, rim, feed.TotalPower()), field};
 }
 
-Extended Blockage(const FeedPattern& feed, Extended fd, Extended shadow_ratio) {
-  if (!(shadow_ratio > 0)) return 1;
-  return BlockageOf(feed, fd, shadow_ratio, ApertureField(feed, RimHalfAngle(fd)));
+Extended Blockage(const FeedPattern& feed, Extended fd, Extended shadowRatio) {
+  if (!(shadowRatio > 0)) return 1;
+  return BlockageOf(feed, fd, shadowRatio, ApertureField(feed, RimHalfAngle(fd)));
 }
 
-Extended RuzeSurface(Extended rms_m, Extended wavelength_m) {
-  const Extended phase = 4.0L * kPi * rms_m / wavelength_m;
+Extended RuzeSurface(Extended rmsM, Extended wavelengthM) {
+  const Extended phase = 4.0L * kPi * rmsM / wavelengthM;
   return portable::Exp(-phase * phase);
 }
 
-Extended FieldLevelDb(Extended field, Extended on_axis) {
+Extended FieldLevelDb(Extended field, Extended onAxis) {
   constexpr Extended kFloorDb = -100;
-  const Extended level = Fabs(field / on_axis);
+  const Extended level = Fabs(field / onAxis);
   if (!(level > 0)) return kFloorDb;
   return std::max(kFloorDb, 20 * portable::Log10(level));
 }
@@ -149,8 +148,8 @@ Extended SpaceLossDb(Extended rim) {
   return 20.0L * portable::Log10((1.0L + portable::Cos(rim)) / 2.0L);
 }
 
-Extended ExponentForBeamwidth(Extended beamwidth_deg) {
-  return -1.0L / portable::Log10(portable::Cos(beamwidth_deg / 2.0L * kPi / 180.0L));
+Extended ExponentForBeamwidth(Extended beamwidthDeg) {
+  return -1.0L / portable::Log10(portable::Cos(beamwidthDeg / 2.0L * kPi / 180.0L));
 }
 
 Extended BeamwidthForExponent(Extended exponent) {
@@ -163,8 +162,8 @@ BestFit BestFd(const FeedPattern& feed) {
   // one's deep dish.
   const Extended lo = portable::Log(0.1L * kPi / 180.0L);
   const Extended hi = portable::Log(std::min(feed.EndAngle(), 179.0L * kPi / 180.0L));
-  const auto efficiency = [&feed](Extended log_rim) {
-    return SpilloverTaper(feed, portable::Exp(log_rim));
+  const auto efficiency = [&feed](Extended logRim) {
+    return SpilloverTaper(feed, portable::Exp(logRim));
   };
   const Extended rim = portable::Exp(LargestOf(efficiency, lo, hi, kScanSteps));
   return {1.0L / (4.0L * portable::Tan(rim / 2)), SpilloverTaper(feed, rim)};
@@ -173,8 +172,8 @@ BestFit BestFd(const FeedPattern& feed) {
 BestFit BestCosineExponent(Extended fd) {
   const Extended rim = RimHalfAngle(fd);
   // cos^N's total power is 1 / (N + 1): only the aperture's integral is left to take.
-  const auto efficiency = [rim](Extended log_n) {
-    return SpilloverTaper(FeedPattern::Cosine(portable::Exp(log_n), true), rim);
+  const auto efficiency = [rim](Extended logN) {
+    return SpilloverTaper(FeedPattern::Cosine(portable::Exp(logN), true), rim);
   };
   const Extended n =
       portable::Exp(LargestOf(efficiency, portable::Log(0.01L), portable::Log(1e4L), kScanSteps));
@@ -184,26 +183,26 @@ BestFit BestCosineExponent(Extended fd) {
 EfficiencyBudget ComputeBudget(const FeedPattern& feed, const BudgetDish& dish) {
   EfficiencyBudget budget;
   const Extended rim = RimHalfAngle(dish.fd);
-  budget.rim_angle_deg = rim * 180.0L / kPi;
+  budget.rimAngleDeg = rim * 180.0L / kPi;
   const RimShares shares = SharesAtRim(feed, rim);
   budget.spillover = shares.spillover;
   budget.taper = shares.taper;
-  budget.spillover_taper = shares.spillover_taper;
-  if (dish.diameter_m > 0 && dish.shadow_m > 0) {
+  budget.spilloverTaper = shares.spilloverTaper;
+  if (dish.diameterM > 0 && dish.shadowM > 0) {
     budget.blockage =
-        BlockageOf(feed, dish.fd, dish.shadow_m / dish.diameter_m, shares.aperture_field);
+        BlockageOf(feed, dish.fd, dish.shadowM / dish.diameterM, shares.apertureField);
   }
-  if (dish.wavelength_m > 0 && dish.surface_rms_m > 0) {
-    budget.surface = RuzeSurface(dish.surface_rms_m, dish.wavelength_m);
+  if (dish.wavelengthM > 0 && dish.surfaceRmsM > 0) {
+    budget.surface = RuzeSurface(dish.surfaceRmsM, dish.wavelengthM);
   }
-  budget.total = budget.spillover_taper * budget.blockage * budget.surface;
-  if (dish.diameter_m > 0 && dish.wavelength_m > 0) {
-    const Extended ideal = kPi * dish.diameter_m / dish.wavelength_m;
-    budget.gain_dbi = 10.0L * portable::Log10(budget.total * ideal * ideal);
-    budget.gain_55_dbi = 10.0L * portable::Log10(0.55L * ideal * ideal);
+  budget.total = budget.spilloverTaper * budget.blockage * budget.surface;
+  if (dish.diameterM > 0 && dish.wavelengthM > 0) {
+    const Extended ideal = kPi * dish.diameterM / dish.wavelengthM;
+    budget.gainDbi = 10.0L * portable::Log10(budget.total * ideal * ideal);
+    budget.gain55Dbi = 10.0L * portable::Log10(0.55L * ideal * ideal);
   }
-  budget.edge_taper_db = EdgeTaperDb(feed, rim);
-  budget.edge_taper_with_space_db = budget.edge_taper_db + SpaceLossDb(rim);
+  budget.edgeTaperDb = EdgeTaperDb(feed, rim);
+  budget.edgeTaperWithSpaceDb = budget.edgeTaperDb + SpaceLossDb(rim);
   return budget;
 }
 

@@ -22,20 +22,20 @@ Extended SpilloverTaper(const FeedPattern& feed, Extended rim);
 struct RimShares {
   Extended spillover = 0;
   Extended taper = 0;
-  Extended spillover_taper = 0;
-  Extended aperture_field = 0;  // int F tan(t/2) to the rim
+  Extended spilloverTaper = 0;
+  Extended apertureField = 0;  // int F tan(t/2) to the rim
 };
 RimShares SharesAtRim(const FeedPattern& feed, Extended rim);
 // (1 - C)^2, C the share of the aperture-field integral inside the shadow's angle
-// 2 atan(d / (4 f)); shadow_ratio is d / D.
-Extended Blockage(const FeedPattern& feed, Extended fd, Extended shadow_ratio);
+// 2 atan(d / (4 f)); shadowRatio is d / D.
+Extended Blockage(const FeedPattern& feed, Extended fd, Extended shadowRatio);
 // Ruze: exp(-(4 pi e / lambda)^2), e the rms surface error.
-Extended RuzeSurface(Extended rms_m, Extended wavelength_m);
+Extended RuzeSurface(Extended rmsM, Extended wavelengthM);
 
 // The level of a field against the axis in dB: its magnitude counts (past a null the
 // field turns over in phase, still carrying power), and a null reads as the floor of
 // -100 dB, so every level is a number.
-Extended FieldLevelDb(Extended field, Extended on_axis);
+Extended FieldLevelDb(Extended field, Extended onAxis);
 // The feed's co-polar field at the rim against its axis, in dB, as FieldLevelDb reads it;
 // the space loss from focus to rim against focus to vertex, 20 log10((1 + cos psi0) / 2),
 // adds to it.
@@ -44,7 +44,7 @@ Extended SpaceLossDb(Extended rim);
 
 // The exponent of cos^N from a -10 dB full beamwidth, N = -1 / log10(cos(bw / 2)), and
 // back.
-Extended ExponentForBeamwidth(Extended beamwidth_deg);
+Extended ExponentForBeamwidth(Extended beamwidthDeg);
 Extended BeamwidthForExponent(Extended exponent);
 
 struct BestFit {
@@ -60,24 +60,24 @@ BestFit BestCosineExponent(Extended fd);
 // What the budget needs of the dish; a length of 0 leaves its part out.
 struct BudgetDish {
   Extended fd = 0;
-  Extended diameter_m = 0;    // 0: no gain and no blockage
-  Extended wavelength_m = 0;  // 0: no gain and no surface loss
-  Extended surface_rms_m = 0;
-  Extended shadow_m = 0;  // diameter of the central shadow
+  Extended diameterM = 0;    // 0: no gain and no blockage
+  Extended wavelengthM = 0;  // 0: no gain and no surface loss
+  Extended surfaceRmsM = 0;
+  Extended shadowM = 0;  // diameter of the central shadow
 };
 
 struct EfficiencyBudget {
-  Extended rim_angle_deg = 0;  // psi0, the half-angle
+  Extended rimAngleDeg = 0;  // psi0, the half-angle
   Extended spillover = 0;
   Extended taper = 0;
-  Extended spillover_taper = 0;
+  Extended spilloverTaper = 0;
   Extended blockage = 1;
   Extended surface = 1;
   Extended total = 0;
-  Extended gain_dbi = 0;       // 10 log10(total (pi D / lambda)^2); 0 without D, lambda
-  Extended gain_55_dbi = 0;    // the same at a flat 55 %
-  Extended edge_taper_db = 0;  // the feed's own at the rim
-  Extended edge_taper_with_space_db = 0;
+  Extended gainDbi = 0;      // 10 log10(total (pi D / lambda)^2); 0 without D, lambda
+  Extended gain55Dbi = 0;    // the same at a flat 55 %
+  Extended edgeTaperDb = 0;  // the feed's own at the rim
+  Extended edgeTaperWithSpaceDb = 0;
 };
 
 EfficiencyBudget ComputeBudget(const FeedPattern& feed, const BudgetDish& dish);

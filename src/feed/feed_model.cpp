@@ -23,7 +23,7 @@ Extended Tm01CutOffWavelengths() {
   return kTm01CutOff / kPiExtended;
 }
 
-Feed MakeFeed(const FeedInputs& inputs, Extended wavelength_m) {
+Feed MakeFeed(const FeedInputs& inputs, Extended wavelengthM) {
   switch (inputs.model) {
     case FeedModel::Cosine:
       return {FeedPattern::Cosine(inputs.exponent),
@@ -48,7 +48,7 @@ Feed MakeFeed(const FeedInputs& inputs, Extended wavelength_m) {
               {}};
     }
     case FeedModel::OpenWaveguide: {
-      const Extended across = inputs.canDiameterM / wavelength_m;
+      const Extended across = inputs.canDiameterM / wavelengthM;
       Feed feed{FeedPattern::OpenWaveguide(across),
                 "open round waveguide (coffee can) " + Fixed(across, 3) +
                     " wavelengths across, TE11 mode, no flange, reflection ignored",
@@ -63,7 +63,7 @@ Feed MakeFeed(const FeedInputs& inputs, Extended wavelength_m) {
       return feed;
     }
     case FeedModel::Pattern: {
-      const Extended end = inputs.pattern.back().angle_deg;
+      const Extended end = inputs.pattern.back().angleDeg;
       Feed feed{FeedPattern::Measured(inputs.pattern),
                 std::string("measured pattern, ") +
                     (inputs.patternTwoPlanes ? "E- and H-plane" : "one plane for both") +
@@ -78,30 +78,30 @@ Feed MakeFeed(const FeedInputs& inputs, Extended wavelength_m) {
   return {FeedPattern::Cosine(2), "", std::nullopt, {}};
 }
 
-FeedShadow ChooseShadow(const FeedInputs& inputs, Extended horn_m, Extended diameter_m) {
+FeedShadow ChooseShadow(const FeedInputs& inputs, Extended hornM, Extended diameterM) {
   FeedShadow shadow;
   if (inputs.shadowM) {
     shadow = {*inputs.shadowM, "given"};
   } else if (inputs.model == FeedModel::OpenWaveguide) {
     shadow = {inputs.canDiameterM, "the can's diameter"};
   } else if (inputs.model == FeedModel::W2imu) {
-    shadow = {horn_m, "the horn's diameter"};
+    shadow = {hornM, "the horn's diameter"};
   }
-  if (!(diameter_m > 0) || !(shadow.diameter_m > 0)) shadow = {0, "none"};
+  if (!(diameterM > 0) || !(shadow.diameterM > 0)) shadow = {0, "none"};
   return shadow;
 }
 
 FeedBudgetResult FeedBudgetOn(const Feed& feed, const FeedInputs& inputs, BudgetDish dish) {
   FeedBudgetResult result;
-  const FeedShadow shadow = ChooseShadow(inputs, dish.shadow_m, dish.diameter_m);
-  dish.shadow_m = shadow.diameter_m;
-  result.shadow_m = shadow.diameter_m;
-  result.shadow_source = shadow.source;
+  const FeedShadow shadow = ChooseShadow(inputs, dish.shadowM, dish.diameterM);
+  dish.shadowM = shadow.diameterM;
+  result.shadowM = shadow.diameterM;
+  result.shadowSource = shadow.source;
   result.budget = ComputeBudget(feed.pattern, dish);
-  result.best_fd = BestFd(feed.pattern);
+  result.bestFd = BestFd(feed.pattern);
   if (inputs.model == FeedModel::Cosine || inputs.model == FeedModel::Beamwidth) {
-    result.best_exponent = BestCosineExponent(dish.fd);
-    result.best_exponent_beamwidth_deg = BeamwidthForExponent(result.best_exponent->value);
+    result.bestExponent = BestCosineExponent(dish.fd);
+    result.bestExponentBeamwidthDeg = BeamwidthForExponent(result.bestExponent->value);
   }
   return result;
 }

@@ -46,26 +46,26 @@ struct Feed {
 // The feed at this wavelength (only the open waveguide needs one). The inputs are within
 // their limits: N above 0, a beamwidth from 10 to under 180, a can above the TE11 cut-off,
 // a pattern of two samples or more.
-Feed MakeFeed(const FeedInputs& inputs, Extended wavelength_m);
+Feed MakeFeed(const FeedInputs& inputs, Extended wavelengthM);
 
 struct FeedBudgetResult {
   EfficiencyBudget budget;
-  Extended shadow_m = 0;      // the central shadow the blockage is for; 0 for none
-  std::string shadow_source;  // "given", "the can's diameter", "the horn's diameter B"
-  BestFit best_fd;
-  std::optional<BestFit> best_exponent;  // cos and bw10 only: the N for this F/D
-  Extended best_exponent_beamwidth_deg = 0;
+  Extended shadowM = 0;      // the central shadow the blockage is for; 0 for none
+  std::string shadowSource;  // "given", "the can's diameter", "the horn's diameter B"
+  BestFit bestFd;
+  std::optional<BestFit> bestExponent;  // cos and bw10 only: the N for this F/D
+  Extended bestExponentBeamwidthDeg = 0;
 };
 
 struct FeedShadow {
-  Extended diameter_m = 0;  // 0 for none
-  std::string source;       // "given", "the can's diameter", "the horn's diameter", "none"
+  Extended diameterM = 0;  // 0 for none
+  std::string source;      // "given", "the can's diameter", "the horn's diameter", "none"
 };
 // The shadow --blockage gives, else the model's own: the can's diameter, or for w2imu
 // the horn's (horn_m, 0 when unknown). None on a dish of unknown diameter.
-FeedShadow ChooseShadow(const FeedInputs& inputs, Extended horn_m, Extended diameter_m);
+FeedShadow ChooseShadow(const FeedInputs& inputs, Extended hornM, Extended diameterM);
 
-// The budget of the feed on a dish. dish.shadow_m is the shadow when the inputs give
+// The budget of the feed on a dish. dish.shadowM is the shadow when the inputs give
 // none and the model has one of its own (the horn's outer diameter for w2imu).
 FeedBudgetResult FeedBudgetOn(const Feed& feed, const FeedInputs& inputs, BudgetDish dish);
 

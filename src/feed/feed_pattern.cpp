@@ -20,22 +20,22 @@ Extended Radians(Extended degrees) {
 
 }  // namespace
 
-FeedPattern FeedPattern::Cosine(Extended exponent, bool closed_form_total) {
+FeedPattern FeedPattern::Cosine(Extended exponent, bool closedFormTotal) {
   if (!(exponent > 0) || !IsFinite(exponent)) {
     throw std::invalid_argument("cos^N feed: N must be above 0");
   }
   FeedPattern pattern;
   pattern.kind_ = Kind::Cosine;
   pattern.exponent_ = exponent;
-  pattern.planes_equal_ = true;
+  pattern.planesEqual_ = true;
   pattern.end_ = kPi / 2;
-  pattern.Finish(!closed_form_total);
-  if (closed_form_total) pattern.total_power_ = 1 / (exponent + 1);
+  pattern.Finish(!closedFormTotal);
+  if (closedFormTotal) pattern.totalPower_ = 1 / (exponent + 1);
   return pattern;
 }
 
-FeedPattern FeedPattern::OpenWaveguide(Extended diameter_wavelengths) {
-  const Extended ka = kPi * diameter_wavelengths;
+FeedPattern FeedPattern::OpenWaveguide(Extended diameterWavelengths) {
+  const Extended ka = kPi * diameterWavelengths;
   if (!(ka > kTe11CutOff) || !IsFinite(ka)) {
     throw std::invalid_argument("open waveguide: diameter below the TE11 cut-off");
   }
@@ -49,44 +49,44 @@ FeedPattern FeedPattern::OpenWaveguide(Extended diameter_wavelengths) {
 }
 
 FeedPattern FeedPattern::Measured(std::vector<PatternSample> samples) {
-  if (samples.size() < 2 || samples.front().angle_deg != 0) {
+  if (samples.size() < 2 || samples.front().angleDeg != 0) {
     throw std::invalid_argument("measured pattern: at least two samples from 0 degrees");
   }
   FeedPattern pattern;
   pattern.kind_ = Kind::Measured;
   for (const PatternSample& sample : samples) {
-    pattern.sample_angles_.push_back(Radians(sample.angle_deg));
+    pattern.sampleAngles_.push_back(Radians(sample.angleDeg));
   }
-  if (!std::is_sorted(pattern.sample_angles_.begin(), pattern.sample_angles_.end())) {
+  if (!std::is_sorted(pattern.sampleAngles_.begin(), pattern.sampleAngles_.end())) {
     throw std::invalid_argument("measured pattern: angles not in order");
   }
-  pattern.planes_equal_ = std::all_of(samples.begin(), samples.end(), [](const PatternSample& s) {
-    return s.e_plane_db == s.h_plane_db;
+  pattern.planesEqual_ = std::all_of(samples.begin(), samples.end(), [](const PatternSample& s) {
+    return s.ePlaneDb == s.hPlaneDb;
   });
   pattern.samples_ = std::move(samples);
-  pattern.end_ = pattern.sample_angles_.back();
-  pattern.kinks_ = pattern.sample_angles_;
+  pattern.end_ = pattern.sampleAngles_.back();
+  pattern.kinks_ = pattern.sampleAngles_;
   pattern.Finish();
   return pattern;
 }
 
-void FeedPattern::Finish(bool integrate_total) {
+void FeedPattern::Finish(bool integrateTotal) {
   if (kind_ == Kind::Cosine) kinks_ = {kPi / 2};
-  if (!integrate_total) return;
-  total_power_ =
+  if (!integrateTotal) return;
+  totalPower_ =
       Integrate([this](Extended t) { return Power(t) * portable::Sin(t); }, 0, end_, kinks_);
 }
 
-Extended FeedPattern::Interpolated(Extended theta, bool h_plane) const {
-  const auto above = std::upper_bound(sample_angles_.begin(), sample_angles_.end(), theta);
+Extended FeedPattern::Interpolated(Extended theta, bool hPlane) const {
+  const auto above = std::upper_bound(sampleAngles_.begin(), sampleAngles_.end(), theta);
   const std::size_t i =
-      std::clamp<std::size_t>(above - sample_angles_.begin(), 1, sample_angles_.size() - 1);
-  const Extended t0 = sample_angles_[i - 1];
-  const Extended t1 = sample_angles_[i];
+      std::clamp<std::size_t>(above - sampleAngles_.begin(), 1, sampleAngles_.size() - 1);
+  const Extended t0 = sampleAngles_[i - 1];
+  const Extended t1 = sampleAngles_[i];
   const PatternSample& s0 = samples_[i - 1];
   const PatternSample& s1 = samples_[i];
-  const Extended db0 = h_plane ? s0.h_plane_db : s0.e_plane_db;
-  const Extended db1 = h_plane ? s1.h_plane_db : s1.e_plane_db;
+  const Extended db0 = hPlane ? s0.hPlaneDb : s0.ePlaneDb;
+  const Extended db1 = hPlane ? s1.hPlaneDb : s1.ePlaneDb;
   // Two samples at one angle are a step; either level is the level there.
   const Extended share = t1 > t0 ? (theta - t0) / (t1 - t0) : 0.0L;
   return portable::Pow(10.0L, (db0 + share * (db1 - db0)) / 20.0L);
@@ -100,8 +100,8 @@ Extended FeedPattern::EPlane(Extended theta) const {
     case Kind::OpenWaveguide: {
       // E(t) = (1 + (b/k) cos t) J1(u) / u, u = k a sin t; J1(u) / u is 1/2 at u = 0.
       const Extended u = ka_ * portable::Sin(theta);
-      const Extended j1_over_u = Fabs(u) < 1e-9L ? 0.5L - u * u / 16 : BesselJ1(u) / u;
-      return (1.0L + beta_ * portable::Cos(theta)) * j1_over_u;
+      const Extended j1OverU = Fabs(u) < 1e-9L ? 0.5L - u * u / 16 : BesselJ1(u) / u;
+      return (1.0L + beta_ * portable::Cos(theta)) * j1OverU;
     }
     case Kind::Measured:
       return Interpolated(theta, false);
@@ -136,13 +136,13 @@ Extended FeedPattern::HPlane(Extended theta) const {
 
 Extended FeedPattern::CoPolar(Extended theta) const {
   const Extended e = EPlane(theta);
-  const Extended h = planes_equal_ ? e : HPlane(theta);
+  const Extended h = planesEqual_ ? e : HPlane(theta);
   return (e + h) / 2;
 }
 
 Extended FeedPattern::Power(Extended theta) const {
   const Extended e = EPlane(theta);
-  const Extended h = planes_equal_ ? e : HPlane(theta);
+  const Extended h = planesEqual_ ? e : HPlane(theta);
   return (e * e + h * h) / 2;
 }
 

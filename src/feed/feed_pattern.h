@@ -12,9 +12,9 @@ namespace tarvone {
 
 // One line of a measured or simulated pattern: levels in dB, relative to any reference.
 struct PatternSample {
-  Extended angle_deg = 0;
-  Extended e_plane_db = 0;
-  Extended h_plane_db = 0;  // the E-plane level again when only one was given
+  Extended angleDeg = 0;
+  Extended ePlaneDb = 0;
+  Extended hPlaneDb = 0;  // the E-plane level again when only one was given
 };
 
 class FeedPattern {
@@ -22,10 +22,10 @@ class FeedPattern {
   // Power pattern cos^N(theta) up to 90 degrees, nothing behind; N > 0. With
   // closed_form_total its total power is 1 / (N + 1) instead of the integral, for a search
   // that makes a pattern of every N it tries.
-  static FeedPattern Cosine(Extended exponent, bool closed_form_total = false);
+  static FeedPattern Cosine(Extended exponent, bool closedFormTotal = false);
   // An open round waveguide in its TE11 mode, no flange, reflection ignored. The inside
   // diameter in wavelengths must be above the TE11 cut-off, 1.8412 / pi = 0.586.
-  static FeedPattern OpenWaveguide(Extended diameter_wavelengths);
+  static FeedPattern OpenWaveguide(Extended diameterWavelengths);
   // Samples from 0 degrees, the angles rising; levels interpolated linearly in dB.
   static FeedPattern Measured(std::vector<PatternSample> samples);
 
@@ -38,24 +38,24 @@ class FeedPattern {
   // Angles where the pattern may have a kink, for the integrals.
   const std::vector<Extended>& Kinks() const { return kinks_; }
   // The integral of Power(theta) sin(theta) over the whole pattern.
-  Extended TotalPower() const { return total_power_; }
+  Extended TotalPower() const { return totalPower_; }
 
  private:
   enum class Kind { Cosine, OpenWaveguide, Measured };
   FeedPattern() = default;
-  void Finish(bool integrate_total = true);
-  Extended Interpolated(Extended theta, bool h_plane) const;
+  void Finish(bool integrateTotal = true);
+  Extended Interpolated(Extended theta, bool hPlane) const;
 
   Kind kind_ = Kind::Cosine;
   Extended exponent_ = 0;  // cos: the power pattern's N
   Extended ka_ = 0;        // open waveguide: k a
   Extended beta_ = 0;      // open waveguide: b / k of the TE11 mode
   std::vector<PatternSample> samples_;
-  std::vector<Extended> sample_angles_;  // radians
+  std::vector<Extended> sampleAngles_;  // radians
   Extended end_ = 0;
   std::vector<Extended> kinks_;
-  Extended total_power_ = 0;
-  bool planes_equal_ = false;  // HPlane is EPlane: computed once
+  Extended totalPower_ = 0;
+  bool planesEqual_ = false;  // HPlane is EPlane: computed once
 };
 
 }  // namespace tarvone

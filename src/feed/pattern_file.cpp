@@ -85,10 +85,10 @@ PatternTable ReadPatternTable(std::string_view text) {
   PatternTable table;
   std::size_t columns = 0;
   int number = 0;
-  bool heading_allowed = true;
+  bool headingAllowed = true;
   const auto refuse = [&table, &number](std::string why) {
     table.samples.clear();
-    table.error_line = number;
+    table.errorLine = number;
     table.error = std::move(why);
     return table;
   };
@@ -103,11 +103,11 @@ PatternTable ReadPatternTable(std::string_view text) {
 
     const std::vector<std::string_view> fields = Fields(line);
     Extended angle = 0;
-    if (heading_allowed && !ReadNumber(fields.front(), angle)) {
-      heading_allowed = false;  // a heading: the columns' names
+    if (headingAllowed && !ReadNumber(fields.front(), angle)) {
+      headingAllowed = false;  // a heading: the columns' names
       continue;
     }
-    heading_allowed = false;
+    headingAllowed = false;
     if (fields.size() < 2 || fields.size() > 3) {
       return refuse(std::to_string(fields.size()) +
                     " columns; an angle and one or two levels in dB are wanted");
@@ -130,23 +130,23 @@ PatternTable ReadPatternTable(std::string_view text) {
       return refuse("the first angle is " + std::string(fields[0]) +
                     " degrees; the pattern must start on the axis, at 0");
     }
-    if (!table.samples.empty() && !(angle > table.samples.back().angle_deg)) {
+    if (!table.samples.empty() && !(angle > table.samples.back().angleDeg)) {
       return refuse("the angle " + std::string(fields[0]) +
                     " degrees is not above the one before it; angles must rise");
     }
     if (angle > 180) {
       return refuse("the angle " + std::string(fields[0]) + " degrees is beyond 180");
     }
-    sample.angle_deg = angle;
-    sample.e_plane_db = levels[0];
-    sample.h_plane_db = columns == 3 ? levels[1] : levels[0];
+    sample.angleDeg = angle;
+    sample.ePlaneDb = levels[0];
+    sample.hPlaneDb = columns == 3 ? levels[1] : levels[0];
     table.samples.push_back(sample);
   }
   if (table.samples.size() < 2) {
     number = 0;
     return refuse("fewer than two samples; the pattern needs an angle beyond 0");
   }
-  table.two_planes = columns == 3;
+  table.twoPlanes = columns == 3;
   return table;
 }
 

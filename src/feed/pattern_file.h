@@ -15,9 +15,9 @@ namespace tarvone {
 
 struct PatternTable {
   std::vector<PatternSample> samples;
-  bool two_planes = false;
-  std::string error;   // empty: read; else why, in a few words
-  int error_line = 0;  // the line refused, from 1; 0 for the table as a whole
+  bool twoPlanes = false;
+  std::string error;  // empty: read; else why, in a few words
+  int errorLine = 0;  // the line refused, from 1; 0 for the table as a whole
 };
 
 PatternTable ReadPatternTable(std::string_view text);

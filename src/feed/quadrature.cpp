@@ -46,8 +46,8 @@ GaussRule MakeGaussRule() {
 }
 
 const GaussRule& Rule() {
-  static const GaussRule rule = MakeGaussRule();
-  return rule;
+  static const GaussRule kRule = MakeGaussRule();
+  return kRule;
 }
 
 Extended Gauss(const Integrand& f, Extended a, Extended b) {

@@ -73,29 +73,29 @@ struct Axes {
   }
 };
 
-void DrawAxes(Drawing& drawing, const Axes& axes, Extended x_step, Extended y_step,
-              const std::string& x_label, const std::string& y_label) {
+void DrawAxes(Drawing& drawing, const Axes& axes, Extended xStep, Extended yStep,
+              const std::string& xLabel, const std::string& yLabel) {
   const Box& a = axes.area;
-  const int x_decimals = DecimalsOf(x_step);
-  for (Extended x = Ceil(axes.x0 / x_step - 1e-9L) * x_step; x <= axes.x1 + 1e-9L; x += x_step) {
+  const int xDecimals = DecimalsOf(xStep);
+  for (Extended x = Ceil(axes.x0 / xStep - 1e-9L) * xStep; x <= axes.x1 + 1e-9L; x += xStep) {
     const Point p = axes.At(x, axes.y0);
     drawing.Line({p.x, a.top}, {p.x, a.bottom}, kGridStroke);
     drawing.Line({p.x, a.bottom}, {p.x, a.bottom + 1.5L}, kFrameStroke);
-    drawing.Label({p.x, a.bottom + 5.5L}, Fixed(x, x_decimals), kTickText, Align::Middle);
+    drawing.Label({p.x, a.bottom + 5.5L}, Fixed(x, xDecimals), kTickText, Align::Middle);
   }
-  const int y_decimals = DecimalsOf(y_step);
-  for (Extended y = Ceil(axes.y0 / y_step - 1e-9L) * y_step; y <= axes.y1 + 1e-9L; y += y_step) {
+  const int yDecimals = DecimalsOf(yStep);
+  for (Extended y = Ceil(axes.y0 / yStep - 1e-9L) * yStep; y <= axes.y1 + 1e-9L; y += yStep) {
     const Point p = axes.At(axes.x0, y);
     drawing.Line({a.left, p.y}, {a.right, p.y}, kGridStroke);
     drawing.Line({a.left - 1.5L, p.y}, {a.left, p.y}, kFrameStroke);
-    drawing.Label({a.left - 2.5L, p.y + 1.1L}, Fixed(y, y_decimals), kTickText, Align::End);
+    drawing.Label({a.left - 2.5L, p.y + 1.1L}, Fixed(y, yDecimals), kTickText, Align::End);
   }
   templates::Rect frame;
   frame.box = a;
   frame.stroke = kFrameStroke;
   drawing.Add(frame);
-  drawing.Label({(a.left + a.right) / 2, a.bottom + 12.5L}, x_label, kAxisText, Align::Middle);
-  drawing.Label({a.left - 13.0L, (a.top + a.bottom) / 2}, y_label, kAxisText, Align::Middle, -90);
+  drawing.Label({(a.left + a.right) / 2, a.bottom + 12.5L}, xLabel, kAxisText, Align::Middle);
+  drawing.Label({a.left - 13.0L, (a.top + a.bottom) / 2}, yLabel, kAxisText, Align::Middle, -90);
 }
 
 // A curve from its samples, held to the panel's range.
@@ -156,13 +156,13 @@ std::string Percent(Extended share) {
 
 void DrawBudgetPanel(Drawing& drawing, const FeedPlotRequest& request, const Box& area) {
   const FeedPattern& feed = *request.feed;
-  const Axes axes{area, request.fd_from, request.fd_to, 0, 100};
-  DrawAxes(drawing, axes, NiceStep(request.fd_to - request.fd_from, 8), 10,
+  const Axes axes{area, request.fdFrom, request.fdTo, 0, 100};
+  DrawAxes(drawing, axes, NiceStep(request.fdTo - request.fdFrom, 8), 10,
            "F/D (focal distance / diameter)", "efficiency (%)");
 
-  std::vector<Point> spillover, taper, product, blockage, with_blockage;
+  std::vector<Point> spillover, taper, product, blockage, withBlockage;
   for (int i = 0; i <= kCurvePoints; ++i) {
-    const Extended fd = request.fd_from + (request.fd_to - request.fd_from) * i / kCurvePoints;
+    const Extended fd = request.fdFrom + (request.fdTo - request.fdFrom) * i / kCurvePoints;
     const Extended rim = RimHalfAngle(fd);
     if (rim > feed.EndAngle()) continue;  // the pattern does not reach the rim
     const RimShares shares = SharesAtRim(feed, rim);
@@ -171,10 +171,10 @@ void DrawBudgetPanel(Drawing& drawing, const FeedPlotRequest& request, const Box
     spillover.push_back({fd, 100 * s});
     taper.push_back({fd, 100 * t});
     product.push_back({fd, 100 * s * t});
-    if (request.shadow_ratio > 0) {
-      const Extended b = Blockage(feed, fd, request.shadow_ratio);
+    if (request.shadowRatio > 0) {
+      const Extended b = Blockage(feed, fd, request.shadowRatio);
       blockage.push_back({fd, 100 * b});
-      with_blockage.push_back({fd, 100 * s * t * b});
+      withBlockage.push_back({fd, 100 * s * t * b});
     }
   }
   DrawCurve(drawing, axes, spillover, kSpilloverStroke, "spillover");
@@ -184,22 +184,22 @@ void DrawBudgetPanel(Drawing& drawing, const FeedPlotRequest& request, const Box
                                {kTaperStroke, "taper (illumination)"}};
   if (!blockage.empty()) {
     DrawCurve(drawing, axes, blockage, kBlockageStroke, "blockage");
-    DrawCurve(drawing, axes, with_blockage, kWithBlockageStroke, "product");
+    DrawCurve(drawing, axes, withBlockage, kWithBlockageStroke, "product");
     key.push_back({kBlockageStroke, "blockage"});
     key.push_back({kWithBlockageStroke, "spillover × taper × blockage"});
   }
   DrawCurve(drawing, axes, product, kProductStroke, "spillover-taper");
   DrawKey(drawing, area, key);
   std::vector<Point> curves;
-  for (const auto* curve : {&spillover, &taper, &product, &blockage, &with_blockage}) {
+  for (const auto* curve : {&spillover, &taper, &product, &blockage, &withBlockage}) {
     for (const Point& p : *curve) curves.push_back(axes.At(p.x, p.y));
   }
 
   // The best F/D on the thick curve, its figures where they cross no curve.
   const Extended best = request.best.value;
-  const std::string best_text =
+  const std::string bestText =
       "best F/D " + Fixed(best, 3) + ": " + Percent(request.best.efficiency);
-  if (best >= request.fd_from && best <= request.fd_to) {
+  if (best >= request.fdFrom && best <= request.fdTo) {
     const Point on = axes.At(best, 100 * request.best.efficiency);
     drawing.Line({on.x, area.bottom}, {on.x, on.y + 1.3L}, kMarkStroke);
     DrawMarker(drawing, on);
@@ -208,21 +208,21 @@ void DrawBudgetPanel(Drawing& drawing, const FeedPlotRequest& request, const Box
     for (Extended below = 9; on.y + below < area.bottom; below += 4) {
       for (const Extended side : {2.5L, -2.5L}) {
         places.push_back({{on.x + side, on.y + below},
-                          best_text,
+                          bestText,
                           kTickText,
                           side > 0 ? Align::Start : Align::End,
                           0,
                           true});
       }
     }
-    places.push_back({{on.x, on.y - 4}, best_text, kTickText, Align::Middle, 0, true});
+    places.push_back({{on.x, on.y - 4}, bestText, kTickText, Align::Middle, 0, true});
     PlaceLabel(drawing, places, area, curves);
   } else {
-    drawing.Label({area.left + 2, area.top + 5}, best_text + ", outside this range", kTickText,
+    drawing.Label({area.left + 2, area.top + 5}, bestText + ", outside this range", kTickText,
                   Align::Start, 0, true);
   }
   // The dish's own F/D, its label on the side away from the best F/D's line.
-  if (request.fd && *request.fd >= request.fd_from && *request.fd <= request.fd_to) {
+  if (request.fd && *request.fd >= request.fdFrom && *request.fd <= request.fdTo) {
     const Point foot = axes.At(*request.fd, 0);
     drawing.Line({foot.x, area.bottom}, {foot.x, area.top}, kDishStroke);
     const Extended side = *request.fd >= best ? kTickText + 1.2L : -1.2L;
@@ -233,37 +233,37 @@ void DrawBudgetPanel(Drawing& drawing, const FeedPlotRequest& request, const Box
 
 void DrawPatternPanel(Drawing& drawing, const FeedPlotRequest& request, const Box& area) {
   const FeedPattern& feed = *request.feed;
-  const Extended end_deg = feed.EndAngle() * 180 / kPiExtended;
-  const Extended x1 = std::max<Extended>(10.0L, Ceil(end_deg / 10 - 1e-9L) * 10);
-  const Extended on_axis = feed.CoPolar(0);
+  const Extended endDeg = feed.EndAngle() * 180 / kPiExtended;
+  const Extended x1 = std::max<Extended>(10.0L, Ceil(endDeg / 10 - 1e-9L) * 10);
+  const Extended onAxis = feed.CoPolar(0);
   // Past a null the field turns over in phase and still carries power: its magnitude.
-  const auto db = [on_axis](Extended field) { return FieldLevelDb(field, on_axis); };
-  std::vector<Point> e_plane, h_plane;
+  const auto db = [onAxis](Extended field) { return FieldLevelDb(field, onAxis); };
+  std::vector<Point> ePlane, hPlane;
   Extended highest = 0;
-  bool planes_differ = false;
+  bool planesDiffer = false;
   for (int i = 0; i <= kCurvePoints; ++i) {
     const Extended deg = x1 * i / kCurvePoints;
-    const Extended t = std::min<Extended>(deg, end_deg) * kPiExtended / 180;
+    const Extended t = std::min<Extended>(deg, endDeg) * kPiExtended / 180;
     const Extended e = db(feed.EPlane(t));
     const Extended h = db(feed.HPlane(t));
-    if (deg > end_deg + 1e-9L) {
-      e_plane.push_back({end_deg, -1000});  // nothing beyond the pattern's end
-      h_plane.push_back({end_deg, -1000});
+    if (deg > endDeg + 1e-9L) {
+      ePlane.push_back({endDeg, -1000});  // nothing beyond the pattern's end
+      hPlane.push_back({endDeg, -1000});
       break;
     }
-    e_plane.push_back({deg, e});
-    h_plane.push_back({deg, h});
+    ePlane.push_back({deg, e});
+    hPlane.push_back({deg, h});
     highest = std::max<Extended>({highest, e, h});
-    planes_differ = planes_differ || Fabs(e - h) > 1e-6L;
+    planesDiffer = planesDiffer || Fabs(e - h) > 1e-6L;
   }
   const Extended y1 = Ceil(highest / 5 - 1e-9L) * 5;
   const Axes axes{area, 0, x1, -40, y1};
   DrawAxes(drawing, axes, NiceStep(x1, 9), 10, "angle off the feed's axis (degrees)",
            "relative level (dB)");
-  DrawCurve(drawing, axes, e_plane, kProductStroke, "e-plane");
+  DrawCurve(drawing, axes, ePlane, kProductStroke, "e-plane");
   std::vector<KeyEntry> key;
-  if (planes_differ) {
-    DrawCurve(drawing, axes, h_plane, kSpilloverStroke, "h-plane");
+  if (planesDiffer) {
+    DrawCurve(drawing, axes, hPlane, kSpilloverStroke, "h-plane");
     key = {{kProductStroke, "E-plane"}, {kSpilloverStroke, "H-plane"}};
   } else {
     key = {{kProductStroke, "E- and H-plane"}};
@@ -271,13 +271,13 @@ void DrawPatternPanel(Drawing& drawing, const FeedPlotRequest& request, const Bo
 
   // The rim as the feed sees it, for the dish's F/D or else the best one.
   const Extended fd = request.fd.value_or(request.best.value);
-  const Extended rim_deg = RimHalfAngle(fd) * 180 / kPiExtended;
-  if (rim_deg <= x1) {
-    const Point foot = axes.At(rim_deg, -40);
+  const Extended rimDeg = RimHalfAngle(fd) * 180 / kPiExtended;
+  if (rimDeg <= x1) {
+    const Point foot = axes.At(rimDeg, -40);
     drawing.Line({foot.x, area.bottom}, {foot.x, area.top}, kMarkStroke);
     const std::string which = request.fd ? "F/D " : "best F/D ";
     drawing.Label({foot.x - 1.2L, area.bottom - 2},
-                  "rim " + Fixed(rim_deg, 1) + "° (" + which + Fixed(fd, 3) + ")", kTickText,
+                  "rim " + Fixed(rimDeg, 1) + "° (" + which + Fixed(fd, 3) + ")", kTickText,
                   Align::Start, -90, true);
     key.push_back({kMarkStroke, "rim, its half-angle from the focus"});
   }

@@ -18,10 +18,10 @@ struct FeedPlotRequest {
   std::string subtitle;  // what the feed was taken to be
   std::string footer;    // the program and version
   const FeedPattern* feed = nullptr;
-  Extended fd_from = 0.25L;
-  Extended fd_to = 1.0L;
+  Extended fdFrom = 0.25L;
+  Extended fdTo = 1.0L;
   std::optional<Extended> fd;  // the dish's; else the rim is marked at the best F/D
-  Extended shadow_ratio = 0;   // d / D; with a shadow the blockage and its product show
+  Extended shadowRatio = 0;    // d / D; with a shadow the blockage and its product show
   BestFit best;
 };
 

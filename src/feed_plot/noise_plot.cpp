@@ -51,13 +51,13 @@ void DrawPanel(Drawing& drawing, const NoisePlotRequest& request, const PanelFig
   }
   // Room above the best for its ring and below for the curve's foot.
   const Extended span = std::max<Extended>(high - low, 0.5L);
-  const Extended y_step = plot::NiceStep(span * 1.3L, 6);
-  const Extended y0 = Floor((low - span * 0.15L) / y_step) * y_step;
-  const Extended y1 = Ceil((high + span * 0.15L) / y_step) * y_step;
+  const Extended yStep = plot::NiceStep(span * 1.3L, 6);
+  const Extended y0 = Floor((low - span * 0.15L) / yStep) * yStep;
+  const Extended y1 = Ceil((high + span * 0.15L) / yStep) * yStep;
   const Extended x0 = samples.front().fd;
   const Extended x1 = samples.back().fd;
   const plot::Axes axes{area, x0, x1, y0, y1};
-  plot::DrawAxes(drawing, axes, plot::NiceStep(x1 - x0, 8), y_step,
+  plot::DrawAxes(drawing, axes, plot::NiceStep(x1 - x0, 8), yStep,
                  "F/D (focal distance / diameter)", figure.axis);
 
   std::vector<Point> curve;
@@ -96,12 +96,11 @@ templates::Sheet NoisePlotSheet(const NoisePlotRequest& request) {
   drawing->Label({15, 19.5L}, request.subtitle, 3.2L);
   if (!request.samples.empty()) {
     DrawPanel(*drawing, request,
-              {"gain", "dBi", "gain (dBi)", 2, &NoisePlotSample::gain_dbi, request.best_gain},
+              {"gain", "dBi", "gain (dBi)", 2, &NoisePlotSample::gainDbi, request.bestGain},
               Box{32, 28, 142, 150});
-    DrawPanel(
-        *drawing, request,
-        {"G/T", "dB/K", "G/T (dB/K)", 2, &NoisePlotSample::g_over_t_dbk, request.best_g_over_t},
-        Box{175, 28, 285, 150});
+    DrawPanel(*drawing, request,
+              {"G/T", "dB/K", "G/T (dB/K)", 2, &NoisePlotSample::gOverTDbk, request.bestGOverT},
+              Box{175, 28, 285, 150});
   }
   drawing->Label({15, 203}, request.footer, 2.8L);
   templates::Sheet sheet;

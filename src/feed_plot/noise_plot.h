@@ -14,8 +14,8 @@ namespace tarvone {
 
 struct NoisePlotSample {
   Extended fd = 0;
-  Extended gain_dbi = 0;
-  Extended g_over_t_dbk = 0;
+  Extended gainDbi = 0;
+  Extended gOverTDbk = 0;
 };
 
 struct NoisePlotBest {
@@ -28,8 +28,8 @@ struct NoisePlotRequest {
   std::string subtitle;                  // the receiver and the sky
   std::string footer;                    // the program and version
   std::vector<NoisePlotSample> samples;  // rising F/D
-  NoisePlotBest best_gain;
-  NoisePlotBest best_g_over_t;
+  NoisePlotBest bestGain;
+  NoisePlotBest bestGOverT;
   std::optional<Extended> fd;  // the dish's
 };
 

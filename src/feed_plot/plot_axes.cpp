@@ -46,29 +46,29 @@ Point Axes::At(Extended x, Extended y) const {
           area.bottom - (y - y0) / (y1 - y0) * area.Height()};
 }
 
-void DrawAxes(templates::Drawing& drawing, const Axes& axes, Extended x_step, Extended y_step,
-              const std::string& x_label, const std::string& y_label) {
+void DrawAxes(templates::Drawing& drawing, const Axes& axes, Extended xStep, Extended yStep,
+              const std::string& xLabel, const std::string& yLabel) {
   const templates::Box& a = axes.area;
-  const int x_decimals = DecimalsOf(x_step);
-  for (Extended x = Ceil(axes.x0 / x_step - 1e-9L) * x_step; x <= axes.x1 + 1e-9L; x += x_step) {
+  const int xDecimals = DecimalsOf(xStep);
+  for (Extended x = Ceil(axes.x0 / xStep - 1e-9L) * xStep; x <= axes.x1 + 1e-9L; x += xStep) {
     const Point p = axes.At(x, axes.y0);
     drawing.Line({p.x, a.top}, {p.x, a.bottom}, kGridStroke);
     drawing.Line({p.x, a.bottom}, {p.x, a.bottom + 1.5L}, kFrameStroke);
-    drawing.Label({p.x, a.bottom + 5.5L}, Fixed(x, x_decimals), kTickText, Align::Middle);
+    drawing.Label({p.x, a.bottom + 5.5L}, Fixed(x, xDecimals), kTickText, Align::Middle);
   }
-  const int y_decimals = DecimalsOf(y_step);
-  for (Extended y = Ceil(axes.y0 / y_step - 1e-9L) * y_step; y <= axes.y1 + 1e-9L; y += y_step) {
+  const int yDecimals = DecimalsOf(yStep);
+  for (Extended y = Ceil(axes.y0 / yStep - 1e-9L) * yStep; y <= axes.y1 + 1e-9L; y += yStep) {
     const Point p = axes.At(axes.x0, y);
     drawing.Line({a.left, p.y}, {a.right, p.y}, kGridStroke);
     drawing.Line({a.left - 1.5L, p.y}, {a.left, p.y}, kFrameStroke);
-    drawing.Label({a.left - 2.5L, p.y + 1.1L}, Fixed(y, y_decimals), kTickText, Align::End);
+    drawing.Label({a.left - 2.5L, p.y + 1.1L}, Fixed(y, yDecimals), kTickText, Align::End);
   }
   templates::Rect frame;
   frame.box = a;
   frame.stroke = kFrameStroke;
   drawing.Add(frame);
-  drawing.Label({(a.left + a.right) / 2, a.bottom + 12.5L}, x_label, kAxisText, Align::Middle);
-  drawing.Label({a.left - 13.0L, (a.top + a.bottom) / 2}, y_label, kAxisText, Align::Middle, -90);
+  drawing.Label({(a.left + a.right) / 2, a.bottom + 12.5L}, xLabel, kAxisText, Align::Middle);
+  drawing.Label({a.left - 13.0L, (a.top + a.bottom) / 2}, yLabel, kAxisText, Align::Middle, -90);
 }
 
 void DrawCurve(templates::Drawing& drawing, const Axes& axes, const std::vector<Point>& samples,

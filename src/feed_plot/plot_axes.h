@@ -27,8 +27,8 @@ struct Axes {
   templates::Point At(Extended x, Extended y) const;
 };
 
-void DrawAxes(templates::Drawing& drawing, const Axes& axes, Extended x_step, Extended y_step,
-              const std::string& x_label, const std::string& y_label);
+void DrawAxes(templates::Drawing& drawing, const Axes& axes, Extended xStep, Extended yStep,
+              const std::string& xLabel, const std::string& yLabel);
 
 // A curve from its samples in the axes' units, held to the panel's range.
 void DrawCurve(templates::Drawing& drawing, const Axes& axes,

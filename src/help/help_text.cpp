@@ -135,8 +135,8 @@ struct PaddedText {
 }  // namespace
 
 const std::string& HelpLine(int line) {
-  static const PaddedText text;
-  return text.lines[static_cast<std::size_t>(line)];
+  static const PaddedText kText;
+  return kText.lines[static_cast<std::size_t>(line)];
 }
 
 }  // namespace tarvone

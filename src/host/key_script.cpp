@@ -23,7 +23,7 @@ ScriptItem Held(bool HeldKeys::*member) {
 }
 
 const std::map<std::string, ScriptItem, std::less<>>& NamedKeys() {
-  static const std::map<std::string, ScriptItem, std::less<>> names = [] {
+  static const std::map<std::string, ScriptItem, std::less<>> kNames = [] {
     std::map<std::string, ScriptItem, std::less<>> m;
     m["enter"] = ScriptItem::Character(13);
     m["esc"] = ScriptItem::Character(27);
@@ -61,7 +61,7 @@ const std::map<std::string, ScriptItem, std::less<>>& NamedKeys() {
     m["break"] = ScriptItem::UserBreak();
     return m;
   }();
-  return names;
+  return kNames;
 }
 
 std::string AtByte(std::size_t i) {
@@ -135,7 +135,7 @@ ScriptItem ScriptItem::HeldDown(const HeldKeys& held) {
   return item;
 }
 
-HeldKeys ScriptItem::held() const {
+HeldKeys ScriptItem::Held() const {
   HeldKeys held;
   if (kind_ != Kind::Held) return held;
   held.rightShift = (a_ & 1) != 0;

@@ -33,14 +33,14 @@ class ScriptItem {
   static ScriptItem UserBreak();
   static ScriptItem WaitTicks(unsigned ticks);
 
-  Kind kind() const { return kind_; }
+  Kind ItemKind() const { return kind_; }
   // For Bytes: the key's one or two bytes.
   std::size_t ByteCount() const { return a_; }
   std::uint8_t Byte(std::size_t i) const { return i == 0 ? b_ : c_; }
   // For Held: what the help viewer sees (nothing for the left modifiers).
-  HeldKeys held() const;
+  HeldKeys Held() const;
   // For Wait.
-  unsigned ticks() const { return a_ | (b_ << 8) | (static_cast<unsigned>(c_) << 16); }
+  unsigned Ticks() const { return a_ | (b_ << 8) | (static_cast<unsigned>(c_) << 16); }
 
  private:
   Kind kind_ = Kind::Bytes;

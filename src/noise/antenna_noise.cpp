@@ -13,16 +13,16 @@ constexpr Extended kClearZenithAtmosphereK = 3.0L;
 
 }  // namespace
 
-Extended AntennaTemperature(Extended spillover, Extended mesh_leakage, const Surroundings& around) {
-  const Extended within = (1 - mesh_leakage) * around.sky_k + mesh_leakage * around.ground_k;
+Extended AntennaTemperature(Extended spillover, Extended meshLeakage, const Surroundings& around) {
+  const Extended within = (1 - meshLeakage) * around.skyK + meshLeakage * around.groundK;
   const Extended spilled =
-      around.ground_share * around.ground_k + (1 - around.ground_share) * around.sky_k;
+      around.groundShare * around.groundK + (1 - around.groundShare) * around.skyK;
   return spillover * within + (1 - spillover) * spilled;
 }
 
-Extended ColdSkyTemperature(Extended frequency_hz) {
+Extended ColdSkyTemperature(Extended frequencyHz) {
   const Extended galaxy =
-      kColdGalaxyAt408MhzK * portable::Pow(408e6L / frequency_hz, kGalaxySpectralIndex);
+      kColdGalaxyAt408MhzK * portable::Pow(408e6L / frequencyHz, kGalaxySpectralIndex);
   return kCosmicBackgroundK + galaxy + kClearZenithAtmosphereK;
 }
 

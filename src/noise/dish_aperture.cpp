@@ -7,27 +7,27 @@ namespace tarvone::noise {
 
 namespace {
 
-Extended IdealGain(Extended diameter_m, Extended wavelength_m) {
-  const Extended circumference = kPiExtended * diameter_m / wavelength_m;
+Extended IdealGain(Extended diameterM, Extended wavelengthM) {
+  const Extended circumference = kPiExtended * diameterM / wavelengthM;
   return circumference * circumference;
 }
 
 }  // namespace
 
-Extended GainDbi(Extended efficiency, Extended diameter_m, Extended wavelength_m) {
-  return DbFromRatio(efficiency * IdealGain(diameter_m, wavelength_m));
+Extended GainDbi(Extended efficiency, Extended diameterM, Extended wavelengthM) {
+  return DbFromRatio(efficiency * IdealGain(diameterM, wavelengthM));
 }
 
-Extended EffectiveArea(Extended gain_dbi, Extended wavelength_m) {
-  return RatioFromDb(gain_dbi) * wavelength_m * wavelength_m / (4 * kPiExtended);
+Extended EffectiveArea(Extended gainDbi, Extended wavelengthM) {
+  return RatioFromDb(gainDbi) * wavelengthM * wavelengthM / (4 * kPiExtended);
 }
 
-Extended HalfPowerBeamwidthDeg(Extended diameter_m, Extended wavelength_m) {
-  return 70 * wavelength_m / diameter_m;
+Extended HalfPowerBeamwidthDeg(Extended diameterM, Extended wavelengthM) {
+  return 70 * wavelengthM / diameterM;
 }
 
-Extended EfficiencyOfGain(Extended gain_ratio, Extended diameter_m, Extended wavelength_m) {
-  return gain_ratio / IdealGain(diameter_m, wavelength_m);
+Extended EfficiencyOfGain(Extended gainRatio, Extended diameterM, Extended wavelengthM) {
+  return gainRatio / IdealGain(diameterM, wavelengthM);
 }
 
 }  // namespace tarvone::noise

@@ -7,12 +7,12 @@
 namespace tarvone::noise {
 
 // G = 10 log10(eta (pi D / lambda)^2).
-Extended GainDbi(Extended efficiency, Extended diameter_m, Extended wavelength_m);
+Extended GainDbi(Extended efficiency, Extended diameterM, Extended wavelengthM);
 // A_e = G lambda^2 / (4 pi), G as a ratio: the same as eta pi D^2 / 4.
-Extended EffectiveArea(Extended gain_dbi, Extended wavelength_m);
+Extended EffectiveArea(Extended gainDbi, Extended wavelengthM);
 // The dish's half-power beamwidth, 70 lambda / D degrees.
-Extended HalfPowerBeamwidthDeg(Extended diameter_m, Extended wavelength_m);
+Extended HalfPowerBeamwidthDeg(Extended diameterM, Extended wavelengthM);
 // The efficiency a gain means on this dish, G / (pi D / lambda)^2.
-Extended EfficiencyOfGain(Extended gain_ratio, Extended diameter_m, Extended wavelength_m);
+Extended EfficiencyOfGain(Extended gainRatio, Extended diameterM, Extended wavelengthM);
 
 }  // namespace tarvone::noise

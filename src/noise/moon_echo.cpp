@@ -12,27 +12,27 @@ constexpr Extended kMoonReflectivity = 0.065L;
 
 }  // namespace
 
-Extended ThermalDiscFlux(Extended brightness_k, Extended size_deg, Extended wavelength_m) {
-  const Extended half = size_deg / 2 * kPiExtended / 180;
-  const Extended solid_angle = kPiExtended * half * half;
-  return 2 * kBoltzmann * brightness_k * solid_angle / (wavelength_m * wavelength_m);
+Extended ThermalDiscFlux(Extended brightnessK, Extended sizeDeg, Extended wavelengthM) {
+  const Extended half = sizeDeg / 2 * kPiExtended / 180;
+  const Extended solidAngle = kPiExtended * half * half;
+  return 2 * kBoltzmann * brightnessK * solidAngle / (wavelengthM * wavelengthM);
 }
 
 Extended MoonCrossSection() {
   return kMoonReflectivity * kPiExtended * kMoonRadiusM * kMoonRadiusM;
 }
 
-Extended EchoPathLossDb(Extended distance_m, Extended wavelength_m) {
-  const Extended four_pi = 4 * kPiExtended;
-  const Extended d2 = distance_m * distance_m;
-  return DbFromRatio(four_pi * four_pi * four_pi * d2 * d2 /
-                     (wavelength_m * wavelength_m * MoonCrossSection()));
+Extended EchoPathLossDb(Extended distanceM, Extended wavelengthM) {
+  const Extended fourPi = 4 * kPiExtended;
+  const Extended d2 = distanceM * distanceM;
+  return DbFromRatio(fourPi * fourPi * fourPi * d2 * d2 /
+                     (wavelengthM * wavelengthM * MoonCrossSection()));
 }
 
-Extended EchoSignalToNoiseDb(Extended power_w, Extended gain_dbi, Extended path_loss_db,
-                             Extended system_k, Extended bandwidth_hz) {
-  return DbFromRatio(power_w) + 2 * gain_dbi - path_loss_db -
-         DbFromRatio(kBoltzmann * system_k * bandwidth_hz);
+Extended EchoSignalToNoiseDb(Extended powerW, Extended gainDbi, Extended pathLossDb,
+                             Extended systemK, Extended bandwidthHz) {
+  return DbFromRatio(powerW) + 2 * gainDbi - pathLossDb -
+         DbFromRatio(kBoltzmann * systemK * bandwidthHz);
 }
 
 }  // namespace tarvone::noise

@@ -13,19 +13,19 @@ Extended DbFromRatio(Extended ratio) {
   return 10 * portable::Log10(ratio);
 }
 
-Extended TemperatureFromNoiseFigure(Extended noise_figure_db) {
-  return kReferenceTemperatureK * (RatioFromDb(noise_figure_db) - 1);
+Extended TemperatureFromNoiseFigure(Extended noiseFigureDb) {
+  return kReferenceTemperatureK * (RatioFromDb(noiseFigureDb) - 1);
 }
 
 Extended LineNoise(const Receiver& receiver) {
-  return (RatioFromDb(receiver.line_loss_db) - 1) * receiver.line_k;
+  return (RatioFromDb(receiver.lineLossDb) - 1) * receiver.lineK;
 }
 
-Extended SystemTemperature(Extended antenna_k, const Receiver& receiver) {
-  const Extended loss = RatioFromDb(receiver.line_loss_db);
-  Extended after = receiver.lna_k;
-  if (receiver.second_k > 0) after += receiver.second_k / RatioFromDb(receiver.lna_gain_db);
-  return antenna_k + LineNoise(receiver) + loss * after;
+Extended SystemTemperature(Extended antennaK, const Receiver& receiver) {
+  const Extended loss = RatioFromDb(receiver.lineLossDb);
+  Extended after = receiver.lnaK;
+  if (receiver.secondK > 0) after += receiver.secondK / RatioFromDb(receiver.lnaGainDb);
+  return antennaK + LineNoise(receiver) + loss * after;
 }
 
 }  // namespace tarvone::noise

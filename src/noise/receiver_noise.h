@@ -7,22 +7,22 @@
 namespace tarvone::noise {
 
 // T = 290 (10^(NF/10) - 1), NF in dB.
-Extended TemperatureFromNoiseFigure(Extended noise_figure_db);
+Extended TemperatureFromNoiseFigure(Extended noiseFigureDb);
 // A power ratio from dB, and back.
 Extended RatioFromDb(Extended db);
 Extended DbFromRatio(Extended ratio);
 
 struct Receiver {
-  Extended lna_k = 0;
-  Extended line_loss_db = 0;  // before the LNA
-  Extended line_k = 290;      // the line's physical temperature
-  Extended lna_gain_db = 0;   // with second_k: the next stage's share
-  Extended second_k = 0;      // 0: none counted
+  Extended lnaK = 0;
+  Extended lineLossDb = 0;  // before the LNA
+  Extended lineK = 290;     // the line's physical temperature
+  Extended lnaGainDb = 0;   // with second_k: the next stage's share
+  Extended secondK = 0;     // 0: none counted
 };
 
 // The line's own noise at the antenna's terminals, (L - 1) T_line.
 Extended LineNoise(const Receiver& receiver);
 // T_sys = T_A + (L - 1) T_line + L (T_LNA + T_second / G_LNA).
-Extended SystemTemperature(Extended antenna_k, const Receiver& receiver);
+Extended SystemTemperature(Extended antennaK, const Receiver& receiver);
 
 }  // namespace tarvone::noise

@@ -8,49 +8,48 @@ namespace tarvone::noise {
 
 StationNoise ComputeStationNoise(const StationInputs& in) {
   StationNoise out;
-  const Extended lambda = kSpeedOfLight / in.frequency_hz;
-  out.wavelength_m = lambda;
-  out.gain_dbi = GainDbi(in.efficiency, in.diameter_m, lambda);
-  out.hpbw_deg = HalfPowerBeamwidthDeg(in.diameter_m, lambda);
-  out.effective_area_m2 = EffectiveArea(out.gain_dbi, lambda);
-  out.sky_k = in.around.sky_k;
-  out.t_antenna_k = AntennaTemperature(in.spillover, in.mesh_leakage, in.around);
-  out.t_line_k = LineNoise(in.receiver);
-  out.t_lna_k = in.receiver.lna_k;
-  out.t_sys_k = SystemTemperature(out.t_antenna_k, in.receiver);
-  out.g_over_t_dbk = out.gain_dbi - DbFromRatio(out.t_sys_k);
+  const Extended lambda = kSpeedOfLight / in.frequencyHz;
+  out.wavelengthM = lambda;
+  out.gainDbi = GainDbi(in.efficiency, in.diameterM, lambda);
+  out.hpbwDeg = HalfPowerBeamwidthDeg(in.diameterM, lambda);
+  out.effectiveAreaM2 = EffectiveArea(out.gainDbi, lambda);
+  out.skyK = in.around.skyK;
+  out.tAntennaK = AntennaTemperature(in.spillover, in.meshLeakage, in.around);
+  out.tLineK = LineNoise(in.receiver);
+  out.tLnaK = in.receiver.lnaK;
+  out.tSysK = SystemTemperature(out.tAntennaK, in.receiver);
+  out.gOverTDbk = out.gainDbi - DbFromRatio(out.tSysK);
 
-  if (in.flux_sfu) {
+  if (in.fluxSfu) {
     SunFigures sun;
-    sun.flux_sfu = *in.flux_sfu;
-    sun.correction = SourceSizeCorrection(in.correction, in.sun_deg, out.hpbw_deg);
-    sun.t_sun_k = SourceTemperature(sun.flux_sfu, out.effective_area_m2, sun.correction);
-    sun.rise_db = RiseDb(sun.t_sun_k, out.t_sys_k);
+    sun.fluxSfu = *in.fluxSfu;
+    sun.correction = SourceSizeCorrection(in.correction, in.sunDeg, out.hpbwDeg);
+    sun.tSunK = SourceTemperature(sun.fluxSfu, out.effectiveAreaM2, sun.correction);
+    sun.riseDb = RiseDb(sun.tSunK, out.tSysK);
     out.sun = sun;
-    if (in.measured_rise_db) {
+    if (in.measuredRiseDb) {
       MeasuredFigures measured;
-      measured.rise_db = *in.measured_rise_db;
-      measured.g_over_t_dbk =
-          GOverTFromRise(measured.rise_db, sun.flux_sfu, lambda, sun.correction);
-      measured.t_sys_k = sun.t_sun_k / (RatioFromDb(measured.rise_db) - 1);
-      const Extended gain = RatioFromDb(measured.g_over_t_dbk) * out.t_sys_k;
-      measured.efficiency = EfficiencyOfGain(gain, in.diameter_m, lambda);
+      measured.riseDb = *in.measuredRiseDb;
+      measured.gOverTDbk = GOverTFromRise(measured.riseDb, sun.fluxSfu, lambda, sun.correction);
+      measured.tSysK = sun.tSunK / (RatioFromDb(measured.riseDb) - 1);
+      const Extended gain = RatioFromDb(measured.gOverTDbk) * out.tSysK;
+      measured.efficiency = EfficiencyOfGain(gain, in.diameterM, lambda);
       out.measured = measured;
     }
   }
 
   // The moon's flux counts both polarisations; the dish takes one, as of the sun's.
-  out.moon.flux_jy = ThermalDiscFlux(in.moon_k, in.moon_deg, lambda) / kJansky;
-  out.moon.correction = SourceSizeCorrection(BeamCorrection::Disc, in.moon_deg, out.hpbw_deg);
-  out.moon.t_moon_k = SourceTemperature(out.moon.flux_jy * kJansky / kSolarFluxUnit,
-                                        out.effective_area_m2, out.moon.correction);
-  out.moon.rise_db = RiseDb(out.moon.t_moon_k, out.t_sys_k);
+  out.moon.fluxJy = ThermalDiscFlux(in.moonK, in.moonDeg, lambda) / kJansky;
+  out.moon.correction = SourceSizeCorrection(BeamCorrection::Disc, in.moonDeg, out.hpbwDeg);
+  out.moon.tMoonK = SourceTemperature(out.moon.fluxJy * kJansky / kSolarFluxUnit,
+                                      out.effectiveAreaM2, out.moon.correction);
+  out.moon.riseDb = RiseDb(out.moon.tMoonK, out.tSysK);
 
   if (in.echo) {
     EchoFigures echo;
-    echo.path_loss_db = EchoPathLossDb(in.echo->distance_m, lambda);
-    echo.snr_db = EchoSignalToNoiseDb(in.echo->power_w, out.gain_dbi, echo.path_loss_db,
-                                      out.t_sys_k, in.echo->bandwidth_hz);
+    echo.pathLossDb = EchoPathLossDb(in.echo->distanceM, lambda);
+    echo.snrDb = EchoSignalToNoiseDb(in.echo->powerW, out.gainDbi, echo.pathLossDb, out.tSysK,
+                                     in.echo->bandwidthHz);
     out.echo = echo;
   }
   return out;

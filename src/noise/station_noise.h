@@ -15,67 +15,67 @@
 namespace tarvone::noise {
 
 struct EchoInputs {
-  Extended power_w = 0;
-  Extended bandwidth_hz = 0;
-  Extended distance_m = 384400e3L;
+  Extended powerW = 0;
+  Extended bandwidthHz = 0;
+  Extended distanceM = 384400e3L;
 };
 
 struct StationInputs {
-  Extended frequency_hz = 0;
-  Extended diameter_m = 0;
+  Extended frequencyHz = 0;
+  Extended diameterM = 0;
   Extended efficiency = 0.55L;  // the whole aperture efficiency, spillover included
   Extended spillover = 1;
-  Extended mesh_leakage = 0;  // the power share through the mesh, 10^(dB / 10)
+  Extended meshLeakage = 0;  // the power share through the mesh, 10^(dB / 10)
   Surroundings around;
   Receiver receiver;
-  std::optional<Extended> flux_sfu;  // the sun's at this frequency
-  Extended sun_deg = 0.5L;
+  std::optional<Extended> fluxSfu;  // the sun's at this frequency
+  Extended sunDeg = 0.5L;
   BeamCorrection correction = BeamCorrection::Disc;
-  Extended moon_k = 225;
-  Extended moon_deg = 0.518L;
+  Extended moonK = 225;
+  Extended moonDeg = 0.518L;
   std::optional<EchoInputs> echo;
-  std::optional<Extended> measured_rise_db;  // needs flux_sfu
+  std::optional<Extended> measuredRiseDb;  // needs flux_sfu
 };
 
 struct SunFigures {
-  Extended flux_sfu = 0;
+  Extended fluxSfu = 0;
   Extended correction = 1;
-  Extended t_sun_k = 0;
-  Extended rise_db = 0;
+  Extended tSunK = 0;
+  Extended riseDb = 0;
 };
 
 struct MoonFigures {
-  Extended flux_jy = 0;
+  Extended fluxJy = 0;
   Extended correction = 1;  // always the disc's
-  Extended t_moon_k = 0;
-  Extended rise_db = 0;
+  Extended tMoonK = 0;
+  Extended riseDb = 0;
 };
 
 struct EchoFigures {
-  Extended path_loss_db = 0;
-  Extended snr_db = 0;
+  Extended pathLossDb = 0;
+  Extended snrDb = 0;
 };
 
 // What a measured sun rise says: the G/T, the T_sys it means at the modelled gain, and
 // the efficiency it means with the modelled receiver and surroundings.
 struct MeasuredFigures {
-  Extended rise_db = 0;
-  Extended g_over_t_dbk = 0;
-  Extended t_sys_k = 0;
+  Extended riseDb = 0;
+  Extended gOverTDbk = 0;
+  Extended tSysK = 0;
   Extended efficiency = 0;
 };
 
 struct StationNoise {
-  Extended wavelength_m = 0;
-  Extended gain_dbi = 0;
-  Extended hpbw_deg = 0;
-  Extended effective_area_m2 = 0;
-  Extended sky_k = 0;
-  Extended t_antenna_k = 0;
-  Extended t_line_k = 0;  // the line's own, (L - 1) T_line
-  Extended t_lna_k = 0;
-  Extended t_sys_k = 0;
-  Extended g_over_t_dbk = 0;
+  Extended wavelengthM = 0;
+  Extended gainDbi = 0;
+  Extended hpbwDeg = 0;
+  Extended effectiveAreaM2 = 0;
+  Extended skyK = 0;
+  Extended tAntennaK = 0;
+  Extended tLineK = 0;  // the line's own, (L - 1) T_line
+  Extended tLnaK = 0;
+  Extended tSysK = 0;
+  Extended gOverTDbk = 0;
   std::optional<SunFigures> sun;
   MoonFigures moon;
   std::optional<EchoFigures> echo;

@@ -13,8 +13,8 @@ constexpr Extended kEmpiricalCoefficient = 0.38L;
 
 }  // namespace
 
-Extended SourceSizeCorrection(BeamCorrection kind, Extended source_deg, Extended beam_deg) {
-  const Extended ratio = source_deg / beam_deg;
+Extended SourceSizeCorrection(BeamCorrection kind, Extended sourceDeg, Extended beamDeg) {
+  const Extended ratio = sourceDeg / beamDeg;
   const Extended squared = ratio * ratio;
   switch (kind) {
     case BeamCorrection::Disc: {
@@ -29,24 +29,24 @@ Extended SourceSizeCorrection(BeamCorrection kind, Extended source_deg, Extended
   return 1;
 }
 
-Extended InterpolatedFlux(Extended f_hz, Extended f1_hz, Extended s1, Extended f2_hz, Extended s2) {
-  const Extended exponent = portable::Log(f_hz / f2_hz) / portable::Log(f1_hz / f2_hz);
+Extended InterpolatedFlux(Extended fHz, Extended f1Hz, Extended s1, Extended f2Hz, Extended s2) {
+  const Extended exponent = portable::Log(fHz / f2Hz) / portable::Log(f1Hz / f2Hz);
   return s2 * portable::Pow(s1 / s2, exponent);
 }
 
-Extended SourceTemperature(Extended flux_sfu, Extended effective_area_m2, Extended correction) {
-  return flux_sfu * kSolarFluxUnit * effective_area_m2 / (2 * kBoltzmann * correction);
+Extended SourceTemperature(Extended fluxSfu, Extended effectiveAreaM2, Extended correction) {
+  return fluxSfu * kSolarFluxUnit * effectiveAreaM2 / (2 * kBoltzmann * correction);
 }
 
-Extended RiseDb(Extended source_k, Extended system_k) {
-  return DbFromRatio(1 + source_k / system_k);
+Extended RiseDb(Extended sourceK, Extended systemK) {
+  return DbFromRatio(1 + sourceK / systemK);
 }
 
-Extended GOverTFromRise(Extended rise_db, Extended flux_sfu, Extended wavelength_m,
+Extended GOverTFromRise(Extended riseDb, Extended fluxSfu, Extended wavelengthM,
                         Extended correction) {
-  const Extended excess = RatioFromDb(rise_db) - 1;
+  const Extended excess = RatioFromDb(riseDb) - 1;
   return DbFromRatio(excess * 8 * kPiExtended * kBoltzmann * correction /
-                     (flux_sfu * kSolarFluxUnit * wavelength_m * wavelength_m));
+                     (fluxSfu * kSolarFluxUnit * wavelengthM * wavelengthM));
 }
 
 }  // namespace tarvone::noise

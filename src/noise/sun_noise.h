@@ -13,22 +13,22 @@ enum class BeamCorrection { Disc, Empirical, None };
 // beam_deg (the antenna temperature is the flux's over K):
 //   disc: K = x / (1 - e^-x), x = ln 2 (W_s / W_a)^2, a uniform disc in a Gaussian beam;
 //   empirical: K = 1 + 0.38 (W_s / W_a)^2; none: 1.
-Extended SourceSizeCorrection(BeamCorrection kind, Extended source_deg, Extended beam_deg);
+Extended SourceSizeCorrection(BeamCorrection kind, Extended sourceDeg, Extended beamDeg);
 
 // Log-log between two observatories' figures: S = S2 (S1 / S2)^(log(f / f2) / log(f1 / f2)).
 // The frequencies unequal and above 0.
-Extended InterpolatedFlux(Extended f_hz, Extended f1_hz, Extended s1, Extended f2_hz, Extended s2);
+Extended InterpolatedFlux(Extended fHz, Extended f1Hz, Extended s1, Extended f2Hz, Extended s2);
 
 // The antenna temperature of a source of flux_sfu in one polarisation,
 // T = S 1e-22 A_e / (2 k K).
-Extended SourceTemperature(Extended flux_sfu, Extended effective_area_m2, Extended correction);
+Extended SourceTemperature(Extended fluxSfu, Extended effectiveAreaM2, Extended correction);
 // Y = 1 + T_source / T_sys, in dB.
-Extended RiseDb(Extended source_k, Extended system_k);
+Extended RiseDb(Extended sourceK, Extended systemK);
 
 // The G/T a measured rise implies, in dB/K:
 //   G/T = 10 log10((10^(Y/10) - 1) 8 pi k K / (S 1e-22 lambda^2)).
 // Y above 0 dB.
-Extended GOverTFromRise(Extended rise_db, Extended flux_sfu, Extended wavelength_m,
+Extended GOverTFromRise(Extended riseDb, Extended fluxSfu, Extended wavelengthM,
                         Extended correction);
 
 }  // namespace tarvone::noise

@@ -23,24 +23,24 @@ namespace tarvone::numeric {
 // 1 / (2k + 1), k = 0 to 27: the odd series of atanh and atan.
 template <class Wide>
 const std::array<Wide, 28>& OddReciprocals() {
-  static const std::array<Wide, 28> table = [] {
+  static const std::array<Wide, 28> kTable = [] {
     std::array<Wide, 28> r{};
     for (int k = 0; k < 28; ++k) r[k] = Wide{1} / static_cast<Wide>(2 * k + 1);
     return r;
   }();
-  return table;
+  return kTable;
 }
 
 // 1 / k!, k = 0 to 20, for the exponential's series, each from the one before it.
 template <class Wide>
 const std::array<Wide, 21>& InverseFactorials() {
-  static const std::array<Wide, 21> table = [] {
+  static const std::array<Wide, 21> kTable = [] {
     std::array<Wide, 21> f{};
     f[0] = Wide{1};
     for (int k = 1; k <= 20; ++k) f[k] = f[k - 1] / static_cast<Wide>(k);
     return f;
   }();
-  return table;
+  return kTable;
 }
 
 // The Taylor coefficients (-1)^k / (2k + 1)! of sin r / r and (-1)^k / (2k)! of cos r, for
@@ -61,8 +61,8 @@ struct CircularSeries {
 
 template <class Wide>
 const CircularSeries<Wide>& Circular() {
-  static const CircularSeries<Wide> series;
-  return series;
+  static const CircularSeries<Wide> kSeries;
+  return kSeries;
 }
 
 // sum of coefficient[k] x^k for k below count, by Horner's rule.

@@ -62,7 +62,7 @@ int NavigationScan(std::uint16_t usage, KeyModifiers mods) {
 // are control codes when typed, so only 32..255 count.
 std::uint8_t Cp437Of(char32_t u) {
   if (u >= 32 && u < 127) return static_cast<std::uint8_t>(u);
-  static const std::array<char32_t, 256> table = [] {
+  static const std::array<char32_t, 256> kTable = [] {
     std::array<char32_t, 256> t{};
     for (int code = 128; code < 256; ++code) {
       const std::string s = Cp437ToUtf8(static_cast<std::uint8_t>(code));
@@ -74,7 +74,7 @@ std::uint8_t Cp437Of(char32_t u) {
     return t;
   }();
   for (int code = 128; code < 256; ++code) {
-    if (table[code] == u) return static_cast<std::uint8_t>(code);
+    if (kTable[code] == u) return static_cast<std::uint8_t>(code);
   }
   return 0;
 }

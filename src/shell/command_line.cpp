@@ -28,7 +28,7 @@ namespace {
 // The screens' options. Their --help text is UsageText's, laid out by hand. The flags only
 // turn something on, so giving one again changes nothing and is allowed.
 const std::vector<OptionRow>& ScreenOptions() {
-  static const std::vector<OptionRow> table = {
+  static const std::vector<OptionRow> kTable = {
       // name, value, help, repeatable
       {"--help", "", "", true},
       {"--version", "", "", true},
@@ -40,7 +40,7 @@ const std::vector<OptionRow>& ScreenOptions() {
       {"--screenshot", "FILE", "", false},
       {"--screen-text", "FILE", "", false},
   };
-  return table;
+  return kTable;
 }
 
 std::string ReadingErrorText(const OptionError& e) {

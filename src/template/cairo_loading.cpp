@@ -20,7 +20,7 @@ const void* CairoEntry(const char* name, std::string& error) {
   // A library linked into the process already (as the tests link it) serves as it is.
   if (const void* entry = dlsym(RTLD_DEFAULT, name)) return entry;
   static std::string openError;
-  static void* const module = []() -> void* {
+  static void* const kModule = []() -> void* {
     const std::string path = ProgramFile(TARVONE_CAIRO_DIR, kCairoModuleFile, openError);
     if (path.empty()) return nullptr;
     // Kept open for the rest of the run: cairo and fontconfig register exit handlers.
@@ -28,10 +28,10 @@ const void* CairoEntry(const char* name, std::string& error) {
     if (opened == nullptr) openError = dlerror();  // set whenever dlopen fails
     return opened;
   }();
-  const void* entry = module != nullptr ? dlsym(module, name) : nullptr;
+  const void* entry = kModule != nullptr ? dlsym(kModule, name) : nullptr;
   if (entry == nullptr) {
     error = "the drawing library cannot be loaded: " +
-            (module == nullptr ? openError : kCairoModuleFile + std::string(" lacks ") + name);
+            (kModule == nullptr ? openError : kCairoModuleFile + std::string(" lacks ") + name);
   }
   return entry;
 }
@@ -45,10 +45,10 @@ std::string PdfDocument(const std::vector<Sheet>& pages, const PdfInfo& info, st
   return (*static_cast<const PdfDocumentFunction*>(entry))(pages, info, error, done);
 }
 
-std::string PngDocument(const Sheet& sheet, double pixels_per_mm, std::string& error) {
+std::string PngDocument(const Sheet& sheet, double pixelsPerMm, std::string& error) {
   const void* entry = CairoEntry(kPngEntryName, error);
   if (entry == nullptr) return {};
-  return (*static_cast<const PngDocumentFunction*>(entry))(sheet, pixels_per_mm, error);
+  return (*static_cast<const PngDocumentFunction*>(entry))(sheet, pixelsPerMm, error);
 }
 
 }  // namespace tarvone::templates

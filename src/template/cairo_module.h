@@ -15,7 +15,7 @@ namespace tarvone::templates {
 
 using PdfDocumentFunction = std::string (*)(const std::vector<Sheet>& pages, const PdfInfo& info,
                                             std::string& error, const PageDone& done);
-using PngDocumentFunction = std::string (*)(const Sheet& sheet, double pixels_per_mm,
+using PngDocumentFunction = std::string (*)(const Sheet& sheet, double pixelsPerMm,
                                             std::string& error);
 
 inline constexpr const char* kCairoModuleFile = "tarvone-cairo.so";
@@ -26,6 +26,8 @@ inline constexpr const char* kPngEntryName = "tarvone_png_document";
 
 // The library's PdfDocument and PngDocument; the program finds them with dlsym.
 extern "C" __attribute__((visibility("default")))
+// NOLINTNEXTLINE(readability-identifier-naming): the C name dlsym finds
 const tarvone::templates::PdfDocumentFunction tarvone_pdf_document;
 extern "C" __attribute__((visibility("default")))
+// NOLINTNEXTLINE(readability-identifier-naming): the C name dlsym finds
 const tarvone::templates::PngDocumentFunction tarvone_png_document;

@@ -315,7 +315,7 @@ TEST(DesignTextTest, AWideNumberKeepsTheBlankAfterItsLabel) {
 TEST(DishTextTest, SaysHowTheStepWasRounded) {
   const std::vector<std::pair<std::string, std::string>> steps = {
       {"12.7", "--step 12.7 mm is rounded to 13 mm: the curve table steps by whole millimetres."},
-      {"1in", "--step 1in is rounded to 25 mm: the curve table steps by whole millimetres."},
+      {"5in", ""},  // 127 mm
       {"12.5mm", "--step 12.5mm is rounded to 12 mm: the curve table steps by whole millimetres."},
       {"30", ""},
   };

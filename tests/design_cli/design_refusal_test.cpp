@@ -87,7 +87,22 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"step_large", Dish({"--fd", "0.5", "--step", "2501"}),
                 "--step 2501 mm is above the largest V X step 2500 mm"},
         Refusal{"horn_fd_low", Dish({"--fd", "0.5", "--horn-fd", "0.519"}),
-                "--horn-fd 0.519 is below the smallest F/D 0.520 of the formula method"},
+                "--horn-fd 0.519 is below the smallest F/D 0.520 of the formula method; "
+                "--horn-scaled gives the horn scaled from the F/D 0.55 design, for a dish of any "
+                "F/D"},
+        // 1 in is 25.4 mm, which the table's whole millimetres would make 25 (and its inch
+        // column 0, 1, 1 15/16 ...); 5 in is 127 mm exactly.
+        Refusal{"step_in_inches", Dish({"--fd", "0.5", "--step", "1in"}),
+                "--step 1in is 25.4 mm, not a whole number of millimetres, the steps of the curve "
+                "table: give it in mm (25mm or 26mm)"},
+        Refusal{"step_in_centimetres", Dish({"--fd", "0.5", "--step", "2.54cm"}),
+                "--step 2.54cm is 25.4 mm, not a whole number of millimetres, the steps of the "
+                "curve table: give it in mm (25mm or 26mm)"},
+        // 10.368 GHz typed in MHz without its unit.
+        Refusal{"frequency_in_mhz_unsaid",
+                {"dish", "--frequency", "10368", "--diameter", "1", "--fd", "0.5"},
+                "--frequency 10368 GHz is above the highest frequency 50.00 GHz (10368MHz for "
+                "megahertz)"},
         Refusal{"hub_whole_dish", Dish({"--fd", "0.5", "--hub", "10"}),
                 "--hub 10 m is not smaller than the dish, 10.00 m across"},
         Refusal{"hub_none", Dish({"--fd", "0.5", "--hub", "0"}),
@@ -140,7 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "(S/3)"},
         Refusal{"horn_fd_high",
                 {"horn", "--band", "23cm", "--fd", "0.771"},
-                "--fd 0.771 is above the largest F/D 0.770 of the formula method"},
+                "--fd 0.771 is above the largest F/D 0.770 of the formula method; --scaled gives "
+                "the horn scaled from the F/D 0.55 design, for a dish of any F/D"},
+        // The W2IMU horn's own best F/D is 0.514, below the formula's range.
+        Refusal{"horn_fd_w2imu_best",
+                {"horn", "--band", "3cm", "--fd", "0.514"},
+                "--fd 0.514 is below the smallest F/D 0.520 of the formula method; --scaled gives "
+                "the horn scaled from the F/D 0.55 design, for a dish of any F/D"},
         Refusal{"horn_frequency",
                 {"horn", "--frequency", "51", "--scaled"},
                 "--frequency 51 GHz is above the highest frequency 50.00 GHz"},

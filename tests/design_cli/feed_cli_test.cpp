@@ -100,27 +100,49 @@ std::vector<std::string> With(std::vector<std::string> args, const std::vector<s
   return args;
 }
 
-// The dish's own report, the results file first, comes out unchanged in front of the
-// feed's section, in every format.
+// The dish's own report, the results file first, comes out whole and unchanged before the
+// feed's section, in every format; a feed other than the W2IMU horn the results file
+// describes is told in a few lines ahead of it, so that nobody takes that horn for the feed.
 TEST(FeedReportTest, KeepsTheDishReportWholeInFront) {
   for (const char* format : {"text", "csv"}) {
-    const RunResult plain = RunTarvone(With(kDish, {"--format", format}));
-    const RunResult fed = RunTarvone(With(kDish, {"--format", format, "--feed", "cos:4"}));
-    ASSERT_EQ(plain.status, 0) << plain.err;
-    ASSERT_EQ(fed.status, 0) << fed.err;
-    ASSERT_GT(fed.out.size(), plain.out.size()) << format;
-    EXPECT_EQ(fed.out.substr(0, plain.out.size()), plain.out) << format;
-    const std::string added = fed.out.substr(plain.out.size());
-    if (std::string(format) == "text") {
-      EXPECT_EQ(added.rfind("\r\nEfficiency with this feed\r\nFeed cos:4: ", 0), 0u) << added;
-    } else {
-      // An empty line, then a header and a row of values.
-      EXPECT_EQ(added.rfind("\r\nfeed_model,feed_description,shadow_source,notes,", 0), 0u)
-          << added;
-      EXPECT_NE(added.find(",spillover,taper,spillover_taper,"), std::string::npos);
-      EXPECT_NE(added.find("\r\ncos:4,"), std::string::npos);
+    for (const char* feed : {"w2imu", "cos:4"}) {
+      const std::string label = std::string(format) + " " + feed;
+      const RunResult plain = RunTarvone(With(kDish, {"--format", format}));
+      const RunResult fed = RunTarvone(With(kDish, {"--format", format, "--feed", feed}));
+      ASSERT_EQ(plain.status, 0) << plain.err;
+      ASSERT_EQ(fed.status, 0) << fed.err;
+      const std::size_t at = fed.out.find(plain.out);
+      ASSERT_NE(at, std::string::npos) << label;
+      const std::string before = fed.out.substr(0, at);
+      const std::string added = fed.out.substr(at + plain.out.size());
+      if (std::string(format) == "text" && std::string(feed) != "w2imu") {
+        EXPECT_EQ(before.rfind("Feed cos:4 on this dish: total efficiency ", 0), 0u) << before;
+        EXPECT_NE(before.find("W2IMU"), std::string::npos) << before;
+        EXPECT_EQ(before.substr(before.size() - 4), "\r\n\r\n") << before;
+      } else {
+        EXPECT_EQ(before, "") << label;
+      }
+      if (std::string(format) == "text") {
+        EXPECT_EQ(
+            added.rfind(std::string("\r\nEfficiency with this feed\r\nFeed ") + feed + ": ", 0), 0u)
+            << added;
+      } else {
+        // An empty line, then a header and a row of values.
+        EXPECT_EQ(added.rfind("\r\nfeed_model,feed_description,shadow_source,notes,", 0), 0u)
+            << added;
+        EXPECT_NE(added.find(",spillover,taper,spillover_taper,"), std::string::npos);
+        EXPECT_NE(added.find(std::string("\r\n") + feed + ","), std::string::npos);
+      }
     }
   }
+  // JSON: the same but for the feed's object and, for a feed not the horn, its summary.
+  Json summarised = RunJson(With(kDish, {"--feed", "can:24mm"}));
+  ASSERT_TRUE(summarised.contains("feed"));
+  EXPECT_EQ(summarised["feed"]["feed_model"], "can:24mm");
+  EXPECT_EQ(summarised["feed"]["summary"].size(), 3u);
+  summarised.erase("feed");
+  summarised.erase("efficiency");
+  EXPECT_EQ(summarised, RunJson(kDish));
   Json plain = RunJson(kDish);
   Json fed = RunJson(With(kDish, {"--feed", "w2imu"}));
   ASSERT_TRUE(fed.contains("efficiency"));
@@ -136,6 +158,22 @@ TEST(FeedReportTest, KeepsTheDishReportWholeInFront) {
   EXPECT_EQ(efficiency["shadow_source"], "the horn's diameter");
   EXPECT_NEAR(efficiency["shadow_diameter_m"].get<double>(),
               plain["horn_diameter_b_mm"].get<double>() / 1000, 1e-12);
+}
+
+// One figure for the gain at 55 %: the feed's section quotes the results file's (39.708 dB
+// for a 1.2 m dish of F/D 0.4 at 10.368 GHz, which the results file shows as 39.70).
+TEST(FeedReportTest, QuotesTheResultsFilesGainAt55Percent) {
+  const RunResult run = RunTarvone(
+      {"dish", "--frequency", "10.368", "--diameter", "1.2", "--fd", "0.4", "--feed", "can:24mm"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> figures;
+  for (std::size_t at = run.out.find("55%"); at != std::string::npos;
+       at = run.out.find("55%", at + 1)) {
+    const std::size_t end = run.out.find(" dB", at);
+    figures.push_back(
+        run.out.substr(run.out.rfind(' ', end - 1) + 1, end - run.out.rfind(' ', end - 1) - 1));
+  }
+  EXPECT_EQ(figures, (std::vector<std::string>{"39.70", "39.70"})) << run.out;
 }
 
 class FeedFileTest : public ::testing::Test {
@@ -223,14 +261,14 @@ TEST_F(FeedFileTest, PlotCarriesItsLabels) {
   const std::string picture = ReadWholeFile(folder_ + "/can.PNG");
   ASSERT_GT(picture.size(), 24u);
   EXPECT_EQ(picture.substr(0, 8), "\x89PNG\r\n\x1a\n");
-  const auto big_endian = [&picture](std::size_t at) {
+  const auto bigEndian = [&picture](std::size_t at) {
     return (static_cast<unsigned char>(picture[at]) << 24) |
            (static_cast<unsigned char>(picture[at + 1]) << 16) |
            (static_cast<unsigned char>(picture[at + 2]) << 8) |
            static_cast<unsigned char>(picture[at + 3]);
   };
-  EXPECT_EQ(big_endian(16), 1782u);  // A4 across, 297 mm
-  EXPECT_EQ(big_endian(20), 1260u);  // 210 mm
+  EXPECT_EQ(bigEndian(16), 1782u);  // A4 across, 297 mm
+  EXPECT_EQ(bigEndian(20), 1260u);  // 210 mm
   EXPECT_EQ(DirectoryEntries(folder_),
             (std::vector<std::string>{"can.PNG", "can.txt", "cos2.svg"}));
 }

@@ -391,8 +391,8 @@ void FeedSession(SessionRandom& r, std::uint64_t index, const Designed<DishDesig
   };
   auto budget = [&json](const EfficiencyBudget& b) {
     for (const Extended value :
-         {b.rim_angle_deg, b.spillover, b.taper, b.spillover_taper, b.blockage, b.surface, b.total,
-          b.gain_dbi, b.gain_55_dbi, b.edge_taper_db, b.edge_taper_with_space_db}) {
+         {b.rimAngleDeg, b.spillover, b.taper, b.spilloverTaper, b.blockage, b.surface, b.total,
+          b.gainDbi, b.gain55Dbi, b.edgeTaperDb, b.edgeTaperWithSpaceDb}) {
       json("budget", value);
     }
   };
@@ -426,12 +426,12 @@ void FeedSession(SessionRandom& r, std::uint64_t index, const Designed<DishDesig
   const Designed<FeedBudgetDesign> onDish = FeedBudget(*design, RandomFeed(r, design->wavelengthM));
   if (const auto* b = std::get_if<FeedBudgetDesign>(&onDish)) {
     budget(b->result.budget);
-    json("best fd", b->result.best_fd.value);
-    json("efficiency", b->result.best_fd.efficiency);
-    if (b->result.best_exponent) {
-      json("best n", b->result.best_exponent->value);
-      json("efficiency", b->result.best_exponent->efficiency);
-      json("beamwidth", b->result.best_exponent_beamwidth_deg);
+    json("best fd", b->result.bestFd.value);
+    json("efficiency", b->result.bestFd.efficiency);
+    if (b->result.bestExponent) {
+      json("best n", b->result.bestExponent->value);
+      json("efficiency", b->result.bestExponent->efficiency);
+      json("beamwidth", b->result.bestExponentBeamwidthDeg);
     }
   } else {
     refused(std::get<Refusal>(onDish));

@@ -91,14 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
         Figure{"cos2_spillover", [] { return CosineBudget(2, {0.4L}).spillover; }, 0.916, 5e-4},
         Figure{"cos2_taper", [] { return CosineBudget(2, {0.4L}).taper; }, 0.903, 5e-4},
         Figure{"cos2_product", [] { return CosineBudget(2, {0.4L}).total; }, 0.827, 5e-4},
-        Figure{"cos2_edge", [] { return CosineBudget(2, {0.4L}).edge_taper_db; }, -7.17, 5e-3},
-        Figure{"cos2_edge_space", [] { return CosineBudget(2, {0.4L}).edge_taper_with_space_db; },
+        Figure{"cos2_edge", [] { return CosineBudget(2, {0.4L}).edgeTaperDb; }, -7.17, 5e-3},
+        Figure{"cos2_edge_space", [] { return CosineBudget(2, {0.4L}).edgeTaperWithSpaceDb; },
                -10.03, 5e-3},
         Figure{"cos4_spillover", [] { return CosineBudget(4, {0.5L}).spillover; }, 0.922, 5e-4},
         Figure{"cos4_taper", [] { return CosineBudget(4, {0.5L}).taper; }, 0.889, 5e-4},
         Figure{"cos4_product", [] { return CosineBudget(4, {0.5L}).total; }, 0.820, 5e-4},
-        Figure{"cos4_edge", [] { return CosineBudget(4, {0.5L}).edge_taper_db; }, -8.87, 5e-3},
-        Figure{"cos4_edge_space", [] { return CosineBudget(4, {0.5L}).edge_taper_with_space_db; },
+        Figure{"cos4_edge", [] { return CosineBudget(4, {0.5L}).edgeTaperDb; }, -8.87, 5e-3},
+        Figure{"cos4_edge_space", [] { return CosineBudget(4, {0.5L}).edgeTaperWithSpaceDb; },
                -10.81, 5e-3}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                5e-4},
         Figure{"ten_ghz_surface", [] { return CosineBudget(2, kTenGhzDish).surface; }, 0.954, 5e-4},
         Figure{"ten_ghz_total", [] { return CosineBudget(2, kTenGhzDish).total; }, 0.763, 5e-4},
-        Figure{"ten_ghz_gain", [] { return CosineBudget(2, kTenGhzDish).gain_dbi; }, 39.54, 5e-3}),
+        Figure{"ten_ghz_gain", [] { return CosineBudget(2, kTenGhzDish).gainDbi; }, 39.54, 5e-3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The published W2IMU horn: -10 dB at 54 degrees off the axis.

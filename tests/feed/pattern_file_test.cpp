@@ -13,16 +13,16 @@ TEST(PatternFileTest, ReadsCommentsHeadingAndBothSeparators) {
       ReadPatternTable("# horn, measured\r\nangle,E dB,H dB\r\n0,0,0\r\n\r\n10, -1.5 ,-2\r\n");
   ASSERT_EQ(commas.error, "");
   ASSERT_EQ(commas.samples.size(), 2u);
-  EXPECT_TRUE(commas.two_planes);
-  EXPECT_EQ(commas.samples[1].angle_deg, 10.0L);
-  EXPECT_EQ(commas.samples[1].e_plane_db, -1.5L);
-  EXPECT_EQ(commas.samples[1].h_plane_db, -2.0L);
+  EXPECT_TRUE(commas.twoPlanes);
+  EXPECT_EQ(commas.samples[1].angleDeg, 10.0L);
+  EXPECT_EQ(commas.samples[1].ePlaneDb, -1.5L);
+  EXPECT_EQ(commas.samples[1].hPlaneDb, -2.0L);
 
   const PatternTable blanks = ReadPatternTable("0 0\n5\t-0.25\n90 -30");
   ASSERT_EQ(blanks.error, "");
   ASSERT_EQ(blanks.samples.size(), 3u);
-  EXPECT_FALSE(blanks.two_planes);
-  EXPECT_EQ(blanks.samples[2].h_plane_db, -30.0L);  // one level: both planes
+  EXPECT_FALSE(blanks.twoPlanes);
+  EXPECT_EQ(blanks.samples[2].hPlaneDb, -30.0L);  // one level: both planes
 }
 
 struct Refusal {
@@ -40,7 +40,7 @@ class PatternRefusalTest : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(PatternRefusalTest, NamesTheLineAndTheReason) {
   const PatternTable table = ReadPatternTable(GetParam().text);
-  EXPECT_EQ(table.error_line, GetParam().line);
+  EXPECT_EQ(table.errorLine, GetParam().line);
   EXPECT_NE(table.error.find(GetParam().reason), std::string::npos) << table.error;
   EXPECT_TRUE(table.samples.empty());
 }

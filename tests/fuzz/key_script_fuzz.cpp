@@ -25,10 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const tarvone::KeyScriptResult result = tarvone::ParseKeyScript(script);
   Check(result.items.size() <= size);  // every key takes at least one character
   for (const ScriptItem& item : result.items) {
-    if (item.kind() == ScriptItem::Kind::Bytes) {
+    if (item.ItemKind() == ScriptItem::Kind::Bytes) {
       Check(item.ByteCount() == 1 || item.ByteCount() == 2);
     }
-    if (item.kind() == ScriptItem::Kind::Wait) Check(item.ticks() <= ScriptItem::kMaxWaitTicks);
+    if (item.ItemKind() == ScriptItem::Kind::Wait) Check(item.Ticks() <= ScriptItem::kMaxWaitTicks);
   }
   if (!result.error.empty()) {
     Check(result.items.empty());

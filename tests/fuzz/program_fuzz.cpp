@@ -101,10 +101,10 @@ std::vector<ScriptItem> NamedAlphabet() {
 // Printable bytes are typed as themselves; the others pick a named key, or are typed as
 // themselves once the names are used up.
 ScriptItem KeyOf(std::uint8_t byte) {
-  static const std::vector<ScriptItem> named = NamedAlphabet();
+  static const std::vector<ScriptItem> kNamed = NamedAlphabet();
   if (byte >= 32 && byte <= 126) return ScriptItem::Character(byte);
   const std::size_t index = byte < 32 ? byte : byte - 95u;
-  return index < named.size() ? named[index] : ScriptItem::Character(byte);
+  return index < kNamed.size() ? kNamed[index] : ScriptItem::Character(byte);
 }
 
 // Errors a save can meet, as the system reports them.

@@ -169,35 +169,35 @@ TEST_F(HelpViewerTest, SamePageKeyRedrawsOnlyTheNumber) {
 }
 
 TEST_F(HelpViewerTest, WhichKeysClose) {
-  enum Result { kStaysOpen, kClosesTakingTheKey, kClosesOnTheHeldKey };
+  enum Result { KStaysOpen, KClosesTakingTheKey, KClosesOnTheHeldKey };
   const struct {
     const char* keys;
     Result result;
   } cases[] = {
-      {"<Esc>", kClosesTakingTheKey},
-      {"<Enter>", kClosesTakingTheKey},
-      {"<F1>", kClosesTakingTheKey},
-      {"x", kClosesTakingTheKey},
-      {"<F3>", kClosesTakingTheKey},
-      {"<Home>", kClosesTakingTheKey},
-      {"<RShift>", kClosesOnTheHeldKey},
-      {"<RCtrl>", kClosesOnTheHeldKey},
-      {"<RAlt>", kClosesOnTheHeldKey},
-      {"<Win>", kClosesOnTheHeldKey},
-      {"<CapsLock>", kClosesOnTheHeldKey},
-      {"<NumLock>", kClosesOnTheHeldKey},
-      {"<LShift>", kStaysOpen},
-      {"<LCtrl>", kStaysOpen},
-      {"<LAlt>", kStaysOpen},
-      {"<Wait:20>", kStaysOpen},
+      {"<Esc>", KClosesTakingTheKey},
+      {"<Enter>", KClosesTakingTheKey},
+      {"<F1>", KClosesTakingTheKey},
+      {"x", KClosesTakingTheKey},
+      {"<F3>", KClosesTakingTheKey},
+      {"<Home>", KClosesTakingTheKey},
+      {"<RShift>", KClosesOnTheHeldKey},
+      {"<RCtrl>", KClosesOnTheHeldKey},
+      {"<RAlt>", KClosesOnTheHeldKey},
+      {"<Win>", KClosesOnTheHeldKey},
+      {"<CapsLock>", KClosesOnTheHeldKey},
+      {"<NumLock>", KClosesOnTheHeldKey},
+      {"<LShift>", KStaysOpen},
+      {"<LCtrl>", KStaysOpen},
+      {"<LAlt>", KStaysOpen},
+      {"<Wait:20>", KStaysOpen},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     SetUp();
-    EXPECT_EQ(HelpWith(std::string("3") + c.keys), c.result != kStaysOpen);
+    EXPECT_EQ(HelpWith(std::string("3") + c.keys), c.result != KStaysOpen);
     EXPECT_EQ(HelpPage, 3);  // closing leaves the page as it was
     // A key that closes is consumed: nothing is left for the menu.
-    if (c.result == kClosesTakingTheKey) {
+    if (c.result == KClosesTakingTheKey) {
       EXPECT_TRUE(host.ScriptUsedUp());
     }
   }

@@ -18,6 +18,7 @@
 #include "numeric/wide_math.h"
 
 // glibc's exact printing of a quadruple number; its header declares it for GCC only.
+// NOLINTNEXTLINE(readability-identifier-naming): glibc's name
 extern "C" int strfromf128(char* text, std::size_t size, const char* format, __float128 x);
 
 namespace tarvone::numeric {

@@ -10,7 +10,7 @@ std::vector<std::uint8_t> Bytes(const std::string& script) {
   EXPECT_EQ(parsed.error, "");
   std::vector<std::uint8_t> bytes;
   for (const ScriptItem& item : parsed.items) {
-    EXPECT_EQ(item.kind(), ScriptItem::Kind::Bytes);
+    EXPECT_EQ(item.ItemKind(), ScriptItem::Kind::Bytes);
     for (std::size_t i = 0; i < item.ByteCount(); ++i) bytes.push_back(item.Byte(i));
   }
   return bytes;
@@ -40,13 +40,13 @@ TEST(KeyScriptTest, HeldKeysWaitsAndBreak) {
   const KeyScriptResult parsed = ParseKeyScript("<RShift><LShift><Win><CapsLock><Wait:7><Break>");
   ASSERT_EQ(parsed.error, "");
   ASSERT_EQ(parsed.items.size(), 6u);
-  EXPECT_TRUE(parsed.items[0].held().rightShift);
-  EXPECT_FALSE(parsed.items[1].held().Any());  // the left modifiers never count
-  EXPECT_TRUE(parsed.items[2].held().noCharacterKey);
-  EXPECT_TRUE(parsed.items[3].held().capsLock);
-  EXPECT_EQ(parsed.items[4].kind(), ScriptItem::Kind::Wait);
-  EXPECT_EQ(parsed.items[4].ticks(), 7u);
-  EXPECT_EQ(parsed.items[5].kind(), ScriptItem::Kind::Break);
+  EXPECT_TRUE(parsed.items[0].Held().rightShift);
+  EXPECT_FALSE(parsed.items[1].Held().Any());  // the left modifiers never count
+  EXPECT_TRUE(parsed.items[2].Held().noCharacterKey);
+  EXPECT_TRUE(parsed.items[3].Held().capsLock);
+  EXPECT_EQ(parsed.items[4].ItemKind(), ScriptItem::Kind::Wait);
+  EXPECT_EQ(parsed.items[4].Ticks(), 7u);
+  EXPECT_EQ(parsed.items[5].ItemKind(), ScriptItem::Kind::Break);
 }
 
 TEST(KeyScriptTest, RefusesUnknownNames) {
@@ -84,7 +84,7 @@ TEST(KeyScriptTest, StepsAreHeldCompactly) {
   ASSERT_EQ(parsed.items.size(), 100001u);
   EXPECT_EQ(parsed.items.capacity(), parsed.items.size());
   EXPECT_EQ(sizeof(ScriptItem), 4u);
-  EXPECT_EQ(parsed.items.back().ticks(), 999999u);
+  EXPECT_EQ(parsed.items.back().Ticks(), 999999u);
 }
 
 }  // namespace

@@ -229,15 +229,15 @@ TEST_F(PdfPagesTest, RenderedSquareHoldsOnlyItsOwnWords) {
       {"1.2 m dish", templates::DishTemplate(metre2)},
       {"10.368 GHz horn", templates::HornTemplate(horn)},
   };
-  constexpr int dpi = 100;
-  const long double mmPerPixel = 25.4L / dpi;
+  constexpr int kDpi = 100;
+  const long double mmPerPixel = 25.4L / kDpi;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path pdf = dir / "square.pdf";
     fs::remove(pdf);
     ASSERT_EQ(templates::WriteTemplate(pdf.string(), c.plan, Paper::A4), "");
     const auto sheets = templates::PrintedPages(c.plan, Paper::A4);
-    OutputOf("pdftoppm -r " + std::to_string(dpi) + " '" + pdf.string() + "' '" +
+    OutputOf("pdftoppm -r " + std::to_string(kDpi) + " '" + pdf.string() + "' '" +
              (dir / "square").string() + "'");
     for (std::size_t p = 0; p < sheets.size(); ++p) {
       SCOPED_TRACE("page " + std::to_string(p + 1));

@@ -29,3 +29,43 @@ export async function fill(page, design, entries) {
     }
   }
 }
+
+// What a design's panel shows as its results: each group with its heading, lines, notes
+// and figures (name, value, unit, inches), each table by its key (caption, columns, rows of
+// cell texts), and the text of its JSON disclosure.
+export function results(page, design) {
+  return page.evaluate((name) => {
+    const holder = document.getElementById(`${name}-results`);
+    const texts = (list) => [...list].map((e) => e.textContent);
+    const groups = [...holder.querySelectorAll('.report-group')].map((g) => ({
+      heading: g.querySelector('h3') ? g.querySelector('h3').textContent : '',
+      lines: texts(g.querySelectorAll('p.report-line')),
+      notes: texts(g.querySelectorAll('p.note')),
+      figures: [...g.querySelectorAll('table.figures tr')].map((tr) => {
+        const inches = tr.querySelector('.inches');
+        return { name: tr.querySelector('th').textContent, value: tr.querySelector('.value').textContent,
+                 unit: tr.querySelector('.unit').textContent, inches: inches ? inches.textContent : '' };
+      }),
+    }));
+    const tables = {};
+    for (const t of holder.querySelectorAll('table[data-table]')) {
+      tables[t.dataset.table] = {
+        caption: t.querySelector('caption').textContent,
+        columns: texts(t.querySelectorAll('thead th')),
+        rows: [...t.querySelectorAll('tbody tr')].map((tr) => texts(tr.querySelectorAll('td'))),
+      };
+    }
+    const json = holder.querySelector('details.json pre');
+    const text = holder.querySelector('pre.report-text');
+    return { groups, tables, json: json ? json.textContent : '', text: text ? text.textContent : '' };
+  }, design);
+}
+
+// A figure of the results by its name, as "value unit" ("0.480 m"); undefined if none.
+export function figure(seen, name) {
+  for (const g of seen.groups) {
+    const f = g.figures.find((x) => x.name === name);
+    if (f) return f.unit ? `${f.value} ${f.unit}` : f.value;
+  }
+  return undefined;
+}

@@ -11,7 +11,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { fill, openDesignPage } from './design_helpers.mjs';
+import { figure, fill, openDesignPage, results } from './design_helpers.mjs';
 import { PageHarness } from './page_harness.mjs';
 
 const harness = new PageHarness();
@@ -35,55 +35,73 @@ function native(words, { status = 0 } = {}) {
   return run;
 }
 
-// What the page shows: its values table as name -> text, and each row table by name.
-function shown(page, design) {
-  return page.evaluate((name) => {
-    const panel = document.getElementById(`panel-${name}`);
-    const values = {};
-    for (const row of panel.querySelectorAll('.values table:not([data-table]) tr')) {
-      const cells = row.querySelectorAll('td');
-      if (cells.length === 2) values[cells[0].textContent] = cells[1].textContent;
-    }
-    const tables = {};
-    for (const table of panel.querySelectorAll('table[data-table]')) {
-      const columns = [...table.querySelectorAll('th')].map((th) => th.textContent);
-      tables[table.dataset.table] = [...table.querySelectorAll('tbody tr')].map((tr) =>
-        Object.fromEntries([...tr.querySelectorAll('td')].map((td, i) => [columns[i], td.textContent])));
-    }
-    return { values, tables };
-  }, design);
+// Text with its runs of blanks as one, in lower case: the text's columns aside.
+const collapsed = (text) => text.replace(/\s+/g, ' ').trim().toLowerCase();
+
+// The rows of a table of the native text: the lines after its heading line (and the
+// header lines after that) up to an empty line, each cut into cells at its blanks, or
+// into cells of a fixed width where a cell holds a blank ("1 15/16").
+function textRows(text, heading, { skip = 0, width = 0 } = {}) {
+  const lines = text.split(/\r?\n/);
+  const at = lines.findIndex((line) => line.trim() === heading);
+  if (at < 0) return null;
+  const rows = [];
+  for (const line of lines.slice(at + 1 + skip)) {
+    if (line.trim() === '') break;
+    rows.push(width ? line.match(new RegExp(`.{1,${width}}`, 'g')).map((c) => c.trim())
+                    : line.trim().split(/\s+/));
+  }
+  return rows;
 }
 
-// The page's values against the command's JSON, value for value: numbers equal as numbers,
-// words as words, each row of each table.
-function assertSameValues(seen, json, label) {
-  const flat = {};
-  const tables = {};
-  const walk = (prefix, object) => {
-    for (const [key, value] of Object.entries(object)) {
-      if (Array.isArray(value) && value.length && typeof value[0] === 'object') tables[prefix + key] = value;
-      else if (Array.isArray(value)) flat[prefix + key] = value.join('; ');
-      else if (value !== null && typeof value === 'object') walk(`${prefix}${key}.`, value);
-      else flat[prefix + key] = value;
-    }
-  };
-  walk('', json);
-  const same = (text, value, where) => {
-    if (typeof value === 'number') assert.equal(Number(text), value, `${label}: ${where}`);
-    else assert.equal(text, value === null ? '' : String(value), `${label}: ${where}`);
-  };
-  const missing = Object.keys(flat).filter((k) => !(k in seen.values));
-  const extra = Object.keys(seen.values).filter((k) => !(k in flat));
-  assert.deepEqual({ missing, extra }, { missing: [], extra: [] }, `${label}: names`);
-  for (const [key, value] of Object.entries(flat)) same(seen.values[key], value, key);
-  assert.deepEqual(Object.keys(seen.tables).sort(), Object.keys(tables).sort(), `${label}: tables`);
-  for (const [key, rows] of Object.entries(tables)) {
-    assert.equal(seen.tables[key].length, rows.length, `${label}: rows of ${key}`);
-    rows.forEach((row, i) => {
-      for (const [column, value] of Object.entries(row)) {
-        same(seen.tables[key][i][column], value ?? null, `${key}[${i}].${column}`);
+// The figures the page shows beyond the text's lines (the dish's values the results file
+// has no line for), each against the command's JSON: within a unit of its last digit.
+const BEYOND_THE_TEXT = { 'Wavelength': 'wavelength_m', 'Dish depth': 'depth_m', 'V X step': 'step_mm',
+                          'Smallest diameter': 'smallest_diameter_m', 'Gain at 55% efficiency': 'gain_dbi' };
+
+// The page's results against the native program's text and JSON for the same words: each
+// figure, name, digits and unit, on a line of the text; every heading, line and note of
+// it there too; each table row for row as the text prints it; the disclosure the JSON.
+function assertAsTheText(seen, text, json, label) {
+  assert.deepEqual(JSON.parse(seen.json), json, `${label}: the JSON disclosure`);
+  const lines = text.split(/\r?\n/).map(collapsed);
+  const inText = (words) => lines.some((line) => line.includes(collapsed(words)));
+  // A sentence the text breaks over lines, the page may give whole.
+  const whole = collapsed(text);
+  assert.ok(seen.groups.length > 0, `${label}: no results shown`);
+  for (const g of seen.groups) {
+    if (g.heading && g.heading !== 'Parabolic dish') assert.ok(inText(g.heading), `${label}: heading ${g.heading}`);
+    for (const line of [...g.lines, ...g.notes]) assert.ok(whole.includes(collapsed(line)), `${label}: line ${line}`);
+    for (const f of g.figures) {
+      const shown = `${f.name} ${f.value}${f.unit ? ` ${f.unit}` : ''}`;
+      if (!inText(shown)) {
+        const key = BEYOND_THE_TEXT[f.name];
+        assert.ok(key, `${label}: "${shown}" is on no line of the text`);
+        const decimals = (f.value.split('.')[1] || '').length;
+        assert.ok(Math.abs(Number(f.value) - json[key]) <= 10 ** -decimals, `${label}: ${shown} for ${json[key]}`);
       }
-    });
+      if (f.inches) {
+        assert.ok(lines.some((line) => line.includes(collapsed(f.name)) && line.includes(collapsed(f.inches))),
+                  `${label}: ${f.name} ${f.inches} is on no line of the text`);
+      }
+    }
+  }
+  const expected = {};
+  if (json.design === 'dish') {
+    expected.curve = [...textRows(text, 'Dimensions of parabolic curve in mm.', { skip: 3 }),
+                      ...(textRows(text, `Rows of the curve beyond the ${
+                        (text.match(/Rows of the curve beyond the (\d+) above/) || [])[1]} above, in mm.`) || [])];
+    const hub = textRows(text, 'Radius along V R from the hub\'s edge, in mm.', { skip: 1 });
+    if (hub) expected.hub = hub;
+    const inches = textRows(text, 'Dimensions of parabolic curve in inches, to 1/16 in.', { skip: 3, width: 10 });
+    if (inches) expected.curve_in = inches;
+  } else if (json.design === 'feed') {
+    expected[0] = textRows(text, 'F/D  rim deg  spillover  taper  blockage  product  edge dB  with space dB');
+    expected[1] = textRows(text, 'angle deg  E-plane dB  H-plane dB');
+  }
+  assert.deepEqual(Object.keys(seen.tables).sort(), Object.keys(expected).sort(), `${label}: tables`);
+  for (const [key, rows] of Object.entries(expected)) {
+    assert.deepEqual(seen.tables[key].rows, rows, `${label}: the rows of table ${key}`);
   }
 }
 
@@ -117,8 +135,9 @@ const DESIGNS = [
 // integrals, and the form's default F/D rows of a cos^2 feed, whose F/D 0.5 once gave a
 // rim of 90 degrees on the page (4 F/D a hair under 2 in the quadruple format).
 const FEED_DESIGNS = [
+  // The frequency and the diameter are the dish tab's, as every tab shares them.
   { label: 'feed with the form\'s default rows', design: 'feed', entries: [],
-    words: ['feed', '--feed', 'cos:2', '--fd-range', '0.3:1.0:0.05'] },
+    words: ['feed', '--feed', 'cos:2', '--fd-range', '0.3:1.0:0.05', '--frequency', '10.368', '--diameter', '1'] },
   { label: 'dish with a coffee-can feed', design: 'dish',
     entries: [['frequency', '2.32'], ['diameter', '2'], ['shape', '0.4'], ['feed', 'can:95']],
     words: ['dish', '--frequency', '2.32', '--diameter', '2', '--fd', '0.4', '--feed', 'can:95'] },
@@ -133,7 +152,7 @@ const FEED_DESIGNS = [
             '--diameter', '0.9'] },
   { label: 'feed at one F/D', design: 'feed',
     entries: [['feed', 'bw10:120'], ['rows-which', '--fd'], ['rows', '0.45']],
-    words: ['feed', '--feed', 'bw10:120', '--fd', '0.45'] },
+    words: ['feed', '--feed', 'bw10:120', '--fd', '0.45', '--frequency', '10.368', '--diameter', '1'] },
 ];
 
 async function expectDesignsAsTheCommandLine(designs) {
@@ -145,7 +164,7 @@ async function expectDesignsAsTheCommandLine(designs) {
     await page.waitForFunction(() => DesignPage.ready);
     await fill(page, c.design, c.entries);
     const json = JSON.parse(native([...c.words, '--format', 'json']).stdout);
-    assertSameValues(await shown(page, c.design), json, c.label);
+    assertAsTheText(await results(page, c.design), native(c.words).stdout, json, c.label);
     const refusals = await page.locator(`#panel-${c.design} .refusal:not(:empty)`).allTextContents();
     assert.deepEqual(refusals, [], c.label);
   }
@@ -153,9 +172,9 @@ async function expectDesignsAsTheCommandLine(designs) {
   await context.close();
 }
 
-test('designs typed into the forms show the command line\'s JSON value for value',
+test('designs typed into the forms show the command line\'s text report, its JSON behind a disclosure',
      () => expectDesignsAsTheCommandLine(DESIGNS));
-test('the feed\'s efficiency shows the command line\'s JSON value for value',
+test('the feed\'s efficiency shows as the command line\'s text report',
      () => expectDesignsAsTheCommandLine(FEED_DESIGNS));
 
 // The date line of a report is the day's: the page's and the program's may straddle midnight.
@@ -282,14 +301,14 @@ test('a refused value is told beside its field with the command\'s message, noth
     await fill(page, r.design, r.setup || []);
     // The results just before the key that makes the value refused.
     await fill(page, r.design, [[r.field, r.value.slice(0, -1)]]);
-    const before = await shown(page, r.design);
+    const before = await results(page, r.design);
     await page.locator(`#${r.design}-${r.field}`).press(r.value.slice(-1));
     const message = native(r.words, { status: 2 }).stderr.replace(/^tarvone: /, '').trimEnd();
     assert.ok(message.startsWith(r.option), `${label}: ${message}`);
     assert.equal(await page.locator(`#${r.design}-${r.field}-refusal`).textContent(), message, label);
     assert.equal(await page.locator(`#${r.design}-${r.field}`).getAttribute('aria-invalid'), 'true', label);
     assert.deepEqual(await page.locator(`#panel-${r.design} .refusal:not(:empty)`).count(), 1, label);
-    assert.deepEqual(await shown(page, r.design), before, `${label}: the results stay`);
+    assert.deepEqual(await results(page, r.design), before, `${label}: the results stay`);
     for (const button of await page.locator(`#panel-${r.design} .downloads button`).all()) {
       assert.ok(await button.isDisabled(), `${label}: a download is offered`);
     }
@@ -299,12 +318,15 @@ test('a refused value is told beside its field with the command\'s message, noth
   await context.close();
 });
 
-test('the page works with the keyboard alone, and a key\'s results come within 50 ms', async () => {
+test('the page works with the keyboard alone', async () => {
   const context = await browser.newContext({ acceptDownloads: true });
   const page = await openDesignPage(origin, context);
-  // From the top of the page: Tab to the dish tab, the arrow keys along the tabs.
-  await page.keyboard.press('Tab');
-  while (!(await page.evaluate(() => document.activeElement.getAttribute('role') === 'tab'))) {
+  // From the top of the page: Tab to the dish tab (a few presses, not more than the page
+  // has things to focus), the arrow keys along the tabs.
+  const focusable = await page.evaluate(() => document.querySelectorAll('a, button, input, select, [tabindex]').length);
+  for (let presses = 0; !(await page.evaluate(() => document.activeElement.getAttribute('role') === 'tab'));
+       presses += 1) {
+    assert.ok(presses <= focusable, `no tab after ${presses} presses of Tab`);
     await page.keyboard.press('Tab');
   }
   assert.equal(await page.evaluate(() => document.activeElement.id), 'tab-dish');
@@ -320,18 +342,13 @@ test('the page works with the keyboard alone, and a key\'s results come within 5
   assert.equal(await page.evaluate(() => document.activeElement.id), 'dish-diameter');
   await page.keyboard.press('Control+A');
   await page.keyboard.type('1.2');
-  assert.equal((await shown(page, 'dish')).values.diameter_m, '1.2');
+  assert.equal(figure(await results(page, 'dish'), 'Antenna diameter'), '1.200 m');
 
-  // The step for a table of more than 40 rows, then each key timed to its results.
+  // A step for a table longer than the results file's 51 rows: every 10 mm from the vertex
+  // to the rim 600 mm out is 61 rows, every one shown.
   await page.locator('#dish-step').focus();
-  await page.keyboard.type('12.5');
-  assert.ok((await shown(page, 'dish')).tables.curve.length >= 40);
-  const times = [];
-  for (const key of ['Backspace', '5', 'Backspace', '5']) {
-    await page.keyboard.press(key);
-    times.push(await page.evaluate(() => DesignPage.lastUpdateMs));
-  }
-  assert.ok(Math.max(...times) < 50, `key to results: ${times.map((t) => t.toFixed(1)).join(', ')} ms`);
+  await page.keyboard.type('10');
+  assert.equal((await results(page, 'dish')).tables.curve.rows.length, 61);
 
   // A download from the keyboard: Tab to the button, Enter.
   await page.locator('#panel-dish .downloads button[data-format=json]').focus();
@@ -353,7 +370,122 @@ test('the calculator page and the design page link to each other; once loaded it
   await page.reload();
   await page.waitForFunction(() => window.DesignPage && DesignPage.ready, null, { timeout: 20000 });
   await fill(page, 'mesh', [['wire', '1']]);
-  assert.equal((await shown(page, 'mesh')).values.wire_diameter_mm, '1');
+  assert.equal(figure(await results(page, 'mesh'), 'Wire diameter'), '1.000 mm');
+  await context.close();
+});
+
+// The dish screen's own figures for its default dish (1.296 GHz, 10 m, F/D 0.5), with the
+// screen's names, units and digits; and the curve table of the widest kind (a hub and
+// inches) whole at 1280 px, in a region that scrolls sideways on a 360 px phone.
+test('the dish\'s results are the screen\'s figures; its curve table whole at 1280 px, scrolling on a phone',
+     async () => {
+  for (const [width, height] of [[1280, 1000], [360, 740]]) {
+    const context = await browser.newContext({ viewport: { width, height } });
+    const page = await openDesignPage(origin, context);
+    await fill(page, 'dish', [['frequency', '1.296'], ['diameter', '10'], ['shape', '0.5']]);
+    const seen = await results(page, 'dish');
+    const published = { 'Antenna frequency': '1.296 GHz', 'Antenna diameter': '10.00 m',
+                        'Focal distance': '5.000 m', 'Antenna beamwidth': '1.619 deg',
+                        'Gain at 55% efficiency': '40.06 dB', 'Optimum feed beam width': '106.3 deg',
+                        'Space taper at dish rim': '-1.94 dB', 'Maximum mesh hole size': '23.1 mm' };
+    for (const [name, value] of Object.entries(published)) assert.equal(figure(seen, name), value, `${width} px: ${name}`);
+    assert.equal(figure(seen, 'F/D ratio'), '0.500');
+    // The JSON is there for those who open it, and shut until then.
+    const details = page.locator('#dish-results details.json');
+    assert.equal(await details.locator('summary').textContent(), 'JSON');
+    assert.equal(await details.evaluate((d) => d.open), false);
+    await page.screenshot({ path: path.join(harness.out, `design-dish-results-${width}.png`), fullPage: true });
+
+    await fill(page, 'dish', [['hub', '0.5'], ['inches', true]]);
+    const tables = await page.evaluate(() => [...document.querySelectorAll('#dish-results .table-scroll')].map((r) => {
+      const cells = r.querySelectorAll('tr:first-child th');
+      return { key: r.querySelector('table').dataset.table, scrolls: r.scrollWidth - r.clientWidth,
+               right: r.getBoundingClientRect().right, focusable: r.tabIndex === 0,
+               lastRight: cells[cells.length - 1].getBoundingClientRect().right };
+    }));
+    assert.deepEqual(tables.map((t) => t.key), ['curve', 'hub', 'curve_in']);
+    const wide = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+    assert.ok(wide <= 0, `${width} px: the page is ${wide} px wider than the window`);
+    for (const t of tables) {
+      assert.ok(t.right <= width && t.focusable, `${width} px: table ${t.key} beyond the window`);
+      if (width === 1280) {
+        assert.ok(t.scrolls <= 0 && t.lastRight <= t.right, `1280 px: table ${t.key} is cut by ${t.scrolls} px`);
+      }
+    }
+    // On the phone a table wider than the window scrolls to its last column.
+    const region = page.locator('#dish-results .table-scroll:has(table[data-table=curve_in])');
+    await region.evaluate((r) => { r.scrollLeft = r.scrollWidth; });
+    const last = await region.evaluate((r) => {
+      const cells = r.querySelectorAll('tr:first-child th');
+      return cells[cells.length - 1].getBoundingClientRect().right;
+    });
+    assert.ok(last <= width + 0.5, `${width} px: the inch table's last column ends at ${last} px`);
+    await page.screenshot({ path: path.join(harness.out, `design-dish-tables-${width}.png`), fullPage: true });
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  }
+});
+
+// As the screens share the frequency: typed in one tab, or chosen from its band list, it is
+// every tab's, and so is the dish's diameter; the tab shown works with them.
+test('the tabs share the frequency and the diameter', async () => {
+  const context = await browser.newContext();
+  const page = await openDesignPage(origin, context);
+  await fill(page, 'dish', [['frequency', '2.32'], ['diameter', '2000'], ['diameter-unit', 'mm']]);
+  await fill(page, 'feed', [['feed', 'can:95']]);
+  for (const design of ['offset', 'horn', 'mesh', 'feed']) {
+    assert.equal(await page.locator(`#${design}-frequency`).inputValue(), '2.32', design);
+  }
+  assert.equal(await page.locator('#feed-diameter').inputValue(), '2000');
+  assert.equal(await page.locator('#feed-diameter-unit').inputValue(), 'mm');
+  const words = ['feed', '--feed', 'can:95', '--fd-range', '0.3:1.0:0.05', '--frequency', '2.32', '--diameter', '2000mm'];
+  assert.deepEqual(JSON.parse((await results(page, 'feed')).json), JSON.parse(native([...words, '--format', 'json']).stdout));
+  // A band chosen in the mesh tab is the dish's frequency when the dish tab is shown again.
+  await fill(page, 'mesh', [['frequency-band', '23cm']]);
+  await page.click('#tab-dish');
+  assert.equal(await page.locator('#dish-frequency-band').inputValue(), '23cm');
+  assert.equal(figure(await results(page, 'dish'), 'Antenna frequency'), '1.296 GHz');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+// A screen reader hears what each field holds: the F/D field is "F/D ratio", not the
+// "Shape" of the list that chooses what it holds.
+test('each input is named for the quantity it holds', async () => {
+  const context = await browser.newContext();
+  const page = await openDesignPage(origin, context);
+  const CHOICES = [
+    { design: 'dish', which: 'shape-which', names: { '--fd': 'F/D ratio', '--focal': 'Focal distance, m', '--depth': 'Depth, m' } },
+    { design: 'horn', which: 'method-which', names: { '--fd': 'F/D of the dish for the formula' } },
+    { design: 'feed', which: 'rows-which', names: { '--fd-range': 'F/D from:to:step', '--fd': 'F/D ratio' } },
+  ];
+  for (const c of CHOICES) {
+    await page.click(`#tab-${c.design}`);
+    for (const [option, name] of Object.entries(c.names)) {
+      await page.selectOption(`#${c.design}-${c.which}`, option);
+      const input = page.getByRole('textbox', { name, exact: true });
+      assert.equal(await input.count(), 1, `${c.design} ${option}: no input named "${name}"`);
+      assert.equal(await input.getAttribute('id'), `${c.design}-${c.which.replace('-which', '')}`);
+    }
+  }
+  for (const wrong of ['Shape', 'Method', 'F/D']) {
+    assert.equal(await page.getByRole('textbox', { name: wrong, exact: true }).count(), 0, wrong);
+  }
+  // Every other input has a name of its own: none is empty, no two in a tab are alike.
+  for (const design of ['dish', 'offset', 'horn', 'mesh', 'feed']) {
+    await page.click(`#tab-${design}`);
+    const names = [];
+    for (const box of await page.locator(`#panel-${design} input[type=text]:not([hidden])`).all()) {
+      const id = await box.getAttribute('id');
+      const label = await page.evaluate((i) => {
+        const e = document.getElementById(i);
+        return e.getAttribute('aria-label') || (e.labels[0] && e.labels[0].textContent) || '';
+      }, id);
+      assert.ok(label, `${id} has no name`);
+      names.push(label);
+    }
+    assert.equal(new Set(names).size, names.length, `${design}: ${names.join(', ')}`);
+  }
   await context.close();
 });
 

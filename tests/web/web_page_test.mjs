@@ -348,10 +348,17 @@ test('a heading and a guide beside the picture, the manual as text; installable'
   const page = await openPage(context);
   assert.equal(await page.locator('h1').innerText(), 'tarvone');
   const guide = await page.locator('#guide').innerText();
-  for (const words of [/dish/, /feed horn/, /mesh/, /Enter/, /Home before typing over a value/,
+  for (const words of [/dish/, /feed horn/, /mesh/, /Enter/, /Home, then Del until the field is empty/,
                        /F3 saves the results as a download/, /F1 help/]) {
     assert.match(guide, words);
   }
+  // The guide's way to a new value works for one shorter than the field (" 1.296" held,
+  // 2.32 typed: six Dels empty it), as plain Home then typing does not.
+  await page.locator('#screen').focus();
+  await press(page, ['Enter', 'Home', 'Delete', 'Delete', 'Delete', 'Delete', 'Delete', 'Delete',
+                     '2', '.', '3', '2', 'Enter']);
+  await expectCanvas(page, nativeRun('<Enter><Home><Del><Del><Del><Del><Del><Del>2.32<Enter>', work,
+                                     'guide_new_value.png'), 'guide_new_value');
   const picture = await page.locator('#frame').boundingBox();
   const beside = await page.locator('#guide').boundingBox();
   assert.ok(beside.x >= picture.x + picture.width, 'the guide is not beside the picture');
@@ -371,6 +378,26 @@ test('a heading and a guide beside the picture, the manual as text; installable'
   assert.deepEqual(installabilityErrors.map((e) => e.errorId).filter((id) => id !== 'in-incognito'),
                    []);
   await context.close();
+});
+
+// On a phone held upright the whole picture is in view, scaled to the width; wherever a
+// whole number of device pixels a picture pixel fits, it gets one.
+test('the picture fits the window\'s width: whole pixels where they fit, scaled down on a phone', async () => {
+  for (const [width, height, ratio, whole] of [[360, 740, 1, false], [360, 740, 3, true], [1280, 1024, 1, true]]) {
+    const label = `${width} x ${height} at ${ratio}`;
+    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: ratio });
+    const page = await openPage(context);
+    const box = await page.locator('#screen').boundingBox();
+    assert.ok(box.x >= 0 && box.x + box.width <= width, `${label}: the picture spans ${box.x} to ${box.x + box.width} px`);
+    const wide = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+    assert.ok(wide <= 0, `${label}: the page is ${wide} px wider than the window`);
+    // 640 device pixels are 213.33 CSS pixels at 3: within a hundredth.
+    const scale = (box.width * ratio) / 640;
+    assert.equal(Math.abs(scale - Math.round(scale)) < 0.01, whole, `${label}: ${scale} device pixels a pixel`);
+    if (width === 360) await page.screenshot({ path: path.join(out, `page-${width}-at-${ratio}.png`) });
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  }
 });
 
 test('without the keyboard the picture says "click to type"; a click gives it back', async () => {

@@ -46,9 +46,9 @@ const ScriptItem* HeadlessHost::Front() {
   const ScriptItem& step = script_[next_];
   if (!frontStarted_) {
     frontStarted_ = true;
-    if (step.kind() == ScriptItem::Kind::Wait) {
-      frontEndMicros_ = StartOfTick(TickOf(micros_) + step.ticks());
-    } else if (step.kind() == ScriptItem::Kind::Held) {
+    if (step.ItemKind() == ScriptItem::Kind::Wait) {
+      frontEndMicros_ = StartOfTick(TickOf(micros_) + step.Ticks());
+    } else if (step.ItemKind() == ScriptItem::Kind::Held) {
       frontEndMicros_ = micros_ + kHeldKeyMicros;
     }
   }
@@ -77,7 +77,7 @@ bool HeadlessHost::KeyWaiting() {
   for (;;) {
     const ScriptItem* step = Front();
     if (step == nullptr) throw ScriptEnded{};
-    switch (step->kind()) {
+    switch (step->ItemKind()) {
       case ScriptItem::Kind::Bytes:
         return true;
       case ScriptItem::Kind::Break:
@@ -107,7 +107,7 @@ std::uint8_t HeadlessHost::ReadKeyByte() {
     }
     const ScriptItem* step = Front();
     if (step == nullptr) throw ScriptEnded{};
-    switch (step->kind()) {
+    switch (step->ItemKind()) {
       case ScriptItem::Kind::Bytes:
         pendingCount_ = step->ByteCount();
         pending_[0] = step->Byte(0);
@@ -132,8 +132,8 @@ std::uint32_t HeadlessHost::TickCount() {
 
 HeldKeys HeadlessHost::HeldKeyState() {
   const ScriptItem* step = Front();
-  if (step != nullptr && step->kind() == ScriptItem::Kind::Held && micros_ < frontEndMicros_) {
-    return step->held();
+  if (step != nullptr && step->ItemKind() == ScriptItem::Kind::Held && micros_ < frontEndMicros_) {
+    return step->Held();
   }
   return HeldKeys{};
 }

@@ -8,6 +8,7 @@
 #include "host/host.h"
 #include "host/program_end.h"
 
+// NOLINTNEXTLINE(readability-identifier-naming): the linker's name
 extern "C" char __executable_start;  // first byte of the program image (GNU ld)
 
 namespace tarvone {

@@ -61,7 +61,9 @@ var TarvonePage = (function() {
 
   // The largest whole number of device pixels per picture pixel that fits the window,
   // so every picture pixel is the same square of screen pixels: beside the guide when
-  // the window is wide enough for both, else above it.
+  // the window is wide enough for both, else above it. A window narrower than the picture
+  // at one device pixel a pixel (a phone held upright) gets it scaled down to its width,
+  // the one case where its pixels cannot stay whole.
   function fit() {
     var ratio = window.devicePixelRatio || 1;
     var free = status.offsetHeight + 24;
@@ -70,7 +72,9 @@ var TarvonePage = (function() {
                                  (window.innerHeight - free) * ratio / (H + 2 * BORDER)));
     }
     var scale = largest(window.innerWidth - guide.offsetWidth - 48);
-    if (scale < 1) scale = Math.max(1, largest(window.innerWidth - 16));
+    if (scale < 1) scale = largest(window.innerWidth - 16);
+    if (scale < 1) scale = Math.min(1, (window.innerWidth - 16) * ratio / (W + 2 * BORDER));
+    canvas.style.imageRendering = scale < 1 ? 'auto' : '';
     canvas.style.width = (W * scale / ratio) + 'px';
     canvas.style.height = (H * scale / ratio) + 'px';
     frame.style.padding = (BORDER * scale / ratio) + 'px';

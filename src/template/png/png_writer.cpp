@@ -9,10 +9,9 @@
 
 namespace tarvone::templates {
 
-std::string PngDocument(const Sheet& sheet, double pixels_per_mm, std::string& error) {
-  const int width = static_cast<int>(std::lround(static_cast<double>(sheet.width) * pixels_per_mm));
-  const int height =
-      static_cast<int>(std::lround(static_cast<double>(sheet.height) * pixels_per_mm));
+std::string PngDocument(const Sheet& sheet, double pixelsPerMm, std::string& error) {
+  const int width = static_cast<int>(std::lround(static_cast<double>(sheet.width) * pixelsPerMm));
+  const int height = static_cast<int>(std::lround(static_cast<double>(sheet.height) * pixelsPerMm));
   if (width <= 0 || height <= 0) {
     error = "nothing to draw";
     return {};
@@ -21,7 +20,7 @@ std::string PngDocument(const Sheet& sheet, double pixels_per_mm, std::string& e
   cairo_t* cr = cairo_create(surface);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
-  cairo_scale(cr, pixels_per_mm, pixels_per_mm);
+  cairo_scale(cr, pixelsPerMm, pixelsPerMm);
   DrawSheet(cr, sheet);
   cairo_destroy(cr);
   std::string bytes;

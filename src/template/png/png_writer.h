@@ -9,6 +9,6 @@
 namespace tarvone::templates {
 
 // The PNG's bytes; empty, with `error` set, when cairo fails.
-std::string PngDocument(const Sheet& sheet, double pixels_per_mm, std::string& error);
+std::string PngDocument(const Sheet& sheet, double pixelsPerMm, std::string& error);
 
 }  // namespace tarvone::templates

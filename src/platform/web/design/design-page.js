@@ -1,9 +1,10 @@
 // The design page: a form for each design subcommand, its words handed to the same C
 // function the command line runs (tarvone_design, in design.wasm), the answer shown as the
-// command's JSON, its curve and row tables, the drawing of the design and the template's
-// SVG, and downloads of the command's text, JSON, CSV and SVG, and of the tiled PDF
-// (template-pdf.js). A refused value is shown beside its field with the command's
-// message; the results before it stay as they were.
+// command's text report shows it (report-view.js) with its JSON behind a disclosure, the
+// drawing of the design and the template's SVG, and downloads of the command's text, JSON,
+// CSV and SVG, and of the tiled PDF (template-pdf.js). A refused value is shown beside its
+// field with the command's message; the results before it stay as they were. The tabs
+// share the frequency and the dish's diameter, as the screens share the frequency.
 'use strict';
 
 // A field: the option it gives, its label and unit, and its default (empty: the option is
@@ -21,11 +22,11 @@ const DESIGNS = [
       { option: '--frequency', kind: 'frequency', label: 'Frequency', value: '10.368' },
       { option: '--diameter', kind: 'length', label: 'Diameter', value: '1' },
       { kind: 'choice', id: 'shape', label: 'Shape', choices: [
-        { option: '--fd', label: 'F/D ratio', unit: '', value: '0.4' },
-        { option: '--focal', label: 'focal distance', unit: 'm', value: '0.4' },
-        { option: '--depth', label: 'depth', unit: 'm', value: '0.15625' }] },
+        { option: '--fd', label: 'F/D ratio', name: 'F/D ratio', unit: '', value: '0.4' },
+        { option: '--focal', label: 'focal distance', name: 'Focal distance', unit: 'm', value: '0.4' },
+        { option: '--depth', label: 'depth', name: 'Depth', unit: 'm', value: '0.15625' }] },
       { option: '--step', kind: 'number', label: 'V X step', unit: 'mm', value: '',
-        note: 'empty: diameter / 0.04' },
+        note: 'empty: D / 40' },
       { option: '--hub', kind: 'length', label: 'Hub diameter', value: '' },
       { option: '--ribs', kind: 'number', label: 'Ribs', unit: '', value: '' },
       { option: '--surface-rms', kind: 'number', label: 'Surface RMS error', unit: 'mm',
@@ -56,7 +57,8 @@ const DESIGNS = [
       { option: '--frequency', kind: 'frequency', label: 'Frequency', value: '10.368' },
       { kind: 'choice', id: 'method', label: 'Method', choices: [
         { option: '--scaled', label: 'scaled from F/D 0.55', unit: '', flag: true },
-        { option: '--fd', label: 'formula for F/D', unit: '', value: '0.6' }] },
+        { option: '--fd', label: 'formula for F/D', name: 'F/D of the dish for the formula', unit: '',
+          value: '0.6' }] },
       { option: '--seam', kind: 'number', label: 'Seam allowance', unit: 'mm', value: '',
         templateOnly: true, note: 'empty: 5 mm' },
       { option: '--sheet', kind: 'number', label: 'Sheet thickness', unit: 'mm', value: '',
@@ -82,8 +84,9 @@ const DESIGNS = [
       { option: '--feed', kind: 'text', label: 'Feed model', unit: '', value: 'cos:2',
         note: 'cos:N, bw10:DEG, w2imu or can:DIAMETER' },
       { kind: 'choice', id: 'rows', label: 'F/D', choices: [
-        { option: '--fd-range', label: 'from:to:step', unit: '', value: '0.3:1.0:0.05' },
-        { option: '--fd', label: 'one F/D', unit: '', value: '0.4' }] },
+        { option: '--fd-range', label: 'from:to:step', name: 'F/D from:to:step', unit: '',
+          value: '0.3:1.0:0.05' },
+        { option: '--fd', label: 'one F/D', name: 'F/D ratio', unit: '', value: '0.4' }] },
       { option: '--frequency', kind: 'frequency', label: 'Frequency', value: '',
         note: 'needed for can' },
       { option: '--diameter', kind: 'length', label: 'Dish diameter', value: '' },
@@ -141,16 +144,19 @@ function buildField(d, field) {
     const input = textInput(id, field.choices[0].value || '', described);
     const unit = element('span', { text: field.choices[0].unit || '' });
     const values = field.choices.map((c) => c.value || '');
+    // The input is named for the quantity it holds, which the list beside it chooses.
+    const name = (c) => (c.unit ? `${c.name}, ${c.unit}` : c.name || c.label);
     select.addEventListener('change', () => {
       const c = field.choices[select.selectedIndex];
       input.value = values[select.selectedIndex];
       input.hidden = !!c.flag;
       unit.textContent = c.unit || '';
+      input.setAttribute('aria-label', name(c));
     });
     input.addEventListener('input', () => { values[select.selectedIndex] = input.value; });
     input.hidden = !!field.choices[0].flag;
     label.setAttribute('for', `${id}-which`);
-    input.setAttribute('aria-label', field.label);
+    input.setAttribute('aria-label', name(field.choices[0]));
     entry.append(select, input, unit);
     control.select = select;
     control.input = input;
@@ -239,7 +245,7 @@ function buildPanel(d) {
     downloads.append(b);
     window.TemplatePdf.attach(d, downloads, { words: () => wordsOf(d, { template: true }), save, form });
   }
-  const values = element('div', { class: 'values' });
+  const values = element('div', { class: 'values', id: `${d.name}-results` });
   const drawing = element('div', { class: 'drawing', role: 'img', 'aria-label': `${d.title} template` });
   drawing.hidden = true;
   // The view: the design drawn to look at, named by the drawing's own title. A plot is a
@@ -247,7 +253,7 @@ function buildPanel(d) {
   const view = element('div', { class: d.plot ? 'drawing plot' : 'drawing view', role: 'img',
                                 'aria-label': d.plotLabel || `${d.title} drawing` });
   view.hidden = true;
-  results.append(element('h2', { text: 'Results' }), downloads);
+  results.append(element('h2', { text: 'Results' }), downloads, values);
   if (d.plot) {
     results.append(element('h2', { text: 'Plot' }),
                    element('div', { class: 'plot-scroll', tabindex: '0', role: 'region',
@@ -255,14 +261,42 @@ function buildPanel(d) {
   } else if (d.view) {
     results.append(element('h2', { text: 'Drawing' }), view);
   }
-  results.append(values);
   if (d.template) results.append(element('h2', { text: 'Template' }), drawing);
   panel.append(element('div', { class: 'layout' }, form, results));
 
-  state[d.name] = { d, controls, inches, general, values, drawing, view, downloads, tab, panel, answer: null };
+  state[d.name] = { d, controls, inches, general, values, drawing, view, downloads, tab, panel, answer: null,
+                    stale: false };
+  for (const control of controls) shareField(d, control);
   form.addEventListener('input', (e) => update(d, e.timeStamp));
   form.addEventListener('change', (e) => update(d, e.timeStamp));
   return { tab, panel };
+}
+
+// --- what the tabs share ---------------------------------------------------------------
+
+// The frequency and the dish's diameter are one for every tab that has them: typed or
+// chosen in one, they are the others' too, whose results follow when they are shown.
+const SHARED = { frequency: (f) => f.kind === 'frequency', diameter: (f) => f.option === '--diameter' };
+const sharing = { frequency: [], diameter: [] };
+
+function shareField(d, control) {
+  const key = Object.keys(SHARED).find((k) => control.field.kind !== 'choice' && SHARED[k](control.field));
+  if (!key) return;
+  const entry = { d, control };
+  sharing[key].push(entry);
+  const pass = () => {
+    for (const other of sharing[key]) {
+      if (other === entry) continue;
+      other.control.input.value = control.input.value;
+      if (control.band && other.control.band) other.control.band.value = control.band.value;
+      if (control.unit && other.control.unit) other.control.unit.selectedIndex = control.unit.selectedIndex;
+      state[other.d.name].stale = true;
+    }
+  };
+  entry.pass = pass;
+  for (const e of [control.input, control.band, control.unit]) {
+    if (e) e.addEventListener(e.tagName === 'SELECT' ? 'change' : 'input', pass);
+  }
 }
 
 // --- asking and showing ------------------------------------------------------------------
@@ -299,59 +333,6 @@ function showRefusal(s, message) {
   } else {
     s.general.textContent = message;
   }
-}
-
-function number(value) {
-  return value === null ? '' : typeof value === 'number' ? String(value) : String(value);
-}
-
-function scalarTable(entries, caption) {
-  const table = element('table', {}, element('caption', { class: 'note', text: caption }));
-  table.append(element('tr', {}, element('th', { class: 'name', scope: 'col', text: 'name' }),
-                       element('th', { scope: 'col', text: 'value' })));
-  for (const [key, value] of entries) {
-    table.append(element('tr', {}, element('td', { class: 'name', text: key }),
-                         element('td', { text: number(value) })));
-  }
-  return table;
-}
-
-function rowsTable(key, rows) {
-  const columns = [];
-  for (const row of rows) for (const k of Object.keys(row)) if (!columns.includes(k)) columns.push(k);
-  const table = element('table', { 'data-table': key }, element('caption', { class: 'note', text: key }));
-  const head = element('tr');
-  for (const c of columns) head.append(element('th', { scope: 'col', text: c }));
-  table.append(element('thead', {}, head));
-  const body = element('tbody');
-  for (const row of rows) {
-    const tr = element('tr');
-    for (const c of columns) tr.append(element('td', { text: number(row[c] ?? null) }));
-    body.append(tr);
-  }
-  table.append(body);
-  return element('div', { class: 'table-scroll', tabindex: '0', role: 'region', 'aria-label': key }, table);
-}
-
-// The JSON as it came: its plain values in one table (an object's as "object.key"), each
-// list of rows (the curve, the F/D rows, the pattern) as a table of its own.
-function showValues(s, json) {
-  const scalars = [];
-  const tables = [];
-  const walk = (prefix, object) => {
-    for (const [key, value] of Object.entries(object)) {
-      const name = prefix + key;
-      if (Array.isArray(value) && value.length && typeof value[0] === 'object') tables.push([name, value]);
-      else if (Array.isArray(value)) scalars.push([name, value.join('; ')]);
-      else if (value !== null && typeof value === 'object') walk(`${name}.`, value);
-      else scalars.push([name, value]);
-    }
-  };
-  walk('', json);
-  s.values.replaceChildren(
-    element('div', { class: 'table-scroll', tabindex: '0', role: 'region', 'aria-label': 'values' },
-            scalarTable(scalars, 'values')),
-    ...tables.map(([k, rows]) => rowsTable(k, rows)));
 }
 
 // An SVG of the command's, scaled to the panel's width by its viewBox; the holder (role
@@ -398,7 +379,9 @@ function update(d, since) {
   } else {
     showRefusal(s, '');
     s.answer = JSON.parse(answer.output);
-    showValues(s, s.answer);
+    // A subcommand without a shown form: its text as it is.
+    const report = answer.shown ? answer : ask([...wordsOf(d), '--format', 'text']);
+    window.ReportView.show(s.values, report, answer.output);
     const template = fileText(templateAnswer || answer, '--template');
     if (template) showDrawing(s.drawing, template);
     const view = fileText(answer, '--view');
@@ -461,6 +444,10 @@ function save(name, blob) {
 function select(name, focus) {
   for (const s of Object.values(state)) {
     const on = s.d.name === name;
+    if (on && s.stale) {
+      s.stale = false;
+      update(s.d);
+    }
     s.tab.setAttribute('aria-selected', String(on));
     s.tab.tabIndex = on ? 0 : -1;
     s.panel.hidden = !on;
@@ -496,7 +483,12 @@ createDesignModule().then((module) => {
                                        [words, y, m, d]);
   bands = JSON.parse(ask(['bands', '--format', 'json']).output);
   buildTabs();
-  for (const d of DESIGNS) update(d);
+  // Every tab starts from the dish's frequency and diameter.
+  for (const key of Object.keys(sharing)) sharing[key].find((e) => e.d.name === 'dish').pass();
+  for (const d of DESIGNS) {
+    state[d.name].stale = false;
+    update(d);
+  }
   const wanted = location.hash.slice(1);
   select(DESIGNS.some((d) => d.name === wanted) ? wanted : 'dish', false);
   document.getElementById('loading').remove();

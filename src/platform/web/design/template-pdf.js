@@ -29,14 +29,22 @@ window.TemplatePdf = (() => {
     if (!worker) worker = new Worker('template-worker.js');
   }
 
-  // The design module's answer to the words, from the worker, one question at a time; the
-  // reports dated today in the page's time zone, as the page's own answers are.
+  // The design module's answer to the words, from the worker, one question at a time, read,
+  // with the PDF's pages read too (its file's "pages", in place of their text); the reports
+  // dated today in the page's time zone, as the page's own answers are.
   function askWorker(words) {
     const today = new Date();
     const question = { words, year: today.getFullYear(), month: today.getMonth() + 1, day: today.getDate() };
     const answer = asked.then(() => new Promise((resolve, reject) => {
       startWorker();
-      worker.onmessage = (event) => resolve(event.data);
+      worker.onmessage = (event) => {
+        const answer = JSON.parse(event.data);
+        for (const file of answer.files) {
+          file.pages = JSON.parse(file.text);
+          delete file.text;
+        }
+        resolve(answer);
+      };
       worker.onerror = (event) => {
         event.preventDefault();
         worker = null;
@@ -131,10 +139,25 @@ window.TemplatePdf = (() => {
     return ops;
   }
 
+  // A text's glyphs and its advance at its size in a font, laid out by the font engine once
+  // for every time the text is set: a tiled part repeats its labels on each tile it
+  // crosses, and a layout costs far more than the look-up.
+  function setText(font, text, size) {
+    if (!font.setTexts) font.setTexts = new Map();
+    const key = `${size} ${text}`;
+    let set = font.setTexts.get(key);
+    if (!set) {
+      set = { glyphs: font.encodeText(text), advance: font.widthOfTextAtSize(text, size) };
+      font.setTexts.set(key, set);
+    }
+    return set;
+  }
+
   // Text at its baseline point, turned about it, aligned by the font's advance; the last
   // matrix turns the sheet's y-down back up for the glyphs.
   function textOps(L, text, font, fontKey, layer) {
-    const advance = font.widthOfTextAtSize(text.text, text.size);
+    const set = setText(font, text.text, text.size);
+    const advance = set.advance;
     const start = text.align === 'middle' ? -advance / 2 : text.align === 'end' ? -advance : 0;
     if (layer.clip && !textMeets(text, font, advance, start, [layer.dx, layer.dy], layer.clip)) return [];
     const turn = (text.rotate_deg * Math.PI) / 180;
@@ -144,7 +167,7 @@ window.TemplatePdf = (() => {
             L.concatTransformationMatrix(1, 0, 0, -1, 0, 0),
             L.setFillingRgbColor(...text.colour),
             L.beginText(), L.setFontAndSize(fontKey(), text.size), L.moveText(start, 0),
-            L.showText(font.encodeText(text.text)), L.endText(), L.popGraphicsState()];
+            L.showText(set.glyphs), L.endText(), L.popGraphicsState()];
   }
 
   // Whether a text's box (its advance along the baseline, the font's ascent above and
