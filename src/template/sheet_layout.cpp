@@ -883,16 +883,6 @@ PageLayout LayOut(const Template& plan, Paper paper) {
   return *best;
 }
 
-Extended LeastPages(const Template& plan, Paper paper) {
-  const PageFrame frame = FrameOf(paper, false, false, 0);
-  Extended area = 0;
-  for (const Part& part : plan.parts) {
-    const Box b = BoundsOf(part.drawing);
-    area += b.Width() * b.Height();
-  }
-  return area / (frame.area.Width() * frame.area.Height());
-}
-
 std::vector<Sheet> PrintedPages(const Template& plan, Paper paper) {
   const PageLayout layout = LayOut(plan, paper);
   const PageFrame& frame = layout.frame;

@@ -70,10 +70,6 @@ struct PageLayout {
 };
 PageLayout LayOut(const Template& plan, Paper paper);
 
-// The least pages the parts could take: their areas (as drawn, the cut outline's inside
-// counted whole) over a page's area.
-Extended LeastPages(const Template& plan, Paper paper);
-
 // The pages: each with its place (page number and what it shows), the crop crosses in the
 // overlaps of printed tiles, on the first the calibration square, the title block and the
 // map; and of each part only what lies on the page, no label cut by the page's edge.
