@@ -55,13 +55,15 @@ const std::vector<OptionRow>& HornTemplateOptions() {
       kPaper,
       {"--seam", "MM", "seam allowance of the horn's patterns in mm, drawn dashed (default 5)"},
       {"--sheet", "MM", "sheet thickness in mm: patterns at the mean diameter (default 0)"},
+      {"--rectangles", "HOW",
+       "1:1 (default), or dimensions: the PDF sketches the cylinders, measured, on page 1"},
   };
   return kOptions;
 }
 
 std::optional<TemplateRequest> ReadTemplateRequest(const OptionValues& values) {
   if (!values.Has("--template")) {
-    for (const char* option : {"--paper", "--seam", "--sheet"}) {
+    for (const char* option : {"--paper", "--seam", "--sheet", "--rectangles"}) {
       if (values.Has(option)) throw UsageError{std::string(option) + " needs --template FILE"};
     }
     return std::nullopt;
@@ -90,6 +92,17 @@ std::optional<TemplateRequest> ReadTemplateRequest(const OptionValues& values) {
   }
   if (values.Has("--seam")) request.seamMm = ReadLength(values, "--seam", kMostSeamMm);
   if (values.Has("--sheet")) request.sheetMm = ReadLength(values, "--sheet", kMostSheetMm);
+  if (values.Has("--rectangles")) {
+    const std::string& how = values.Text("--rectangles");
+    if (how != "1:1" && how != "dimensions") {
+      throw UsageError{"--rectangles \"" + how + "\" is not one of 1:1, dimensions"};
+    }
+    request.sketchCylinders = how == "dimensions";
+    if (request.sketchCylinders && *format != templates::TemplateFormat::Pdf) {
+      throw UsageError{"--rectangles dimensions is for a PDF template; " + request.path +
+                       " draws every part at 1:1"};
+    }
+  }
   request.inches = ReadOutputChoice(values).inches;
   return request;
 }
@@ -106,6 +119,7 @@ std::vector<OutputFile> HornTemplateFiles(const TemplateRequest& request, const 
   templates::HornTemplateInput input =
       templates::HornTemplateInputOf(horn, request.sheetMm, request.seamMm);
   input.inches = request.inches;
+  input.sketchCylinders = request.sketchCylinders;
   return Files(request, templates::HornTemplate(input), createdSeconds);
 }
 

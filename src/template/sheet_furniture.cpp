@@ -87,7 +87,7 @@ Block TextLines(const std::vector<std::string>& lines, Extended width) {
   return block;
 }
 
-Block TitleBlock(const std::vector<std::string>& lines) {
+Block TitleBlock(const std::vector<std::string>& lines, const Drawing& sketch) {
   Block block;
   const Extended pad = 3, heading = 4.0L, body = 3.5L;
   Extended width = 0, y = pad;
@@ -97,6 +97,13 @@ Block TitleBlock(const std::vector<std::string>& lines) {
     block.drawing.Label({pad, y}, lines[i], size, Align::Start, 0, i == 0);
     width = std::max(width, EstimatedWidth(lines[i], size, i == 0));
     if (i == 0) y += 1.5L;
+  }
+  if (!sketch.shapes.empty()) {
+    const Box b = BoundsOf(sketch);
+    y += 4;
+    block.drawing.Append(sketch, pad - b.left, y - b.top);
+    width = std::max(width, b.Width());
+    y += b.Height();
   }
   block.width = width + 2 * pad;
   block.height = y + pad + 1;

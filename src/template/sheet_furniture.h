@@ -29,8 +29,9 @@ Block CalibrationBlock(bool inches);
 // wider than `width`.
 Block TextLines(const std::vector<std::string>& lines, Extended width);
 
-// The design's title lines in a frame; the first line is the heading.
-Block TitleBlock(const std::vector<std::string>& lines);
+// The design's title lines in a frame, the first line the heading; under them the sketch
+// (its shapes from (0, 0)) where there is one.
+Block TitleBlock(const std::vector<std::string>& lines, const Drawing& sketch = {});
 
 // How the pages go together, within `width` x `height` mm: each grid reduced with its
 // parts and tiles (a tile that is not printed dashed, without a number), each page of whole

@@ -33,6 +33,11 @@ std::vector<std::string> TitleLines(const Template& plan, bool tiled) {
   return title;
 }
 
+// The title block of the printed pages: the lines, and the sketch under them.
+Block TitleOf(const Template& plan, bool tiled) {
+  return TitleBlock(TitleLines(plan, tiled), plan.sketch);
+}
+
 // The lines a builder cuts along: every line but the grey construction lines (axes,
 // reference lines) and the text.
 std::vector<Box> CutBoxes(const Drawing& drawing) {
@@ -658,7 +663,7 @@ bool PlaceMap(Arrangement& a, const std::vector<std::vector<Box>>& furniture) {
 // page made the first; false where none has.
 bool PlaceFurniture(const Template& plan, Arrangement& a) {
   const Block calibration = CalibrationBlock(plan.inches);
-  const Block title = TitleBlock(TitleLines(plan, !a.layout.grids.empty()));
+  const Block title = TitleOf(plan, !a.layout.grids.empty());
   const Box& area = a.layout.frame.area;
   for (std::size_t p = 0; p < std::min<std::size_t>(a.layout.pages.size(), kPagesSearched); ++p) {
     FreeRoom room(area, PageInk(a, a.layout.pages[p], kFurnitureGap), kCell);
@@ -682,7 +687,7 @@ bool PlaceFurniture(const Template& plan, Arrangement& a) {
 std::vector<Box> ReservedFurniture(const Template& plan, const Box& area, bool tiled, bool beside,
                                    Box& cBox, Box& tBox) {
   const Block calibration = CalibrationBlock(plan.inches);
-  const Block title = TitleBlock(TitleLines(plan, tiled));
+  const Block title = TitleOf(plan, tiled);
   cBox = {area.left, area.bottom - calibration.height, area.left + calibration.width, area.bottom};
   if (beside && cBox.right + kFurnitureGap + title.width <= area.right) {
     tBox = {cBox.right + kFurnitureGap, area.bottom - title.height,
@@ -913,7 +918,7 @@ std::vector<Sheet> PrintedPages(const Template& plan, Paper paper) {
     if (p == 0) {
       const Block calibration = CalibrationBlock(plan.inches);
       furniture->Append(calibration.drawing, layout.calibration.left, layout.calibration.top);
-      const Block title = TitleBlock(TitleLines(plan, !layout.grids.empty()));
+      const Block title = TitleOf(plan, !layout.grids.empty());
       furniture->Append(title.drawing, layout.title.left, layout.title.top);
     }
     if (layout.pages.size() > 1 && static_cast<int>(p) == layout.mapPage) {

@@ -25,6 +25,9 @@ struct Template {
   std::vector<Part> parts;
   std::vector<std::string> title;  // the title block's lines, the heading first
   bool inches = false;             // rulers in inches as well as millimetres
+  // Drawn under the title lines in the title block, at its own size (a part that is marked
+  // out with a ruler rather than cut from the print, as a dimensioned sketch); none: empty.
+  Drawing sketch;
 };
 
 // Every part on the one-sheet drawing, each at its place.

@@ -102,6 +102,24 @@ TEST_F(TemplateCommandTest, HornPatternsCarryTheirMeasures) {
 }
 
 // --units in reaches the template: 600 mm is 23 5/8 in, 166.7 mm 6 9/16 in.
+// --rectangles dimensions: the cylinders sketched with their measures in the title block on
+// the first page; of the 1296 MHz horn only the taper's sector is printed at 1:1, turned
+// (320 x 601 mm) over 2 x 3 portrait tiles, the title block with the sketches and the
+// square on a first page of their own: 7 pages, not 17.
+TEST_F(TemplateCommandTest, CylindersAsDimensionedSketches) {
+  const RunResult run =
+      Run(With(kHorn, {"--template", "sketch.pdf", "--rectangles", "dimensions"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string pdf = "'" + folder_ + "/sketch.pdf'";
+  EXPECT_NE(OutputOf("pdfinfo " + pdf).find("Pages:           7\n"), std::string::npos);
+  const std::string first = OutputOf("pdftotext -f 1 -l 1 -layout " + pdf + " -");
+  for (const char* words :
+       {"Cylinder B (wide section): mark out a rectangle", "944.7 mm around", "314.6 mm long",
+        "516.0 mm around", "81.0 mm from the end cap end", "100 mm x 100 mm"}) {
+    EXPECT_NE(first.find(words), std::string::npos) << words;
+  }
+}
+
 TEST_F(TemplateCommandTest, UnitsInchesReachTheTemplate) {
   const RunResult run = Run(With(kMetre2, {"--units", "in", "--template", "rib.svg"}));
   ASSERT_EQ(run.status, 0) << run.err;
@@ -138,6 +156,12 @@ TEST_F(TemplateCommandTest, RefusalsWriteNothing) {
       {With(kHorn, {"--template", "h.pdf", "--seam", "-1"}), "--seam -1 mm is outside 0 to 50"},
       {With(kHorn, {"--template", "h.pdf", "--sheet", "11"}), "--sheet 11 mm is outside 0 to 10"},
       {With(kHorn, {"--template", "h.pdf", "--sheet", "x"}), "--sheet"},
+      {With(kHorn, {"--rectangles", "dimensions"}), "--rectangles needs --template"},
+      {With(kHorn, {"--template", "h.pdf", "--rectangles", "sketch"}),
+       "--rectangles \"sketch\" is not one of 1:1, dimensions"},
+      {With(kHorn, {"--template", "h.svg", "--rectangles", "dimensions"}),
+       "--rectangles dimensions is for a PDF template"},
+      {With(kMetre2, {"--template", "r.dxf", "--paper", "a4"}), "a DXF has no pages"},
       {With(kHorn, {"--template", "h.pdf", "--output", "h.pdf"}), "is also the --output file"},
       // the template's options belong to dish and horn only
       {{"mesh", "--band", "23cm", "--wire", "1.54", "--spacing", "23.1", "--template", "m.pdf"},
