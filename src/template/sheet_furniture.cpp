@@ -133,6 +133,37 @@ Drawing Outline(const Drawing& part) {
   return outline;
 }
 
+// A path's straight pieces thinned to points at least half a millimetre apart once scaled
+// by `scale` (the map's reduced copy of a curve of 1 mm steps has no use for the steps).
+Drawing Simplified(const Drawing& outline, Extended scale) {
+  const Extended apart = 0.5L / scale;
+  Drawing thin;
+  for (Shape shape : outline.shapes) {
+    if (auto* path = std::get_if<Path>(&shape); path != nullptr && path->pieces.size() > 2) {
+      std::vector<PathPiece> kept;
+      Point last = path->start;
+      for (std::size_t i = 0; i < path->pieces.size(); ++i) {
+        const auto* line = std::get_if<LineTo>(&path->pieces[i]);
+        const bool end = i + 1 == path->pieces.size();
+        if (line == nullptr) {
+          kept.push_back(path->pieces[i]);
+          last = OnCircle(std::get<ArcTo>(path->pieces[i]).centre,
+                          std::get<ArcTo>(path->pieces[i]).radius,
+                          std::get<ArcTo>(path->pieces[i]).toDeg);
+          continue;
+        }
+        if (end || Distance(last, line->to) >= apart) {
+          kept.push_back(*line);
+          last = line->to;
+        }
+      }
+      path->pieces = std::move(kept);
+    }
+    thin.Add(std::move(shape));
+  }
+  return thin;
+}
+
 // One group of the map at 1:1: a grid with its parts and tiles, or a page of whole parts;
 // the cells (in drawing millimetres from the group's top left) with their page numbers, 0
 // for a tile that is not printed.
@@ -235,7 +266,7 @@ Text CellNumber(const Box& c, const std::string& number,
 
 }  // namespace
 
-Block AssemblyMap(const PageLayout& layout, Extended width, Extended height) {
+Block AssemblyMap(const PageLayout& layout, Extended width, Extended height, bool numbers) {
   Block block;
   const char* heading = "How the pages go together";
   const Extended headingSize =
@@ -261,8 +292,12 @@ Block AssemblyMap(const PageLayout& layout, Extended width, Extended height) {
   const Stroke cellStroke{0.25L, Ink::Grey};
   const Stroke absentStroke{0.2L, Ink::Grey, true};
   for (const MapGroup& g : groups) {
-    Drawing outline;
-    outline.Append(g.outline, x, y, scale);
+    Drawing outline = Simplified(g.outline, scale);
+    outline = [&] {
+      Drawing moved;
+      moved.Append(outline, x, y, scale);
+      return moved;
+    }();
     // The outline's lines by the cells they meet (cells from the group's top left, the
     // first cell's size apart), so that each cell looks at its own.
     const Box first = g.cells.front().first;
@@ -277,7 +312,7 @@ Block AssemblyMap(const PageLayout& layout, Extended width, Extended height) {
       const int by = std::clamp(static_cast<int>(Floor((py - y) / bucketH)), 0, bucketsY - 1);
       return std::pair{bx, by};
     };
-    for (const Shape& shape : outline.shapes) {
+    for (const Shape& shape : numbers ? outline.shapes : std::vector<Shape>{}) {
       for (const auto& [p, q] : SegmentsOf(shape)) {
         const auto [x0, y0] = bucketOf(std::min(p.x, q.x) - 3, std::min(p.y, q.y) - 3);
         const auto [x1, y1] = bucketOf(std::max(p.x, q.x) + 3, std::max(p.y, q.y) + 3);

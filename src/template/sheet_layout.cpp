@@ -645,8 +645,8 @@ bool PlaceMap(Arrangement& a, const std::vector<std::vector<Box>>& furniture) {
     for (const Box& b : furniture[p]) taken.push_back(b.Grown(kFurnitureGap));
     rooms.emplace_back(area, taken, kCell);
   }
-  for (Extended width = area.Width(); width >= 40; width -= 10) {
-    const Block map = AssemblyMap(a.layout, width, area.Height());
+  for (Extended width = area.Width(); width >= 40; width *= 0.85L) {
+    const Block map = AssemblyMap(a.layout, width, area.Height(), false);
     if (map.height < 25) continue;
     for (std::size_t p = 0; p < rooms.size(); ++p) {
       if (const auto at = rooms[p].Spot(map.width, map.height)) {
