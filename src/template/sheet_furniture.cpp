@@ -237,22 +237,23 @@ std::vector<MapGroup> MapGroups(const PageLayout& layout) {
 Text CellNumber(const Box& c, const std::string& number,
                 const std::vector<std::pair<Point, Point>>& lines) {
   Extended size = std::clamp<Extended>(c.Height() * 0.45L, 2.0L, 5.0L);
-  size = std::min(size, 0.8L * c.Width() / (0.62L * static_cast<Extended>(number.size())));
+  size = std::min(size, 0.8L * c.Width() / (0.72L * static_cast<Extended>(number.size())));
   const Extended mx = (c.left + c.right) / 2, my = (c.top + c.bottom) / 2;
   for (Extended shrink : {1.0L, 0.7L, 0.5L}) {
     const Extended s = std::max<Extended>(size * shrink, 1.5L);
-    const Extended w = 0.62L * s * static_cast<Extended>(number.size());
-    const Extended fx = std::max<Extended>(0, (c.Width() - w) / 2 - 0.5L);
-    const Extended fy = std::max<Extended>(0, (c.Height() - s) / 2 - 0.5L);
+    const Extended w = 0.72L * s * static_cast<Extended>(number.size());  // bold
+    // Clear of the cell's sides, so that no two numbers of neighbouring cells meet.
+    const Extended fx = std::max<Extended>(0, (c.Width() - w) / 2 - 1.0L);
+    const Extended fy = std::max<Extended>(0, (c.Height() - s) / 2 - 1.0L);
     for (const auto& [ox, oy] : {std::pair{0.0L, 0.0L},
-                                 {-1.0L, -1.0L},
-                                 {1.0L, -1.0L},
-                                 {-1.0L, 1.0L},
-                                 {1.0L, 1.0L},
                                  {0.0L, -1.0L},
                                  {0.0L, 1.0L},
                                  {-1.0L, 0.0L},
-                                 {1.0L, 0.0L}}) {
+                                 {1.0L, 0.0L},
+                                 {-1.0L, -1.0L},
+                                 {1.0L, -1.0L},
+                                 {-1.0L, 1.0L},
+                                 {1.0L, 1.0L}}) {
       const Text text{{mx + ox * fx, my + oy * fy + s * 0.35L}, number, s, Align::Middle, 0, true};
       const Quad q = TextQuad(text);
       if (std::none_of(lines.begin(), lines.end(),

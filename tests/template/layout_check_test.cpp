@@ -256,6 +256,11 @@ TEST_F(LayoutCheck, DishesKeepLabelsAndBandClear) {
       }
     }
   }
+  // The EME dish of the page counts: 3 m at F/D 0.55 with a 0.3 m hub and 12 ribs.
+  templates::DishTemplateInput eme = Dish(3, 0.55L, false);
+  eme.hubDiameterM = 0.3L;
+  eme.ribs = 12;
+  Check("dish 3 m F/D 0.55 with a 0.3 m hub and 12 ribs", templates::DishTemplate(eme));
 }
 
 TEST_F(LayoutCheck, HornsKeepLabelsAndBandClear) {
