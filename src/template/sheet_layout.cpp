@@ -57,27 +57,43 @@ struct TileRange {
   int firstColumn, lastColumn, firstRow, lastRow;
 };
 TileRange TilesMeeting(const TileGrid& grid, const Box& b) {
-  const Extended stepX = grid.tileWidth - kPageOverlap, stepY = grid.tileHeight - kPageOverlap;
-  const auto first = [](Extended from, Extended origin, Extended tile, Extended step) {
-    return std::max(0, static_cast<int>(Floor((from - origin - tile) / step)) + 1);
+  // In doubles, a tile wider each way: a range to look through, each tile then checked as
+  // it is (this is the layout's innermost loop, and doubles are fast on every host).
+  const double stepX = static_cast<double>(grid.tileWidth - kPageOverlap);
+  const double stepY = static_cast<double>(grid.tileHeight - kPageOverlap);
+  const double ox = static_cast<double>(grid.origin.x), oy = static_cast<double>(grid.origin.y);
+  const double w = static_cast<double>(grid.tileWidth), h = static_cast<double>(grid.tileHeight);
+  const auto first = [](double from, double origin, double tile, double step) {
+    return std::max(0, static_cast<int>(std::floor((from - origin - tile) / step)));
   };
-  const auto last = [](Extended to, Extended origin, Extended step, int count) {
-    return std::min(count - 1, static_cast<int>(Floor((to - origin) / step)));
+  const auto last = [](double to, double origin, double step, int count) {
+    return std::min(count - 1, static_cast<int>(std::floor((to - origin) / step)) + 1);
   };
-  return {first(b.left, grid.origin.x, grid.tileWidth, stepX),
-          last(b.right, grid.origin.x, stepX, grid.columns),
-          first(b.top, grid.origin.y, grid.tileHeight, stepY),
-          last(b.bottom, grid.origin.y, stepY, grid.rows)};
+  return {first(static_cast<double>(b.left), ox, w, stepX),
+          last(static_cast<double>(b.right), ox, stepX, grid.columns),
+          first(static_cast<double>(b.top), oy, h, stepY),
+          last(static_cast<double>(b.bottom), oy, stepY, grid.rows)};
 }
 
 void MarkTiles(const TileGrid& grid, const std::vector<Box>& cut, Extended dx, Extended dy,
                std::vector<bool>& printed) {
+  // In doubles, as TilesMeeting: a box on a tile's very edge is the only case they could
+  // tell apart from the exact sums, and both hosts round alike.
+  const double stepX = static_cast<double>(grid.tileWidth - kPageOverlap);
+  const double stepY = static_cast<double>(grid.tileHeight - kPageOverlap);
+  const double ox = static_cast<double>(grid.origin.x), oy = static_cast<double>(grid.origin.y);
+  const double w = static_cast<double>(grid.tileWidth), h = static_cast<double>(grid.tileHeight);
+  const double mx = static_cast<double>(dx), my = static_cast<double>(dy);
   for (const Box& c : cut) {
-    const Box b{c.left + dx, c.top + dy, c.right + dx, c.bottom + dy};
-    const TileRange t = TilesMeeting(grid, b);
+    const double left = static_cast<double>(c.left) + mx, right = static_cast<double>(c.right) + mx;
+    const double top = static_cast<double>(c.top) + my, bottom = static_cast<double>(c.bottom) + my;
+    const TileRange t = TilesMeeting(grid, {c.left + dx, c.top + dy, c.right + dx, c.bottom + dy});
     for (int r = t.firstRow; r <= t.lastRow; ++r) {
+      const double tileTop = oy + r * stepY;
+      if (!(top < tileTop + h && tileTop < bottom)) continue;
       for (int col = t.firstColumn; col <= t.lastColumn; ++col) {
-        if (grid.TileInDrawing(r, col).Overlaps(b)) {
+        const double tileLeft = ox + col * stepX;
+        if (left < tileLeft + w && tileLeft < right) {
           printed[static_cast<std::size_t>(r * grid.columns + col)] = true;
         }
       }
@@ -117,7 +133,7 @@ void MarkLabels(const TileGrid& grid, const std::vector<Box>& labels, Extended d
               std::max<Extended>(0, std::min(b.right, tile.right) - std::max(b.left, tile.left)) *
               std::max<Extended>(0, std::min(b.bottom, tile.bottom) - std::max(b.top, tile.top));
           const std::size_t index = static_cast<std::size_t>(r * grid.columns + c);
-          if (shared > most) {
+          if (shared > 0 && shared > most) {
             most = shared;
             holder = index;
           }
@@ -209,6 +225,7 @@ void KeepLabelsOnTiles(TiledPart& tiled, std::vector<Drawing>& drawings,
       std::vector<Move> moves;
       for (int r = t.firstRow; r <= t.lastRow && !inside; ++r) {
         for (int c = t.firstColumn; c <= t.lastColumn && !inside; ++c) {
+          if (!grid.TileInDrawing(r, c).Overlaps(b)) continue;
           const Box tile = grid.TileInDrawing(r, c).Grown(-0.5L);
           if (b.Width() > tile.Width() || b.Height() > tile.Height()) continue;
           const Extended mx = b.left < tile.left     ? tile.left - b.left
@@ -727,7 +744,14 @@ PageLayout LayOutOn(const Template& plan, const PageFrame& frame, const Versions
     if (a.layout.grids.empty()) break;
   }
   const std::size_t without = best ? best->layout.pages.size() : 0;
-  const bool tiled = !Arrange(frame, v, {}, {}).layout.grids.empty();
+  // Whether any part is tiled: larger than the area either way round.
+  bool tiled = false;
+  for (std::size_t i = 0; i < v.plain.size(); ++i) {
+    const auto fits = [&](const Box& b) {
+      return b.Width() <= frame.area.Width() + 1e-9L && b.Height() <= frame.area.Height() + 1e-9L;
+    };
+    tiled = tiled || !(fits(v.plainBounds[i]) || fits(v.turnedBounds[i]));
+  }
   for (bool beside : {true, false}) {
     if (best && without <= 1) break;
     Box cBox, tBox;
