@@ -8,7 +8,9 @@
 #     10 m, so every Enter recalculates and redraws the table, the panel and the limits),
 #     less the run that only opens the screen: us a commit (with its three keys that move
 #     and type) and keys a second;
-#   - peak resident memory for an empty script and for 10^5 and 10^6 typed digits.
+#   - peak resident memory for an empty script and for 10^5 and 10^6 typed digits;
+#   - a design's start-up (tarvone dish ... --format json) as a ratio to an empty C++
+#     program's, medians of runs in turn (bench/start_up_time; target at most 2.0).
 # With two builds (main before a change and after it) the last column says how the second
 # compares with the first ("2.10x faster", "1.50x less").
 # A build with bench/dish_commit_bench (Google Benchmark) also gets its in-process figure.
@@ -58,7 +60,7 @@ peak_mib() {  # peak_mib BUILD SCRIPT
 
 declare -A result
 rows=("us a commit" "keys a second" "peak MiB, empty script" "peak MiB, 10^5 digits"
-  "peak MiB, 10^6 digits" "in-process us a commit")
+  "peak MiB, 10^6 digits" "in-process us a commit" "start-up x empty program")
 n=${#builds[@]}
 echo "replaying, the builds in turns" >&2
 fastest open
@@ -73,6 +75,11 @@ for ((i = 0; i < n; i++)); do
   result["peak MiB, empty script",$i]="$(peak_mib "$b" empty)"
   result["peak MiB, 10^5 digits",$i]="$(peak_mib "$b" digits-1e5)"
   result["peak MiB, 10^6 digits",$i]="$(peak_mib "$b" digits-1e6)"
+  # A design's start beside an empty C++ program's, medians of runs in turn (target 2.0).
+  if [[ -x "$b/bench/start_up_time" ]]; then
+    result["start-up x empty program",$i]="$("$b/bench/start_up_time" "$b/bench/start_up_empty_program" \
+      "$b/tarvone" | sed -n 's/.*ratio \([0-9.]*\).*/\1/p')"
+  fi
   if [[ -x "$b/bench/dish_commit_bench" ]]; then
     result["in-process us a commit",$i]="$("$b/bench/dish_commit_bench" \
       --benchmark_filter=DishCommittedValue --benchmark_repetitions=3 \

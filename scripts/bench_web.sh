@@ -7,7 +7,8 @@
 # main thread's busy time (DevTools' TaskDuration) beside a static page and the floor
 # page (a canvas of the same size toggling one cursor at the blink's rate), over WINDOWS
 # windows of SECONDS s (default 5 of 10), all pages in the same windows, as min / median
-# / max.
+# / max; and the design page's time from a key to its results, min / median / max over
+# 40 keys (target 50 ms).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 sites=("$@")

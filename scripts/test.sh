@@ -22,7 +22,8 @@
 # under ${TMPDIR:-/tmp}, kept for the next run; under CI=true removed at the end), so the
 # checkout stays small. Ninja and
 # ccache are used where installed. At the end a summary gives each stage's time and its
-# passed, failed and skipped checks; a check that could not run counts as skipped.
+# passed, failed and skipped checks; a check that could not run counts as skipped; every
+# failed test by name with its first message line.
 # Exit status: 0 all passed, 1 a stage failed, 2 a usage error.
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -132,8 +133,54 @@ run_ctest() {
     disabled="$(junit_attribute disabled "$junit")"
     count $((tests - failures - skipped - disabled)) "$failures" $((skipped + disabled))
     skip_reasons "$junit" >>"$results/$stage.skips"
+    junit_failures "$junit" >>"$results/$stage.failures"
   fi
   return $status
+}
+# junit_failures JUNIT: "test: its first message line" for every test that failed: the
+# first line of its output that tells a failure (a gtest "file:line: Failure" with the line
+# after it), else its last line.
+junit_failures() {
+  awk '
+    function unescape(s) {
+      gsub(/&apos;/, "\047", s); gsub(/&quot;/, "\"", s); gsub(/&lt;/, "<", s)
+      gsub(/&gt;/, ">", s); gsub(/&amp;/, "\\&", s); return s
+    }
+    function report() {
+      line = first != "" ? first : last
+      if (line == "") line = why != "" ? why : "(no output)"
+      print name ": " substr(unescape(line), 1, 200)
+    }
+    /<testcase / {
+      match($0, /name="[^"]*"/); name = unescape(substr($0, RSTART + 6, RLENGTH - 7))
+      failed = $0 ~ /status="fail"/; first = ""; last = ""; why = ""; joining = 0; out = 0
+    }
+    failed && /<failure message="/ { why = $0; sub(/.*<failure message="/, "", why); sub(/".*/, "", why) }
+    failed && /<system-out>/ { out = 1; sub(/.*<system-out>/, "") }
+    failed && out {
+      text = $0; done = sub(/<\/system-out>.*/, "", text); gsub(/^[ \t]+|[ \t]+$/, "", text)
+      if (joining && text != "") { first = first " " text; joining = 0 }
+      else if (first == "" && text ~ /(Failure|FAIL|[Ee]rror|[Aa]ssert|[Aa]bort|Sanitizer|runtime error|[Tt]imeout)/) {
+        first = text; joining = text ~ /: Failure$/
+      }
+      if (text != "") last = text
+      if (done) out = 0
+    }
+    failed && /<\/testcase>/ { report(); failed = 0 }' "$1"
+}
+# tap_failures TAP: "test: its first message line" for every top-level test of a TAP report
+# that failed.
+tap_failures() {
+  awk '
+    /^not ok [0-9]+ - / { if (name != "") print name ": " (message == "" ? "(no message)" : message)
+                          name = $0; sub(/^not ok [0-9]+ - /, "", name); message = ""; block = 0; next }
+    /^(ok|not ok) / { if (name != "") print name ": " (message == "" ? "(no message)" : message); name = "" }
+    name != "" && message == "" && block { m = $0; gsub(/^[ \t]+/, "", m); if (m != "") message = m; next }
+    name != "" && /^  error: / {
+      m = $0; sub(/^  error: /, "", m)
+      if (m ~ /^[|>]-?$/) block = 1; else { gsub(/^\047|\047$/, "", m); message = m }
+    }
+    END { if (name != "") print name ": " (message == "" ? "(no message)" : message) }' "$1"
 }
 # skip_reasons JUNIT: "test: why" for every test that did not run, the why from its
 # SKIPPED line.
@@ -169,7 +216,12 @@ run_check() {
       echo "$what: $(sed -n 's/^SKIPPED: //p' "$log" | head -n 1)" >>"$results/$stage.skips"
       return 0
       ;;
-    *) count 0 1 0; echo "FAIL: $what (status $status)" ;;
+    *)
+      count 0 1 0
+      echo "FAIL: $what (status $status)"
+      echo "$what: $({ grep -m1 -E 'FAIL|[Ee]rror|differ' "$log" || tail -n 1 "$log"; } | cut -c1-200)" \
+        >>"$results/$stage.failures"
+      ;;
   esac
   return $status
 }
@@ -225,11 +277,13 @@ stage_web() {
   pictures="$(build_tree web-test-pictures)"
   tap="$results/web.tap"
   mkdir -p "$pictures"
-  # The TAP report on the terminal and in a file, whose closing totals are counted.
+  # The TAP report on the terminal and in a file, whose closing totals are counted. No test
+  # may hang the stage: each is ended after 10 minutes (the longest takes under one).
   TARVONE_NATIVE="$(build_tree native)/tarvone" TARVONE_WEB_DIR="$(build_tree web)" \
   TARVONE_WEB_OUT="$pictures" \
-    node --test --test-reporter=tap "$root"/tests/web/*_test.mjs | tee "$tap"
+    node --test --test-timeout=600000 --test-reporter=tap "$root"/tests/web/*_test.mjs | tee "$tap"
   [[ ${PIPESTATUS[0]} -eq 0 ]] || status=1
+  tap_failures "$tap" >>"$results/$stage.failures"
   local passed failed skipped
   passed="$(tap_total pass "$tap")"
   failed=$(($(tap_total fail "$tap") + $(tap_total cancelled "$tap")))
@@ -239,11 +293,11 @@ stage_web() {
 }
 # The core and the headless host built for Node.js in the web tree against the native
 # build's, on random key sessions of a fixed seed (seed and count printed; a difference
-# prints the session's keys).
+# prints the session's keys); ended after an hour (it takes minutes) rather than waited on.
 differential_check() {
   export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"  # for emscripten's tools
   cmake --build "$(build_tree web-tree)" -j"$jobs" --target session_runner >/dev/null &&
-    JOBS="$jobs" bash "$root/tests/differential/compare_builds.sh" \
+    JOBS="$jobs" timeout 3600 bash "$root/tests/differential/compare_builds.sh" \
       "$(build_tree native)/tests/differential/session_runner" \
       "$(build_tree web-tree)/tests/differential/session_runner.js" 20000 20261224
 }
@@ -307,6 +361,14 @@ for stage in "${stages[@]}"; do
   if [[ -s "$results/$stage.skips" ]]; then
     echo "skipped in $stage:"
     sed 's/^/  /' "$results/$stage.skips"
+  fi
+done
+# Every failed test by name with its first message line, so nobody has to find it in the
+# log above.
+for stage in "${stages[@]}"; do
+  if [[ -s "$results/$stage.failures" ]]; then
+    echo "failed in $stage:"
+    sed 's/^/  /' "$results/$stage.failures"
   fi
 done
 if [[ ${#failed_stages[@]} -ne 0 ]]; then

@@ -19,34 +19,18 @@ std::string Fixed(Extended value, int decimals) {
   return FixedFormText(value, 0, decimals);
 }
 
-constexpr Extended kMostCanWavelengths = 10;
-
-// What the feed's model needs of the frequency: a can must carry TE11 there, and be no
-// more than kMostCanWavelengths across.
+// What the feed's model needs of the frequency: the frequency itself, and its limits there
+// (a can must carry TE11 and be no more than ten wavelengths across).
 std::optional<Refusal> CheckFeed(const FeedInputs& inputs, std::optional<Extended> wavelength) {
-  if (inputs.model != FeedModel::OpenWaveguide) return std::nullopt;
+  const FeedModelEntry& model = FeedModelOf(inputs.model);
   if (!wavelength) {
+    if (model.needsFrequency.empty()) return std::nullopt;
     return Refusal{DesignInput::Feed, "needs the frequency", std::nullopt,
-                   ": the can's pattern is set by its diameter in wavelengths"};
+                   ": " + std::string(model.needsFrequency)};
   }
-  const Extended least = Te11CutOffWavelengths();
-  if (!(inputs.canDiameterM / *wavelength > least)) {
-    return Refusal{DesignInput::Feed,
-                   "is not above the TE11 cut-off, " + Fixed(least, 3) + " wavelengths across",
-                   std::nullopt,
-                   " (" + Fixed(least * *wavelength * 1000, 2) + " mm at " +
-                       Fixed(kSpeedOfLight / *wavelength / 1e9L, 3) +
-                       " GHz): no wave travels in a smaller can"};
-  }
-  // A can ten wavelengths across beams some 6 degrees, far inside any dish's rim; far
-  // larger ones (a length in the wrong unit) took minutes to integrate.
-  if (inputs.canDiameterM / *wavelength > kMostCanWavelengths) {
-    return Refusal{DesignInput::Feed,
-                   "is above " + Fixed(kMostCanWavelengths, 0) + " wavelengths across",
-                   std::nullopt,
-                   " (" + Fixed(kMostCanWavelengths * *wavelength * 1000, 1) + " mm at " +
-                       Fixed(kSpeedOfLight / *wavelength / 1e9L, 3) +
-                       " GHz): a can that large is no feed for a dish"};
+  if (!model.limitAt) return std::nullopt;
+  if (auto limit = model.limitAt(inputs, *wavelength)) {
+    return Refusal{DesignInput::Feed, limit->what, std::nullopt, limit->why};
   }
   return std::nullopt;
 }
@@ -131,13 +115,12 @@ Designed<FeedTable> DesignFeedTable(const FeedTableInputs& inputs) {
     if (auto refusal = CheckRim(table.feed, fd, DesignInput::FeedFdRatio)) return *refusal;
   }
   // w2imu's own shadow is the horn at this frequency, by the horn screen's scaled design.
-  Extended hornM = 0;
-  if (inputs.feed.model == FeedModel::W2imu && inputs.frequencyGhz) {
+  const auto hornM = [&inputs]() -> Extended {
+    if (!inputs.frequencyGhz) return 0;
     const Designed<HornDesign> horn = DesignHorn(HornInputs{*inputs.frequencyGhz, std::nullopt});
-    if (const auto* design = std::get_if<HornDesign>(&horn)) {
-      hornM = design->diameterBMm / 1000;
-    }
-  }
+    if (const auto* design = std::get_if<HornDesign>(&horn)) return design->diameterBMm / 1000;
+    return 0;
+  };
   const FeedShadow shadow = ChooseShadow(inputs.feed, hornM, inputs.diameterM.value_or(0));
   if (inputs.diameterM) {
     if (auto refusal = CheckOwnShadow(shadow, *inputs.diameterM)) return *refusal;

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "design_cli/given_value.h"
-#include "entry/format_value.h"
 #include "feed/pattern_file.h"
 #include "options/usage_error.h"
 
@@ -18,17 +18,9 @@ namespace {
 // A pattern file is a table of a few hundred lines; a larger one is not a pattern.
 constexpr std::streamoff kLargestPatternFile = 4 << 20;
 
-const char* const kModels = "cos:N, bw10:DEG, w2imu, can:DIAMETER or pattern:FILE";
-
 std::string Lowered(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
-}
-
-std::string NumberText(Extended value) {
-  std::ostringstream text;
-  text << static_cast<double>(value);
-  return text.str();
 }
 
 PatternTable ReadPatternFile(const std::string& model, const std::string& path) {
@@ -56,13 +48,31 @@ PatternTable ReadPatternFile(const std::string& model, const std::string& path) 
   return table;
 }
 
+// A model's numbers as --feed's part after the colon, its file read whole.
+class CommandLineValues : public FeedValueReader {
+ public:
+  CommandLineValues(std::string model, std::string option)
+      : model_(std::move(model)), option_(std::move(option)) {}
+  Extended Ratio(const std::string& text) const override {
+    return ReadGivenText(option_, text, ValueKind::Ratio).value;
+  }
+  Extended LengthMm(const std::string& text) const override {
+    return ReadGivenText(option_, text, ValueKind::LengthMm).value;
+  }
+  PatternTable PatternFile(const std::string& path) const override {
+    return ReadPatternFile(model_, path);
+  }
+
+ private:
+  std::string model_;
+  std::string option_;
+};
+
 }  // namespace
 
 const std::vector<OptionRow>& FeedOptions() {
   static const std::vector<OptionRow> kOptions = {
-      {"--feed", "MODEL",
-       "the feed's efficiency budget on this dish: cos:N, bw10:DEG, w2imu, can:DIAMETER or "
-       "pattern:FILE"},
+      {"--feed", "MODEL", "the feed's efficiency budget on this dish: " + FeedModelList()},
       {"--blockage", "M",
        "diameter of the feed's shadow in m (default: the horn's for w2imu, the can's for can)"},
   };
@@ -82,45 +92,19 @@ std::optional<FeedInputs> ReadFeedInputs(const OptionValues& values, GivenInputs
   const bool hasValue = colon != std::string::npos;
   const std::string option = "--feed " + name + ":";
 
+  const FeedModelEntry* entry = FindFeedModel(name);
+  const bool fits =
+      entry && (entry->value == FeedValue::None
+                    ? !hasValue
+                    : hasValue && (entry->value != FeedValue::File || !value.empty()));
+  if (!fits) {
+    throw UsageError{"--feed \"" + model + "\" is not a feed model (" + FeedModelList() + ")"};
+  }
   FeedInputs inputs;
-  if (name == "cos" && hasValue) {
-    inputs.model = FeedModel::Cosine;
-    inputs.exponent = ReadGivenText(option, value, ValueKind::Ratio).value;
-    if (!(inputs.exponent > 0)) {
-      throw UsageError{"--feed " + model + ": N " + NumberText(inputs.exponent) +
-                       " is not above 0 (the power pattern cos^N needs N above 0)"};
-    }
-    // As narrow as bw10 may be, no narrower: far beyond, the taper's integral is lost.
-    const Extended most = ExponentForBeamwidth(kLeastBeamwidthDeg);
-    if (inputs.exponent > most) {
-      throw UsageError{"--feed " + model + ": N " + NumberText(inputs.exponent) + " is above " +
-                       FixedPointText(most, 0, 2) +
-                       " (a -10 dB beamwidth under 10 degrees, the narrowest)"};
-    }
-  } else if (name == "bw10" && hasValue) {
-    inputs.model = FeedModel::Beamwidth;
-    inputs.beamwidthDeg = ReadGivenText(option, value, ValueKind::Ratio).value;
-    if (!(inputs.beamwidthDeg >= kLeastBeamwidthDeg)) {
-      throw UsageError{"--feed " + model + ": the beamwidth " + NumberText(inputs.beamwidthDeg) +
-                       " degrees is below the narrowest, 10 degrees"};
-    }
-    if (!(inputs.beamwidthDeg < kBeamwidthBelowDeg)) {
-      throw UsageError{"--feed " + model + ": the beamwidth " + NumberText(inputs.beamwidthDeg) +
-                       " degrees is not under 180 degrees (a cos^N feed has nothing beyond 90 "
-                       "degrees off its axis, so its -10 dB points are within 90)"};
-    }
-  } else if (name == "w2imu" && !hasValue) {
-    inputs.model = FeedModel::W2imu;
-  } else if (name == "can" && hasValue) {
-    inputs.model = FeedModel::OpenWaveguide;
-    inputs.canDiameterM = ReadGivenText(option, value, ValueKind::LengthMm).value / 1000;
-  } else if (name == "pattern" && hasValue && !value.empty()) {
-    inputs.model = FeedModel::Pattern;
-    const PatternTable table = ReadPatternFile(model, value);
-    inputs.pattern = table.samples;
-    inputs.patternTwoPlanes = table.twoPlanes;
-  } else {
-    throw UsageError{"--feed \"" + model + "\" is not a feed model (" + kModels + ")"};
+  inputs.model = entry->model;
+  if (entry->parse) {
+    const std::string error = entry->parse(value, CommandLineValues(model, option), inputs);
+    if (!error.empty()) throw UsageError{"--feed " + model + ": " + error};
   }
   if (values.Has("--blockage")) {
     const GivenValue shadow = ReadGivenValue(values, "--blockage", ValueKind::LengthM);

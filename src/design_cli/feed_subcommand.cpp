@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
+#include "design/feed_sweep.h"
 #include "design_cli/design_inputs.h"
+#include "design_cli/feed_models_list.h"
 #include "design_cli/feed_report.h"
 #include "design_cli/feed_request.h"
 #include "design_cli/given_value.h"
 #include "design_cli/report_shown.h"
 #include "feed_plot/feed_plot.h"
 #include "numeric/extended_math.h"
-#include "numeric/portable_math.h"
 #include "options/usage_error.h"
 
 namespace tarvone {
@@ -18,10 +19,6 @@ namespace tarvone {
 namespace {
 
 constexpr int kMostRows = 1000;
-// Without --fd or --fd-range: the F/D ratios dishes are made in.
-constexpr Extended kDefaultFrom = 0.3L;
-constexpr Extended kDefaultTo = 1.0L;
-constexpr Extended kDefaultStep = 0.05L;
 
 Extended PositiveRatio(const std::string& option, const std::string& text) {
   const GivenValue value = ReadGivenText(option, text, ValueKind::Ratio);
@@ -50,23 +47,6 @@ std::vector<Extended> FdRange(const std::string& text) {
   return ratios;
 }
 
-// The default row begins where the rim is within the pattern.
-Extended LeastFd(const FeedInputs& feed) {
-  if (feed.model != FeedModel::Pattern) return 0;
-  const Extended end = feed.pattern.back().angleDeg * kPiExtended / 180;
-  return 1 / (4 * portable::Tan(end / 2));
-}
-
-std::vector<Extended> DefaultRange(const FeedInputs& feed) {
-  const Extended from =
-      std::max<Extended>(kDefaultFrom, Ceil(LeastFd(feed) / kDefaultStep - 1e-9L) * kDefaultStep);
-  std::vector<Extended> ratios;
-  for (Extended fd = from; fd <= std::max<Extended>(kDefaultTo, from) + 1e-9L; fd += kDefaultStep) {
-    ratios.push_back(fd);
-  }
-  return ratios;
-}
-
 std::optional<PlotFormat> PlotFormatOf(const std::string& path) {
   std::string lowered = path;
   for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -89,16 +69,11 @@ OutputFile PlotFile(const std::string& path, PlotFormat format, const FeedTableR
   plot.feed = &table.feed.pattern;
   plot.best = table.bestFd;
   if (inputs.diameterM && table.shadowM > 0) plot.shadowRatio = table.shadowM / *inputs.diameterM;
-  if (table.rows.size() > 1) {
-    plot.fdFrom = table.rows.front().fdRatio;
-    plot.fdTo = table.rows.back().fdRatio;
-  } else {
-    const Extended fd = table.rows.front().fdRatio;
-    plot.fd = fd;
-    plot.fdFrom = std::max<Extended>({0.25L, LeastFd(inputs.feed)});
-    plot.fdFrom = std::min(plot.fdFrom, fd);
-    plot.fdTo = std::max<Extended>(1.0L, 1.25L * std::max(fd, table.bestFd.value));
-  }
+  const FdSpan span = PlotSpan(table, inputs.feed);
+  plot.fdFrom = span.from;
+  plot.fdTo = span.to;
+  plot.fd = span.fd;
+  plot.samples = SampleBudget(table.feed.pattern, span, plot.shadowRatio, kFeedPlotSamples);
   std::string error;
   std::string bytes = FeedPlotBytes(FeedPlotSheet(plot), format, error);
   if (!error.empty()) throw UsageError{"--plot " + path + ": " + error};
@@ -109,7 +84,8 @@ OutputFile PlotFile(const std::string& path, PlotFormat format, const FeedTableR
 
 const std::vector<OptionRow>& FeedSubcommandOptions() {
   static const std::vector<OptionRow> kOptions = {
-      {"--feed", "MODEL", "cos:N, bw10:DEG, w2imu, can:DIAMETER or pattern:FILE"},
+      {"--feed", "MODEL", FeedModelList()},
+      {"--models", "", "list the models --feed takes, each with its syntax and help, instead"},
       {"--fd", "R", "the budget at this F/D"},
       {"--fd-range", "FROM:TO:STEP", "the budget at each of these F/D (default 0.3:1.0:0.05)"},
       {"--frequency", "F", "frequency in GHz, or with MHz or GHz; needed for can"},
@@ -125,6 +101,15 @@ const std::vector<OptionRow>& FeedSubcommandOptions() {
 
 DesignOutput ProduceFeed(const OptionValues& values, const ReportDateSource&) {
   const OutputChoice output = ReadOutputChoice(values);
+  if (values.Has("--models")) {
+    for (const OptionRow& option : FeedSubcommandOptions()) {
+      if (option.name != "--models" && option.name != "--format" && option.name != "--output" &&
+          values.Has(option.name)) {
+        throw UsageError{"--models lists the feed models; " + option.name + " is not for it"};
+      }
+    }
+    return {FeedModelsListing(output.format), {}};
+  }
   if (!values.Has("--feed")) throw UsageError{"give --feed"};
   GivenInputs given;
   FeedTableInputs inputs;
@@ -156,7 +141,7 @@ DesignOutput ProduceFeed(const OptionValues& values, const ReportDateSource&) {
     inputs.fdRatios = FdRange(values.Text("--fd-range"));
   } else {
     given[DesignInput::FeedFdRatio] = GivenValue{"the F/D row", "0.3:1.0:0.05", 0};
-    inputs.fdRatios = DefaultRange(inputs.feed);
+    inputs.fdRatios = DefaultFdRows(inputs.feed);
   }
   std::optional<PlotFormat> plot;
   if (values.Has("--plot")) {
@@ -168,11 +153,7 @@ DesignOutput ProduceFeed(const OptionValues& values, const ReportDateSource&) {
 
   FeedTableReport report{values.Text("--feed"), DesignOrRefusal(DesignFeedTable(inputs), given),
                          std::nullopt};
-  const FeedModel model = inputs.feed.model;
-  if (inputs.fdRatios.size() == 1 &&
-      (model == FeedModel::Cosine || model == FeedModel::Beamwidth)) {
-    report.bestExponent = BestCosineExponent(inputs.fdRatios.front());
-  }
+  report.bestExponent = BestExponentFor(inputs);
   DesignOutput produced{RenderFeedTable(report, output),
                         {},
                         ShownJson(ShownOfText(RenderFeedTable(report, OutputChoice{})))};

@@ -66,8 +66,13 @@ std::vector<FigureSection> Sections(const NoiseReport& report) {
       {"effective_area_m2", "Effective area", s.effectiveAreaM2, 4, " m^2"},
       {"hpbw_deg", "Half-power beamwidth", s.hpbwDeg, 3, " deg"},
   };
-  if (r.fdRatio)
+  if (r.fdRatio) {
     dish.figures.insert(dish.figures.begin() + 2, {"fd_ratio", "F/D", *r.fdRatio, 3, ""});
+  }
+  if (report.inches) {
+    dish.figures.insert(dish.figures.begin() + 2,
+                        {"diameter_in", "Diameter in inches", in.diameterM / 0.0254L, 2, " in"});
+  }
   sections.push_back(dish);
 
   FigureSection noise{"Noise", {}};

@@ -29,6 +29,7 @@ struct NoiseReport {
   const NoiseRequest* request = nullptr;
   noise::StationNoise station;
   std::optional<std::vector<FeedComparisonRow>> feeds;  // sorted by G/T, best first
+  bool inches = false;                                  // --units in: the diameter in inches too
 };
 
 std::string RenderNoiseReport(const NoiseReport& report, const OutputChoice& choice);

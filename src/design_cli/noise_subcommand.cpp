@@ -53,6 +53,7 @@ const std::vector<OptionRow>& NoiseSubcommandOptions() {
         {"--format", "FORMAT", "text (default), json or csv"},
         {"--output", "FILE",
          "write to FILE, a new file (never one that exists), or - for standard output"},
+        {"--units", "UNITS", "in: the diameter in inches too; metric (default)"},
     };
     rows.insert(rows.end(), more.begin(), more.end());
     return rows;
@@ -70,13 +71,15 @@ DesignOutput ProduceNoise(const OptionValues& values, const ReportDateSource&) {
   NoiseReport report;
   report.request = &request;
   report.station = noise::ComputeStationNoise(request.station);
+  report.inches = output.inches;
   if (values.Has("--compare-feeds")) {
     if (!request.dish) throw UsageError{"--compare-feeds needs --fd, the dish's F/D ratio"};
     report.feeds = CompareFeeds(request);
   }
-  DesignOutput produced{RenderNoiseReport(report, output),
-                        {},
-                        ShownJson(ShownOfText(RenderNoiseReport(report, OutputChoice{})))};
+  DesignOutput produced{
+      RenderNoiseReport(report, output),
+      {},
+      ShownJson(ShownOfText(RenderNoiseReport(report, {OutputFormat::Text, "", output.inches})))};
   if (values.Has("--plot")) produced.files.push_back(NoisePlotFile(values.Text("--plot"), request));
   return produced;
 }

@@ -4,6 +4,7 @@
 
 #include "design_cli/design_inputs.h"
 #include "design_cli/dish_report.h"
+#include "design_cli/feed_models_list.h"
 #include "design_cli/feed_report.h"
 #include "design_cli/feed_request.h"
 #include "design_cli/feed_subcommand.h"
@@ -226,12 +227,10 @@ const std::vector<Subcommand>& Subcommands() {
       // Last, so that each subcommand before it keeps its place in the list.
       {"feed", "feed --feed MODEL [--fd R | --fd-range FROM:TO:STEP] [--frequency F] [options]",
        "A feed on its own: spillover, taper, blockage and their product against F/D, the best\n"
-       "F/D for the feed, and its pattern in dB against the angle off its axis; --plot draws\n"
-       "both. Models: cos:N (power pattern cos^N), bw10:DEG (N from the -10 dB beamwidth),\n"
-       "w2imu (the published horn), can:DIAMETER (open round waveguide, TE11) and\n"
-       "pattern:FILE (CSV of angle in degrees, level in dB, optional H-plane level).\n"
-       "Example: tarvone feed --feed cos:2 --fd 0.4 gives spillover 0.916, taper 0.903,\n"
-       "product 0.827, edge taper -7.17 dB (-10.03 dB with the space loss), best F/D 0.385.",
+       "F/D for the feed, and its pattern in dB against the angle off its axis; --plot draws\n" +
+           FeedModelsHelp("both. ") +
+           "\nExample: tarvone feed --feed cos:2 --fd 0.4 gives spillover 0.916, taper 0.903,\n"
+           "product 0.827, edge taper -7.17 dB (-10.03 dB with the space loss), best F/D 0.385.",
        FeedSubcommandOptions(), ProduceFeed},
       {"noise",
        "noise (--frequency F | --band NAME) --diameter M (--lna-nf DB | --lna-temp K) [options]",

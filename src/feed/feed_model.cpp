@@ -4,17 +4,6 @@
 #include "numeric/extended_math.h"
 
 namespace tarvone {
-namespace {
-
-std::string Fixed(Extended value, int decimals) {
-  return FixedFormText(value, 0, decimals);
-}
-
-std::string Shortest(Extended value) {
-  return GeneralFormText(value, 6);
-}
-
-}  // namespace
 
 Extended Te11CutOffWavelengths() {
   return kTe11CutOff / kPiExtended;
@@ -24,71 +13,25 @@ Extended Tm01CutOffWavelengths() {
 }
 
 Feed MakeFeed(const FeedInputs& inputs, Extended wavelengthM) {
-  switch (inputs.model) {
-    case FeedModel::Cosine:
-      return {FeedPattern::Cosine(inputs.exponent),
-              "power pattern cos^" + Shortest(inputs.exponent) + "(theta) to 90 degrees",
-              inputs.exponent,
-              {}};
-    case FeedModel::Beamwidth: {
-      const Extended n = ExponentForBeamwidth(inputs.beamwidthDeg);
-      return {FeedPattern::Cosine(n),
-              "power pattern cos^" + Fixed(n, 3) + "(theta), -10 dB at " +
-                  Shortest(inputs.beamwidthDeg / 2) + " degrees off the axis",
-              n,
-              {}};
-    }
-    case FeedModel::W2imu: {
-      const Extended n = ExponentForBeamwidth(kW2imuBeamwidthDeg);
-      return {FeedPattern::Cosine(n),
-              "the W2IMU dual-mode horn as published: -10 dB at 54 degrees off the axis, "
-              "taken as the power pattern cos^" +
-                  Fixed(n, 2) + "(theta)",
-              n,
-              {}};
-    }
-    case FeedModel::OpenWaveguide: {
-      const Extended across = inputs.canDiameterM / wavelengthM;
-      Feed feed{FeedPattern::OpenWaveguide(across),
-                "open round waveguide (coffee can) " + Fixed(across, 3) +
-                    " wavelengths across, TE11 mode, no flange, reflection ignored",
-                std::nullopt,
-                {}};
-      if (across > Tm01CutOffWavelengths()) {
-        feed.notes.push_back("the can is above the TM01 cut-off (" +
-                             Fixed(Tm01CutOffWavelengths(), 3) +
-                             " wavelengths across): a TM01 mode it may carry is not in "
-                             "this pattern");
-      }
-      return feed;
-    }
-    case FeedModel::Pattern: {
-      const Extended end = inputs.pattern.back().angleDeg;
-      Feed feed{FeedPattern::Measured(inputs.pattern),
-                std::string("measured pattern, ") +
-                    (inputs.patternTwoPlanes ? "E- and H-plane" : "one plane for both") +
-                    ", levels interpolated in dB",
-                std::nullopt,
-                {}};
-      feed.notes.push_back("the pattern is given up to " + Shortest(end) +
-                           " degrees; no power is taken beyond");
-      return feed;
-    }
-  }
-  return {FeedPattern::Cosine(2), "", std::nullopt, {}};
+  return FeedModelOf(inputs.model).make(inputs, wavelengthM);
 }
 
-FeedShadow ChooseShadow(const FeedInputs& inputs, Extended hornM, Extended diameterM) {
+FeedShadow ChooseShadow(const FeedInputs& inputs, const std::function<Extended()>& hornM,
+                        Extended diameterM) {
   FeedShadow shadow;
+  const FeedModelEntry& model = FeedModelOf(inputs.model);
   if (inputs.shadowM) {
     shadow = {*inputs.shadowM, "given"};
-  } else if (inputs.model == FeedModel::OpenWaveguide) {
-    shadow = {inputs.canDiameterM, "the can's diameter"};
-  } else if (inputs.model == FeedModel::W2imu) {
-    shadow = {hornM, "the horn's diameter"};
+  } else if (model.ownShadow) {
+    if (auto own = model.ownShadow(inputs, hornM)) shadow = *own;
   }
   if (!(diameterM > 0) || !(shadow.diameterM > 0)) shadow = {0, "none"};
   return shadow;
+}
+
+FeedShadow ChooseShadow(const FeedInputs& inputs, Extended hornM, Extended diameterM) {
+  return ChooseShadow(
+      inputs, [hornM] { return hornM; }, diameterM);
 }
 
 FeedBudgetResult FeedBudgetOn(const Feed& feed, const FeedInputs& inputs, BudgetDish dish) {
@@ -99,7 +42,7 @@ FeedBudgetResult FeedBudgetOn(const Feed& feed, const FeedInputs& inputs, Budget
   result.shadowSource = shadow.source;
   result.budget = ComputeBudget(feed.pattern, dish);
   result.bestFd = BestFd(feed.pattern);
-  if (inputs.model == FeedModel::Cosine || inputs.model == FeedModel::Beamwidth) {
+  if (FeedModelOf(inputs.model).searchesExponent) {
     result.bestExponent = BestCosineExponent(dish.fd);
     result.bestExponentBeamwidthDeg = BeamwidthForExponent(result.bestExponent->value);
   }

@@ -1,19 +1,18 @@
-// The feeds a builder can name: cos^N, a -10 dB beamwidth, the published W2IMU horn, an
-// open round waveguide ("coffee can") of a given diameter, and a measured pattern; each
-// as its pattern with a line that says what it was taken to be, and the budget of a feed
-// on a dish with the best F/D (and, for cos^N, the best N) beside it.
+// The feeds a builder can name (the table of them is feed/feed_models.h), each as its
+// pattern with a line that says what it was taken to be, and the budget of a feed on a
+// dish with the best F/D (and, for cos^N, the best N) beside it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "feed/efficiency_budget.h"
+#include "feed/feed_models.h"
 #include "feed/feed_pattern.h"
 
 namespace tarvone {
-
-enum class FeedModel { Cosine, Beamwidth, W2imu, OpenWaveguide, Pattern };
 
 // The published W2IMU horn: -10 dB at 54 degrees off its axis, a full beamwidth of 108.
 inline constexpr Extended kW2imuBeamwidthDeg = 108.0L;
@@ -26,26 +25,9 @@ inline constexpr Extended kBeamwidthBelowDeg = 180.0L;
 Extended Te11CutOffWavelengths();
 Extended Tm01CutOffWavelengths();
 
-struct FeedInputs {
-  FeedModel model = FeedModel::Cosine;
-  Extended exponent = 2;               // cos: N of the power pattern cos^N
-  Extended beamwidthDeg = 0;           // bw10: the -10 dB full beamwidth
-  Extended canDiameterM = 0;           // can: the inside diameter
-  std::vector<PatternSample> pattern;  // pattern: from 0 degrees, rising
-  bool patternTwoPlanes = false;
-  std::optional<Extended> shadowM;  // --blockage; none: the model's own (see below)
-};
-
-struct Feed {
-  FeedPattern pattern;
-  std::string description;           // "power pattern cos^4.33(theta), the W2IMU horn as published"
-  std::optional<Extended> exponent;  // the N of a cos^N model
-  std::vector<std::string> notes;    // what the user should know: the pattern's end, TM01
-};
-
-// The feed at this wavelength (only the open waveguide needs one). The inputs are within
-// their limits: N above 0, a beamwidth from 10 to under 180, a can above the TE11 cut-off,
-// a pattern of two samples or more.
+// The feed at this wavelength (needed by the models whose entry says so). The inputs are
+// within their limits: N above 0, a beamwidth from 10 to under 180, a can above the TE11
+// cut-off, a pattern of two samples or more.
 Feed MakeFeed(const FeedInputs& inputs, Extended wavelengthM);
 
 struct FeedBudgetResult {
@@ -57,12 +39,10 @@ struct FeedBudgetResult {
   Extended bestExponentBeamwidthDeg = 0;
 };
 
-struct FeedShadow {
-  Extended diameterM = 0;  // 0 for none
-  std::string source;      // "given", "the can's diameter", "the horn's diameter", "none"
-};
-// The shadow --blockage gives, else the model's own: the can's diameter, or for w2imu
-// the horn's (horn_m, 0 when unknown). None on a dish of unknown diameter.
+// The shadow --blockage gives, else the model's own (the can's diameter, or for w2imu
+// the horn's: hornM, 0 when unknown, asked only then). None on a dish of unknown diameter.
+FeedShadow ChooseShadow(const FeedInputs& inputs, const std::function<Extended()>& hornM,
+                        Extended diameterM);
 FeedShadow ChooseShadow(const FeedInputs& inputs, Extended hornM, Extended diameterM);
 
 // The budget of the feed on a dish. dish.shadowM is the shadow when the inputs give

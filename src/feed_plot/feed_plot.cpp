@@ -24,7 +24,7 @@ constexpr Extended kSheetWidth = 297;  // A4 across, mm
 constexpr Extended kSheetHeight = 210;
 constexpr Extended kTickText = 3.2L;
 constexpr Extended kAxisText = 3.8L;
-constexpr int kCurvePoints = 240;
+constexpr int kCurvePoints = kFeedPlotSamples;
 // 6 pixels to the millimetre: about 150 dots to the inch, a sheet of 1782 x 1260.
 constexpr double kPixelsPerMm = 6.0;
 
@@ -155,24 +155,20 @@ std::string Percent(Extended share) {
 }
 
 void DrawBudgetPanel(Drawing& drawing, const FeedPlotRequest& request, const Box& area) {
-  const FeedPattern& feed = *request.feed;
   const Axes axes{area, request.fdFrom, request.fdTo, 0, 100};
   DrawAxes(drawing, axes, NiceStep(request.fdTo - request.fdFrom, 8), 10,
            "F/D (focal distance / diameter)", "efficiency (%)");
 
   std::vector<Point> spillover, taper, product, blockage, withBlockage;
-  for (int i = 0; i <= kCurvePoints; ++i) {
-    const Extended fd = request.fdFrom + (request.fdTo - request.fdFrom) * i / kCurvePoints;
-    const Extended rim = RimHalfAngle(fd);
-    if (rim > feed.EndAngle()) continue;  // the pattern does not reach the rim
-    const RimShares shares = SharesAtRim(feed, rim);
-    const Extended s = shares.spillover;
-    const Extended t = shares.taper;
+  for (const BudgetSample& sample : request.samples) {
+    const Extended fd = sample.fd;
+    const Extended s = sample.spillover;
+    const Extended t = sample.taper;
     spillover.push_back({fd, 100 * s});
     taper.push_back({fd, 100 * t});
     product.push_back({fd, 100 * s * t});
     if (request.shadowRatio > 0) {
-      const Extended b = Blockage(feed, fd, request.shadowRatio);
+      const Extended b = sample.blockage;
       blockage.push_back({fd, 100 * b});
       withBlockage.push_back({fd, 100 * s * t * b});
     }

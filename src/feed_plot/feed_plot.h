@@ -6,12 +6,17 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "design/feed_sweep.h"
 #include "feed/efficiency_budget.h"
 #include "feed/feed_pattern.h"
 #include "template/sheet.h"
 
 namespace tarvone {
+
+// The budget's curves are drawn through this many intervals of the span.
+inline constexpr int kFeedPlotSamples = 240;
 
 struct FeedPlotRequest {
   std::string title;     // "Feed cos:2"
@@ -22,6 +27,9 @@ struct FeedPlotRequest {
   Extended fdTo = 1.0L;
   std::optional<Extended> fd;  // the dish's; else the rim is marked at the best F/D
   Extended shadowRatio = 0;    // d / D; with a shadow the blockage and its product show
+  // The budget from fdFrom to fdTo (SampleBudget of design/feed_sweep.h), each sample's
+  // rim within the pattern.
+  std::vector<BudgetSample> samples;
   BestFit best;
 };
 

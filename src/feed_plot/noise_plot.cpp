@@ -106,6 +106,7 @@ templates::Sheet NoisePlotSheet(const NoisePlotRequest& request) {
   templates::Sheet sheet;
   sheet.width = kSheetWidth;
   sheet.height = kSheetHeight;
+  sheet.title = "Gain and G/T against F/D. " + request.title;
   templates::Layer layer;
   layer.drawing = drawing;
   sheet.layers.push_back(layer);

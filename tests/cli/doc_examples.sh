@@ -42,7 +42,14 @@ table=(
   'tarvone noise --frequency 1296MHz --diameter 3 --spillover 0.916 --sky 6 --line-loss 0.1 --lna-temp 35 --flux 100 --beam-correction empirical --eme-power 100 --bandwidth 50|has "Gain                        29.60 dBi" "$out" && has "T_A     17.93 K" "$out" && has "T_sys    60.50 K" "$out" && has "11.79 dB/K" "$out" && has "Y                 13.84 dB" "$out" && has "745.4 Jy" "$out" && has "0.074 dB" "$out" && has "271.18 dB" "$out" && has "Echo S/N                    1.82 dB" "$out"'
   'tarvone noise --frequency 1296MHz --diameter 3 --spillover 0.916 --sky 6 --line-loss 0.1 --lna-temp 35 --flux 100 --beam-correction empirical|has "11.79 dB/K" "$out" && has "Y                 13.84 dB" "$out"'
   'tarvone noise --frequency 2304MHz --diameter 2.3 --lna-nf 0.5 --flux 61 --measured-y 6.28 --beam-correction empirical|has "G/T it implies              10.40 dB/K" "$out"'
+  'tarvone feed --models|has_all "$out" "cos:N          power pattern cos^N" "w2imu          the published horn" "can:DIAMETER   open round waveguide, TE11"'
   'tarvone feed --feed can:24mm --frequency 9.993 --plot can.png|has "0.800 wavelengths across" "$out" && has "Best F/D for this feed 0.359, spillover x taper there 0.690" "$out" && has "above the TM01 cut-off" "$out" && cmp -s -n 4 <(printf "\x89PNG") can.png'
+  'tarvone feed --feed w2imu --frequency 10.368 --diameter 1.2|has "Shadow 0.038 m (the horn'"'"'s diameter)" "$out" && has "Best F/D for this feed 0.514, spillover x taper there 0.819" "$out"'
+  'tarvone dish --band 3cm --diameter 1.2 --fd 0.52 --horn-fd 0.52 --feed w2imu|has "V F Focal distance  0.624 m                    Angle  36.5 deg" "$out" && has "Designed for dish F/D 0.52" "$out" && has "Vertex to rim   622.4 mm" "$out" && has "Total efficiency   0.816" "$out" && has "Gain with this feed   41.42 dB" "$out"'
+  'tarvone dish --band 3cm --diameter 1.2 --fd 0.52 --horn-fd 0.52 --feed w2imu --view dish.svg|has "Total efficiency   0.816" "$out" && has_all dish.svg ">F 624.0 mm<" ">d 144.2 mm<" ">51.4°<" ">W2IMU horn<"'
+  'tarvone dish --band 3cm --diameter 1.2 --fd 0.52 --hub 0.1 --ribs 8 --template rib.pdf|has "Rib tips apart at rim   471.2 mm" "$out" && pdfinfo rib.pdf | grep -q "^Page size: .* pts (A4)"'
+  'tarvone horn --band 3cm --fd 0.52 --template horn.pdf|has "Designed for dish F/D 0.52" "$out" && pdfinfo horn.pdf | grep -q "^Page size: .* pts (A4)"'
+  'tarvone noise --band 3cm --diameter 1.2 --fd 0.52 --feed w2imu --lna-nf 0.8 --flux 70|has "System temperature T_sys    75.93 K" "$out" && has "G/T                         22.62 dB/K" "$out" && has "Sun noise Y                 6.01 dB" "$out"'
   'tarvone 7 --scale 2|true'
   'tarvone --headless --keys "<Enter><Down>1.2<Enter>" --screenshot dish.png --screen-text dish.txt|has "Antenna diameter 1.200 m" dish.txt && [[ -s dish.png ]] && ! has tone "$err"'
   'tarvone --headless --keys "<Enter><Home>10.368<F3><Esc><Alt-X>"|[[ -s PDA10_36.1 ]] && ! has tone "$err"'
@@ -51,6 +58,12 @@ table=(
   'tarvone horn --band 23cm --scaled --template horn.svg --sheet 1|has "at the mean diameter" horn.svg'
   'tarvone horn --band 23cm --scaled --sheet 1 --template horn.svg|has "at the mean diameter" horn.svg'
 )
+
+# The manual's examples each a paragraph of their own: no text runs on from one's end.
+run_on="$(awk '/^\.SH EXAMPLES/ { inside = 1 } /^\.SH "SEE ALSO"/ { inside = 0 }
+               inside && previous == ".RE" && $0 !~ /^\.(PP|SH|RS)/ { print }
+               { previous = $0 }' "$source_dir/data/tarvone.1.in")"
+[[ -z "$run_on" ]] || fail "the manual's EXAMPLES run on after an example: $run_on"
 
 known=()
 for row in "${table[@]}"; do known+=("${row%%|*}"); done

@@ -49,7 +49,7 @@ set(table_users "${core_rooms};design")
 # The feed budget's numbers stand on the extended number type alone; its plot draws them
 # through cairo.
 set(allowed_feed "numeric")
-set(allowed_feed_plot "numeric;feed;template")
+set(allowed_feed_plot "numeric;feed;design;template")
 # A station's noise stands on the extended number type alone.
 set(allowed_noise "numeric")
 set(hosts "sdl;headless;posix;web")

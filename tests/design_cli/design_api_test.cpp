@@ -5,6 +5,7 @@
 #include "design_cli/design_api.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cmath>
@@ -62,18 +63,49 @@ TEST(DesignApiTest, RefusesWithTheProgramsMessage) {
   EXPECT_EQ(answer["output"], "");
 }
 
-TEST(DesignApiTest, ATemplateComesBackAsTextUnwritten) {
-  const std::vector<std::string> words = {"dish", "--frequency", "10.368",     "--diameter", "1",
-                                          "--fd", "0.4",         "--template", "dish.svg"};
-  const std::string folder = MakeScratchFolder();
-  const RunResult run = RunTarvone(words, {folder});
-  ASSERT_EQ(run.status, 0) << run.err;
-  const nlohmann::json answer = Ask(words);
-  ASSERT_EQ(answer["files"].size(), 1u);
-  EXPECT_EQ(answer["files"][0]["option"], "--template");
-  EXPECT_EQ(answer["files"][0]["name"], "dish.svg");
-  EXPECT_EQ(answer["files"][0]["text"], ReadWholeFile(folder + "/dish.svg"));
-  RemoveFolder(folder);
+// Every file an option asks for comes back in the answer, the program's bytes as text, and
+// nothing is written: asked from an empty folder, the folder
+// stays empty.
+TEST(DesignApiTest, FilesComeBackInTheAnswerUnwritten) {
+  const struct {
+    std::vector<std::string> words;
+    const char* option;
+    const char* name;
+  } cases[] = {
+      {{"dish", "--frequency", "10.368", "--diameter", "1", "--fd", "0.4", "--template",
+        "dish.svg"},
+       "--template",
+       "dish.svg"},
+      {{"dish", "--frequency", "10.368", "--diameter", "1", "--fd", "0.4", "--view", "view.svg"},
+       "--view",
+       "view.svg"},
+      {{"offset", "--band", "3cm", "--width", "0.46", "--height", "0.5", "--depth", "0.043",
+        "--view", "view.svg"},
+       "--view",
+       "view.svg"},
+      {{"horn", "--band", "23cm", "--scaled", "--template", "horn.svg"}, "--template", "horn.svg"},
+      {{"feed", "--feed", "cos:2", "--fd", "0.4", "--plot", "plot.svg"}, "--plot", "plot.svg"},
+  };
+  char here[4096];
+  ASSERT_NE(::getcwd(here, sizeof here), nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string ran = MakeScratchFolder();
+    const RunResult run = RunTarvone(c.words, {ran});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string asked = MakeScratchFolder();
+    ASSERT_EQ(::chdir(asked.c_str()), 0);
+    const nlohmann::json answer = Ask(c.words);
+    ASSERT_EQ(::chdir(here), 0);
+    EXPECT_EQ(DirectoryEntries(asked), std::vector<std::string>{});
+    EXPECT_EQ(answer["status"], 0);
+    ASSERT_EQ(answer["files"].size(), 1u);
+    EXPECT_EQ(answer["files"][0]["option"], c.option);
+    EXPECT_EQ(answer["files"][0]["name"], c.name);
+    EXPECT_EQ(answer["files"][0]["text"], ReadWholeFile(ran + "/" + c.name));
+    RemoveFolder(ran);
+    RemoveFolder(asked);
+  }
 }
 
 TEST(DesignApiTest, RefusesWhatIsNotWordsOrADay) {
@@ -139,6 +171,7 @@ TEST(ShortestDoubleTextTest, WritesWhatToCharsWrites) {
   for (const double value : table) EXPECT_EQ(ShortestDoubleText(value), ToChars(value)) << value;
   // Across the magnitudes a design reaches and beyond: random significands and exponents.
   std::mt19937_64 random(22);
+  SCOPED_TRACE("random seed 22");  // every failure names it
   std::uniform_real_distribution<double> significand(-10, 10);
   std::uniform_int_distribution<int> exponent(-30, 30);
   for (int i = 0; i < 20000; ++i) {

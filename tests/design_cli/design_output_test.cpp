@@ -174,6 +174,29 @@ TEST(DishCsvTest, TheExactParaboloidBesideTheTable) {
   EXPECT_NE(json.out.find("\"paraboloid_height_mm\": 0.375,"), std::string::npos);
 }
 
+// A 48 in dish of F/D 0.4 stepped by 5 in (127 mm exactly): the decimal inch columns read
+// 5, 10, 15, 20 in along V X and the rim at 24 in; the depth D / (16 F/D) = 7.5 in is the
+// vertex's depth and the rim's height. The fractions say the same to 1/16 in.
+TEST(DishCsvTest, InchColumnsAreInchesOfTheMillimetres) {
+  const RunResult run = RunTarvone({"dish", "--band", "23cm", "--diameter", "48in", "--fd", "0.4",
+                                    "--step", "5in", "--units", "in", "--format", "csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto rows = CsvRows(run.out);
+  ASSERT_EQ(rows.size(), 7u);
+  ASSERT_EQ(rows[0][4], "vx_in");
+  ASSERT_EQ(rows[0][8], "height_in");
+  ASSERT_EQ(rows[0][10], "depth_in");
+  const double along[] = {0, 5, 10, 15, 20, 24};
+  for (std::size_t i = 0; i < 6; ++i) {
+    // The curve starts 0.001 mm out, 4e-5 in.
+    EXPECT_NEAR(std::stod(rows[i + 1][4]), along[i], 5e-5) << "row " << i;
+    EXPECT_EQ(rows[i + 1][5], std::to_string(static_cast<int>(along[i]))) << "row " << i;
+  }
+  EXPECT_NEAR(std::stod(rows[1][10]), 7.5, 5e-5);
+  EXPECT_NEAR(std::stod(rows[6][8]), 7.5, 1e-9);
+  EXPECT_EQ(rows[6][9], "7 1/2");
+}
+
 TEST(DesignCsvTest, OneHeaderAndOneRowOfValues) {
   const RunResult run = RunTarvone(
       {"mesh", "--band", "23cm", "--wire", "1.54", "--spacing", "23.1", "--format", "csv"});

@@ -3,9 +3,12 @@
 // samples cos^4, the plot, and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -235,6 +238,106 @@ TEST_F(FeedFileTest, CanPatternPastItsNullIsALevelInEveryFormat) {
     EXPECT_EQ(run.out.find("inf"), std::string::npos) << format;
     EXPECT_EQ(run.out.find("nan"), std::string::npos) << format;
     EXPECT_EQ(run.out.find(",,"), std::string::npos) << format;
+  }
+}
+
+// The plot's SVG read back: each curve by its id, the grid lines of each panel and the
+// numbers of their ticks, so that a curve's height is read as the axis says.
+struct PlotReading {
+  std::map<std::string, std::vector<std::pair<double, double>>> curves;
+  struct Line {
+    double x1, y1, x2, y2;
+  };
+  std::vector<Line> grid;
+  struct Tick {
+    double x, y, value;
+    bool onTheLeft;  // of its axis (a value), else below it (an abscissa)
+  };
+  std::vector<Tick> ticks;
+
+  explicit PlotReading(const std::string& svg) {
+    const std::regex curve(R"re(<path id="([^"]+)" d="([^"]+)")re");
+    const std::regex point(R"re([ML] ([-0-9.]+) ([-0-9.]+))re");
+    for (std::sregex_iterator c(svg.begin(), svg.end(), curve), end; c != end; ++c) {
+      const std::string d = (*c)[2];
+      for (std::sregex_iterator p(d.begin(), d.end(), point); p != end; ++p) {
+        curves[(*c)[1]].emplace_back(std::stod((*p)[1]), std::stod((*p)[2]));
+      }
+    }
+    const std::regex line(
+        R"re(<path d="M ([-0-9.]+) ([-0-9.]+) L ([-0-9.]+) ([-0-9.]+)" fill="none" stroke="#666666" stroke-width="0.1"/>)re");
+    for (std::sregex_iterator l(svg.begin(), svg.end(), line), end; l != end; ++l) {
+      grid.push_back(
+          {std::stod((*l)[1]), std::stod((*l)[2]), std::stod((*l)[3]), std::stod((*l)[4])});
+    }
+    const std::regex tick(
+        R"re(<text x="([-0-9.]+)" y="([-0-9.]+)" font-size="3.2" text-anchor="(end|middle)">([-0-9.]+)</text>)re");
+    for (std::sregex_iterator t(svg.begin(), svg.end(), tick), end; t != end; ++t) {
+      ticks.push_back(
+          {std::stod((*t)[1]), std::stod((*t)[2]), std::stod((*t)[4]), (*t)[3] == "end"});
+    }
+  }
+
+  // The value of curve id at abscissa value at, in the panel left or right of the middle x.
+  double At(const std::string& id, double at, bool leftPanel, double middle) const {
+    const auto inPanel = [&](double x) { return (x < middle) == leftPanel; };
+    // The horizontal grid lines from the axis's foot up, and its ticks in the same order.
+    std::vector<double> rows;
+    for (const Line& l : grid) {
+      if (l.y1 == l.y2 && inPanel(l.x1)) rows.push_back(l.y1);
+    }
+    std::sort(rows.rbegin(), rows.rend());
+    std::vector<Tick> values, abscissas;
+    for (const Tick& t : ticks) {
+      if (inPanel(t.x)) (t.onTheLeft ? values : abscissas).push_back(t);
+    }
+    std::sort(values.begin(), values.end(), [](const Tick& a, const Tick& b) { return a.y > b.y; });
+    std::sort(abscissas.begin(), abscissas.end(),
+              [](const Tick& a, const Tick& b) { return a.x < b.x; });
+    EXPECT_EQ(rows.size(), values.size()) << id;
+    EXPECT_GE(abscissas.size(), 2u) << id;
+    if (rows.size() != values.size() || rows.size() < 2 || abscissas.size() < 2) return NAN;
+    const double x = abscissas.front().x + (at - abscissas.front().value) /
+                                               (abscissas.back().value - abscissas.front().value) *
+                                               (abscissas.back().x - abscissas.front().x);
+    const auto& points = curves.at(id);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      const auto [x0, y0] = points[i - 1];
+      const auto [x1, y1] = points[i];
+      if (x < x0 || x > x1) continue;
+      const double y = y0 + (x - x0) / (x1 - x0) * (y1 - y0);
+      return values.front().value + (y - rows.front()) / (rows.back() - rows.front()) *
+                                        (values.back().value - values.front().value);
+    }
+    ADD_FAILURE() << id << " does not reach " << at;
+    return NAN;
+  }
+};
+
+// Each curve where the axes put it: for cos^2 at F/D 0.4 spillover 91.6 %, taper 90.3 % and
+// their product 82.7 %, and the pattern 20 log10(cos 30 deg) = -1.25 dB and
+// 20 log10(cos 60 deg) = -6.02 dB off the axis.
+TEST_F(FeedFileTest, PlotDrawsEachCurveAtItsValues) {
+  RunOptions options;
+  options.directory = folder_;
+  const RunResult run =
+      RunTarvone({"feed", "--feed", "cos:2", "--fd", "0.4", "--plot", "cos2.svg"}, options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const PlotReading plot(ReadWholeFile(folder_ + "/cos2.svg"));
+  constexpr double kMiddle = 297.0 / 2;  // of the A4 sheet across, between the panels
+  const struct {
+    const char* id;
+    double at, value, tolerance;
+    bool left;
+  } cases[] = {
+      {"spillover", 0.4, 91.6, 0.1, true},       {"taper", 0.4, 90.3, 0.1, true},
+      {"spillover-taper", 0.4, 82.7, 0.1, true}, {"e-plane", 30, -1.25, 0.02, false},
+      {"e-plane", 60, -6.02, 0.02, false},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(plot.curves.count(c.id)) << c.id;
+    EXPECT_NEAR(plot.At(c.id, c.at, c.left, kMiddle), c.value, c.tolerance)
+        << c.id << " at " << c.at;
   }
 }
 

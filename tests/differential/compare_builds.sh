@@ -67,6 +67,8 @@ done <<'LINES'
 ["feed", "--feed", "cos:4", "--fd-range", "0.3:1.0:0.05", "--diameter", "1", "--blockage", "0.1"]
 ["feed", "--feed", "can:100mm", "--frequency", "2.32"]
 ["dish", "--frequency", "10.368", "--diameter", "1", "--fd", "0.4", "--feed", "cos:2", "--blockage", "0.1", "--surface-rms", "0.5"]
+["noise", "--frequency", "1296MHz", "--diameter", "3", "--spillover", "0.916", "--sky", "6", "--line-loss", "0.1", "--lna-temp", "35", "--flux", "100", "--beam-correction", "empirical", "--eme-power", "100", "--bandwidth", "50"]
+["noise", "--band", "13cm", "--diameter", "2.3", "--fd", "0.4", "--wire", "1", "--spacing", "12", "--lna-nf", "0.5", "--flux-at", "1415:65,2695:80", "--measured-y", "9.5", "--compare-feeds"]
 LINES
 echo "compare_builds: $lines design command lines' answers equal"
 differing=$(join "$work/native" "$work/web" | awk '$2 != $3 { print $1 }')

@@ -12,7 +12,8 @@
 // horn and mesh inputs, and is its results as the screens and results files show them,
 // with the drawings of the dish and the offset dish and, now and then, the dish's or the
 // horn's template; then a feed's budget on its own at a few F/D and, now and then, on
-// the dish, as the command line's JSON shows them.
+// the dish, as the command line's JSON shows them; then a station's noise, every figure in
+// full, and now and then the noise command line's answer.
 // A session is made from SEED and its index alone, so any slice of a run can be replayed.
 #include <algorithm>
 #include <cerrno>
@@ -36,6 +37,7 @@
 #include "entry/format_value.h"
 #include "host/key_script.h"
 #include "host/program_end.h"
+#include "noise/station_noise.h"
 #include "numeric/extended.h"
 #include "platform/headless/headless_host.h"
 #include "screen/picture.h"
@@ -438,6 +440,92 @@ void FeedSession(SessionRandom& r, std::uint64_t index, const Designed<DishDesig
   }
 }
 
+// A station's noise on random inputs within the command line's limits: its figures in
+// full, bit for bit; and for one session in eight the noise command line's JSON for
+// random words (a feed's budget, a mesh, the flux between two observatories).
+void NoiseSession(SessionRandom& r, std::uint64_t index, std::string& text) {
+  auto full = [&text](const char* name, Extended value) {
+    text += std::string(name) + " " + AllBits(value) + "\n";
+  };
+  // WHOLE.FRACTION from two draws, taken one after the other (the order in which a
+  // compiler evaluates a call's arguments is its own).
+  auto number = [&r](long least, int wholes, int decimals, int fractions) {
+    const long whole = least + r.Below(wholes);
+    const int fraction = r.Below(fractions);
+    return Decimal(whole, decimals, fraction);
+  };
+  static const char* const kBands[] = {"0.144", "0.432", "1.296", "2.32", "3.4", "5.76", "10.368"};
+  const std::string band = kBands[r.Below(7)];
+  const std::string diameter = number(2, 9, 1, 10);
+  noise::StationInputs in;
+  in.frequencyHz = ReadExtended(band) * 1e9L;
+  in.diameterM = ReadExtended(diameter);
+  in.efficiency = ReadExtended(number(0, 1, 2, 35)) + 0.4L;
+  in.spillover = ReadExtended(number(0, 1, 3, 250)) + 0.75L;
+  if (r.OneIn(2)) in.meshLeakage = noise::RatioFromDb(-ReadExtended(number(10, 30, 1, 10)));
+  in.around.skyK =
+      r.OneIn(2) ? noise::ColdSkyTemperature(in.frequencyHz) : ReadExtended(number(0, 40, 1, 10));
+  in.around.groundShare = ReadExtended(number(0, 1, 2, 100));
+  in.receiver.lnaK = noise::TemperatureFromNoiseFigure(ReadExtended(number(0, 2, 2, 100)));
+  in.receiver.lineLossDb = ReadExtended(number(0, 1, 2, 60));
+  if (r.OneIn(2)) {
+    in.receiver.lnaGainDb = ReadExtended(number(10, 30, 1, 10));
+    in.receiver.secondK = ReadExtended(number(100, 900, 0, 1));
+  }
+  if (!r.OneIn(4)) {
+    if (r.OneIn(2)) {
+      in.fluxSfu = ReadExtended(number(40, 300, 1, 10));
+    } else {
+      in.fluxSfu = noise::InterpolatedFlux(in.frequencyHz / 1e6L, 1415, 65, 2695, 80);
+    }
+    in.correction = static_cast<noise::BeamCorrection>(r.Below(3));
+    in.sunDeg = ReadExtended(number(0, 1, 2, 15)) + 0.45L;
+    if (r.OneIn(2)) in.measuredRiseDb = ReadExtended(number(1, 20, 2, 100));
+  }
+  if (r.OneIn(2)) {
+    noise::EchoInputs echo;
+    echo.powerW = ReadExtended(number(10, 1500, 0, 1));
+    echo.bandwidthHz = ReadExtended(number(1, 2500, 0, 1));
+    echo.distanceM = ReadExtended(number(356400, 50000, 0, 1)) * 1000;
+    in.echo = echo;
+  }
+  const noise::StationNoise s = noise::ComputeStationNoise(in);
+  for (const Extended value :
+       {s.gainDbi, s.hpbwDeg, s.effectiveAreaM2, s.tAntennaK, s.tLineK, s.tSysK, s.gOverTDbk,
+        s.moon.fluxJy, s.moon.correction, s.moon.tMoonK, s.moon.riseDb}) {
+    full("noise", value);
+  }
+  if (s.sun) {
+    for (const Extended value : {s.sun->correction, s.sun->tSunK, s.sun->riseDb})
+      full("sun", value);
+  }
+  if (s.measured) {
+    for (const Extended value :
+         {s.measured->gOverTDbk, s.measured->tSysK, s.measured->efficiency}) {
+      full("measured", value);
+    }
+  }
+  if (s.echo) {
+    full("echo", s.echo->pathLossDb);
+    full("echo", s.echo->snrDb);
+  }
+  if (index % 8 != 7) return;
+  const std::string nf = std::to_string(2 + r.Below(8));
+  std::string words = "[\"noise\", \"--frequency\", \"" + band + "\", \"--diameter\", \"" +
+                      diameter + "\", \"--lna-nf\", \"0." + nf + "\"";
+  if (r.OneIn(2)) {
+    static const char* const kFeeds[] = {"cos:2", "cos:3.5", "w2imu", "bw10:120"};
+    const std::string fd = std::to_string(30 + r.Below(40));
+    const std::string feed = kFeeds[r.Below(4)];
+    words += ", \"--fd\", \"0." + fd + "\", \"--feed\", \"" + feed + "\"";
+  }
+  if (r.OneIn(2)) words += ", \"--flux-at\", \"1415:65,2695:80\"";
+  if (r.OneIn(2)) words += ", \"--eme-power\", \"500\", \"--bandwidth\", \"50\"";
+  words += ", \"--format\", \"json\"]";
+  text += tarvone_design(words.c_str(), 2026, 12, 24);
+  text += "\n";
+}
+
 // The design library's results as shown: every number in the display form, the results
 // file's lines, the curve's rows, or the refusal's words.
 std::string DesignSession(std::uint64_t seed, std::uint64_t index) {
@@ -557,6 +645,7 @@ std::string DesignSession(std::uint64_t seed, std::uint64_t index) {
     for (const Extended value : {m.leakageDb, m.gainLossDb, m.groundNoiseK}) shown("mesh", value);
   });
   FeedSession(r, index, designedDish, text);
+  NoiseSession(r, index, text);
   return text;
 }
 

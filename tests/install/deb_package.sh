@@ -29,6 +29,14 @@ fi
 lintian --fail-on error "$deb" >"$work/lintian" 2>&1 || fail "lintian: $(cat "$work/lintian")"
 grep -E '^W: ' "$work/lintian"
 
+# The description tells a builder what is in it: every subcommand the program lists, the
+# templates and the feed's budget.
+description="$(dpkg-deb -f "$deb" Description)"
+subcommands="$("$build/tarvone" --help | sed -n 's/^ *tarvone \([a-z|]*\) .*/\1/p' | tr '|' ' ')"
+[[ -n "$subcommands" ]] || fail "tarvone --help lists no subcommands"
+for word in $subcommands templates "feed's budget"; do
+  grep -qF -- "$word" <<<"$description" || fail "the package's description does not name $word"
+done
 depends="$(dpkg-deb -f "$deb" Depends)"
 for library in libc6 libsdl2-2.0-0 libpng16-16; do
   grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library: $depends"

@@ -15,7 +15,8 @@ fi
 report="$(mktemp)"
 trap 'rm -f "$report"' EXIT
 status=0
-run-clang-tidy -quiet -p "$tree" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" \
+# A GCC tree's own warning options (-Wno-restrict) are unknown to clang: not a fault of a name.
+run-clang-tidy -quiet -p "$tree" -extra-arg=-Wno-unknown-warning-option -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" \
   -header-filter="^$source_dir/(src|tests|bench)/" "^$source_dir/(src|tests|bench)/" \
   >"$report" 2>&1 || status=$?
 # Each wrong name once, with where it is and what it should be.

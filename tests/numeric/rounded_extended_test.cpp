@@ -99,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Midpoints, RoundingCaseTest, ::testing::ValuesIn(kRound
 
 TEST(RoundedExtendedTest, ArithmeticEqualsTheX87UnitBitForBit) {
   std::mt19937_64 random(20261224);
+  SCOPED_TRACE("random seed 20261224");  // every failure names it
   int mismatches = 0;
   int corrected = 0;  // results where rounding the quadruple result alone would be wrong
   for (int i = 0; i < 400000; ++i) {
@@ -165,6 +166,7 @@ TEST(RoundedExtendedTest, RangeEndsRoundAsTheX87UnitDoes) {
 
 TEST(RoundedExtendedTest, DecimalTextReadsAsStrtold) {
   std::mt19937_64 random(5);
+  SCOPED_TRACE("random seed 5");  // every failure names it
   std::vector<std::string> texts = {
       "1.296",  "0.299793", "0.01599995", "10.02",   "0.037",   "1.14", "2.26", "4.02",    ".5",
       "999999", "1E4932",   "1.2E4932",   "3E-4951", "1E-4952", "0",    "-0.0", "+12.5e-3"};
@@ -215,6 +217,7 @@ TEST(RoundedExtendedTest, DecimalTextReadsAsStrtold) {
 
 TEST(RoundedExtendedTest, SignificantDigitsArePrintfs) {
   std::mt19937_64 random(7);
+  SCOPED_TRACE("random seed 7");  // every failure names it
   std::vector<long double> values = {0.125L,     2.5L,  0.0625L,      9.9995L,
                                      9.5L,       1e-5L, 123456789.0L, 0x1.fffffffffffffffep+16383L,
                                      0x1p-16445L};
@@ -242,6 +245,7 @@ TEST(RoundedExtendedTest, SignificantDigitsArePrintfs) {
 // such as 0.0625 and 2^-9 = 0.001953125 round to even, values under half a unit to 0.
 TEST(RoundedExtendedTest, FixedAndGeneralFormsArePrintfs) {
   std::mt19937_64 random(5);
+  SCOPED_TRACE("random seed 5");  // every failure names it
   std::vector<long double> values = {0.0L,     -0.0L, 0.0625L, 0.001953125L, 0.0005L, 0.00049L,
                                      -0.0004L, 2.5L,  9.9995L, 999.9995L,    1e-7L,   123456.5L,
                                      0.125L,   1e15L, -3.75L,  0x1p-40L};
@@ -470,6 +474,7 @@ class FunctionRangeTest : public ::testing::TestWithParam<FunctionRange> {};
 TEST_P(FunctionRangeTest, RandomArgumentsWithinTheBound) {
   const FunctionRange& r = GetParam();
   std::mt19937_64 random(11);
+  SCOPED_TRACE("random seed 11");  // every failure names it
   std::uniform_real_distribution<long double> unit(0.0L, 1.0L);
   long long counts[3] = {0, 0, 0};  // 0 ulp, 1 ulp, more
   long long worst = 0;

@@ -2,7 +2,8 @@
 // program in its menu and in a blinking field beside a static page and the floor page,
 // over WINDOWS windows of SECONDS each, the builds' pages taking turns in the order of
 // the windows; main-thread busy (DevTools' TaskDuration) as min / median / max, and the
-// ratios to the static and the floor page.
+// ratios to the static and the floor page; and the design page's time from a key to its
+// results (target 50 ms).
 //   node tests/web/bench_rest.mjs SITE_DIR...
 import path from 'node:path';
 
@@ -33,6 +34,23 @@ for (const [i, site] of sites.entries()) {
   record(site, 'field: canvas updates / s', field.updatesPerSecond);
   record(site, 'field: scan lines / update', field.linesPerUpdate);
   await Promise.all(Object.values(counted).map((page) => page.context().close()));
+}
+// The design page: from a key in the dish's step field to its results shown, a curve table
+// of 121 rows (a 1.2 m dish stepped by 5 mm), each key timed by the page itself
+// (DesignPage.lastUpdateMs); the target is 50 ms a key.
+for (const [i, site] of sites.entries()) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(`${servers[i].origin}/design.html`);
+  await page.waitForFunction(() => window.DesignPage && DesignPage.ready, null, { timeout: 20000 });
+  await page.fill('#dish-diameter', '1.2');
+  await page.locator('#dish-step').focus();
+  await page.keyboard.type('5');
+  for (let k = 0; k < 40; ++k) {
+    await page.keyboard.press(k % 2 ? '5' : 'Backspace');
+    record(site, 'design: key to results ms', await page.evaluate(() => DesignPage.lastUpdateMs));
+  }
+  await context.close();
 }
 const pages = [];
 for (const server of servers) pages.push(await openRestingPages(browser, server.origin));

@@ -11,18 +11,28 @@ import { chromium } from 'playwright-core';
 // The blink changes every second tick of the 18.2 Hz timer: 9.1 times a second.
 export const BLINK_MS = (2 * 65536 * 1000) / 1193182;
 
-// Debian's chromium, headless; Playwright gives it a fresh temporary profile and
-// --no-sandbox.
-export function launchChromium() {
+function chromiumOptions() {
   const executable = (process.env.PATH || '').split(path.delimiter).filter(Boolean)
       .map((dir) => path.join(dir, 'chromium')).find((file) => fs.existsSync(file));
   if (!executable) throw new Error('chromium not found on PATH');
-  return chromium.launch({
+  return {
     executablePath: executable,
     headless: true,
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
            '--disable-component-update', '--disable-sync'],
-  });
+  };
+}
+
+// Debian's chromium, headless; Playwright gives it a fresh temporary profile and
+// --no-sandbox.
+export function launchChromium() {
+  return chromium.launch(chromiumOptions());
+}
+
+// The same with a profile kept in a folder, as a user's browser keeps its own: its HTTP
+// cache, service workers and their caches stay from one page to the next.
+export function launchChromiumWithProfile(profile, options = {}) {
+  return chromium.launchPersistentContext(profile, { ...chromiumOptions(), ...options });
 }
 
 const TYPES = {
@@ -37,8 +47,9 @@ const TYPES = {
 };
 
 // A static server on the loopback address for the files of one folder and nothing else;
-// each server is an origin of its own (a port given, that one's again).
-export async function serve(dir, port = 0) {
+// each server is an origin of its own (a port given, that one's again); headers, more
+// headers for every file (Cache-Control, Last-Modified).
+export async function serve(dir, port = 0, headers = {}) {
   const server = http.createServer((request, response) => {
     const name = new URL(request.url, 'http://localhost').pathname.replace(/^\/$/, '/index.html');
     const file = path.join(dir, path.basename(name));
@@ -46,7 +57,7 @@ export async function serve(dir, port = 0) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] });
+    response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)], ...headers });
     response.end(fs.readFileSync(file));
   });
   await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));

@@ -442,51 +442,7 @@ test('after one visit the page loads and works with the network off', async () =
   }
 });
 
-test('a new build of the page replaces the one kept for offline use', async () => {
-  // The build before: the same files with another version in the worker and a marked
-  // title, as a build with any change of its files would have.
-  const before = fs.mkdtempSync(path.join(work, 'build-before-'));
-  for (const name of fs.readdirSync(site)) fs.copyFileSync(path.join(site, name), path.join(before, name));
-  const worker = path.join(before, 'service-worker.js');
-  fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/tarvone-[0-9a-f]+/, 'tarvone-0000'));
-  const index = path.join(before, 'index.html');
-  fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title>', '<title>old '));
-  const thisBuild = fs.readFileSync(path.join(site, 'service-worker.js'), 'utf8')
-      .match(/tarvone-[0-9a-f]+/)[0];
-
-  const oldServer = await serve(before);
-  const context = await browser.newContext();
-  try {
-    const page = await openPage(context, `${oldServer.origin}/`);
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    assert.deepEqual(await page.evaluate(() => caches.keys()), ['tarvone-0000']);
-    // The new build in the same place: the next visit brings its worker in, which keeps
-    // the new files, deletes the old cache and serves the visit after.
-    const port = new URL(oldServer.origin).port;
-    await oldServer.close();
-    const newServer = await serve(site, Number(port));
-    try {
-      await page.reload();
-      const deadline = Date.now() + 20000;
-      let kept;
-      do {
-        kept = await page.evaluate(() => caches.keys());
-        if (kept.join() === thisBuild) break;
-        await page.waitForTimeout(100);
-      } while (Date.now() < deadline);
-      assert.deepEqual(kept, [thisBuild], 'the new build\'s cache does not replace the old');
-      await page.reload();
-      await waitForProgram(page);
-      assert.ok(!(await page.title()).startsWith('old '), 'the old page is still served');
-      await expectCanvas(page, path.join(golden, 'main_menu.png'), 'new_build');
-    } finally {
-      await newServer.close();
-    }
-  } finally {
-    await context.close();
-    await oldServer.close();
-  }
-});
+// A new build of the page, told and taken up on the user's word: page_update_test.mjs.
 
 test('junk in the page\'s storage is ignored and rewritten', async () => {
   const disk = fs.mkdtempSync(path.join(work, 'disk-'));

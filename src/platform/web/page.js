@@ -295,17 +295,6 @@ var TarvonePage = (function() {
         (location.protocol === 'file:' ? 'Serve the folder over HTTP, for example with ' +
                                          'python3 -m http.server.' : '');
   };
-  // Keeps the page's files for the next visit, offline too; only where the browser
-  // allows workers (http://localhost or https). Each visit asks the server for the
-  // worker again, so a new build's is found at once, not at the browser's leisure; it
-  // takes over for the next visit.
-  if (window.isSecureContext && navigator.serviceWorker) {
-    window.addEventListener('load', function() {
-      navigator.serviceWorker.register('service-worker.js').then(function(registration) {
-        if (registration.active) return registration.update();
-      }).catch(function() {});  // offline: the worker there is keeps serving
-    });
-  }
   Module.onRuntimeInitialized = function() {
     ready = true;
     page.savedNames();  // what is no list of names is put right before anything is saved

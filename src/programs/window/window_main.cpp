@@ -44,8 +44,8 @@ int RunWindow(const CommandLine& cl) {
   SetCurrentHost(nullptr);
   if (noWindow) {
     std::fputs(
-        "tarvone: no display for a window; use --headless, or a subcommand "
-        "(tarvone dish|offset|horn|mesh|bands --help)\n",
+        "tarvone: no display for a window; use --headless, or a subcommand such as tarvone dish "
+        "(tarvone --help lists them)\n",
         stderr);
   }
   return 0;

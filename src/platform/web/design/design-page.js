@@ -33,8 +33,8 @@ const DESIGNS = [
         value: '' },
       { option: '--horn-fd', kind: 'number', label: 'Horn by formula for F/D', unit: '',
         value: '', note: 'empty: the horn scaled from F/D 0.55' },
-      { option: '--feed', kind: 'text', label: 'Feed model', unit: '', value: '',
-        note: 'cos:N, bw10:DEG, w2imu or can:DIAMETER; empty: 55 % efficiency' },
+      { option: '--feed', kind: 'text', label: 'Feed model', unit: '', value: '', models: true,
+        note: '; empty: 55 % efficiency' },
       { option: '--blockage', kind: 'length', label: 'Feed shadow diameter', value: '' },
     ],
   },
@@ -82,24 +82,28 @@ const DESIGNS = [
            'best F/D for it and its pattern.',
     fields: [
       { option: '--feed', kind: 'text', label: 'Feed model', unit: '', value: 'cos:2',
-        note: 'cos:N, bw10:DEG, w2imu or can:DIAMETER' },
+        models: true },
       { kind: 'choice', id: 'rows', label: 'F/D', choices: [
         { option: '--fd-range', label: 'from:to:step', name: 'F/D from:to:step', unit: '',
           value: '0.3:1.0:0.05' },
         { option: '--fd', label: 'one F/D', name: 'F/D ratio', unit: '', value: '0.4' }] },
       { option: '--frequency', kind: 'frequency', label: 'Frequency', value: '',
-        note: 'needed for can' },
+        neededByModels: true },
       { option: '--diameter', kind: 'length', label: 'Dish diameter', value: '' },
       { option: '--blockage', kind: 'length', label: 'Feed shadow diameter', value: '' },
     ],
   },
 ];
 
+// Tabs of their own files (noise-tab.js) join the designs above.
+DESIGNS.push(...(window.DesignTabs || []));
+
 const FORMATS = [['text', 'txt', 'text/plain'], ['json', 'json', 'application/json'],
                  ['csv', 'csv', 'text/csv']];
 
 let design = null;  // the module's tarvone_design
 let bands = [];
+let feedModels = [];  // tarvone feed --models: each model's syntax, help and needs
 const state = {};  // per design: its elements and its last good answer
 window.DesignPage = { ready: false, updates: 0, lastUpdateMs: 0, downloads: [], plotsPending: 0 };
 
@@ -131,10 +135,39 @@ function textInput(id, value, labelled) {
                             spellcheck: 'false', 'aria-describedby': labelled });
 }
 
+// The models a page can use (none that reads a file): "cos:N, bw10:DEG, w2imu or can:DIAMETER".
+function pageModels() {
+  return feedModels.filter((m) => m.value !== 'file');
+}
+function listed(words) {
+  return words.length < 2 ? words.join('') : `${words.slice(0, -1).join(', ')} or ${words.at(-1)}`;
+}
+
+// A field's note; the feed's fields name the models, the frequency which of them need it.
+function noteOf(field) {
+  if (field.models) return listed(pageModels().map((m) => m.syntax)) + (field.note || '');
+  if (field.neededByModels) {
+    return `needed for ${listed(pageModels().filter((m) => m.needs_frequency).map((m) => m.model))}`;
+  }
+  return field.note;
+}
+
+// The models offered as the feed field is typed: each model's name, with a colon where a
+// value follows.
+function modelList(id) {
+  const list = element('datalist', { id });
+  for (const m of pageModels()) {
+    list.append(element('option', { value: m.value === 'none' ? m.model : `${m.model}:`,
+                                    label: `${m.syntax}: ${m.help}` }));
+  }
+  return list;
+}
+
 function buildField(d, field) {
   const id = `${d.name}-${field.id || field.option.slice(2)}`;
   const refusal = element('p', { class: 'refusal', id: `${id}-refusal`, role: 'alert' });
-  const described = `${id}-refusal${field.note ? ` ${id}-note` : ''}`;
+  const note = noteOf(field);
+  const described = `${id}-refusal${note ? ` ${id}-note` : ''}`;
   const entry = element('span', { class: 'entry' });
   const control = { field, refusal, options: [] };
   const label = element('label', { for: id, text: field.label });
@@ -163,12 +196,17 @@ function buildField(d, field) {
     control.options = field.choices.map((c) => c.option);
     control.words = () => {
       const c = field.choices[select.selectedIndex];
-      return c.flag ? [c.option] : [c.option, input.value.trim()];
+      if (c.flag) return c.option ? [c.option] : [];
+      return [c.option, input.value.trim()];
     };
   } else {
     const input = textInput(id, field.value, described);
     if (field.kind === 'text') input.setAttribute('inputmode', 'text');
     entry.append(input);
+    if (field.models) {
+      input.setAttribute('list', `${id}-models`);
+      entry.append(modelList(`${id}-models`));
+    }
     control.input = input;
     control.options = [field.option];
     let suffix = () => '';
@@ -206,7 +244,7 @@ function buildField(d, field) {
     };
   }
   const row = element('div', { class: 'field' }, label, entry, refusal);
-  if (field.note) row.append(element('p', { class: 'note', id: `${id}-note`, text: field.note }));
+  if (note) row.append(element('p', { class: 'note', id: `${id}-note`, text: note }));
   return { row, control };
 }
 
@@ -402,7 +440,9 @@ function plotLater(d, words) {
     s.plotTimer = null;
     const answer = ask([...words, '--plot', d.plot]);
     const plot = answer.status === 0 ? fileText(answer, '--plot') : null;
+    // A plot the words cannot have (noise without a feed) is not left showing another's.
     if (plot) showDrawing(s.view, plot);
+    else s.view.hidden = true;
     window.DesignPage.plotsPending -= 1;
   }, PLOT_AFTER_MS);
 }
@@ -482,6 +522,7 @@ createDesignModule().then((module) => {
     : (words, y, m, d) => module.ccall('tarvone_design', 'string', ['string', 'number', 'number', 'number'],
                                        [words, y, m, d]);
   bands = JSON.parse(ask(['bands', '--format', 'json']).output);
+  feedModels = JSON.parse(ask(['feed', '--models', '--format', 'json']).output);
   buildTabs();
   // Every tab starts from the dish's frequency and diameter.
   for (const key of Object.keys(sharing)) sharing[key].find((e) => e.d.name === 'dish').pass();
@@ -493,5 +534,4 @@ createDesignModule().then((module) => {
   select(DESIGNS.some((d) => d.name === wanted) ? wanted : 'dish', false);
   document.getElementById('loading').remove();
   window.DesignPage.ready = true;
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js').catch(() => {});
 });

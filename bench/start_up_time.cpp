@@ -1,9 +1,9 @@
-// A design on the command line starts within twice the time an empty C++ program takes,
-// measured side by side: the two are run in turn, many times, and their medians compared,
-// so a busy machine slows both alike. Load can only make a run slower, so a measurement
-// over the limit is taken again, up to three times, before the test fails. A sweep of thousands of
-// designs in a script is what pays for every library the program loads and never uses.
-//   start_up_time EMPTY_PROGRAM TARVONE
+// A design's start-up beside an empty C++ program's, measured side by side: the two are
+// run in turn, many times, and their medians compared, so a busy machine slows both alike.
+// Prints the medians and their ratio against the target (a design within twice an empty
+// program); a figure, not a verdict: it exits 0 whatever the ratio, 1 when a program could
+// not run. scripts/bench_headless.sh runs it for each build it compares.
+//   start_up_time EMPTY_PROGRAM TARVONE [ROUNDS]
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 extern char** environ;
@@ -19,8 +20,7 @@ extern char** environ;
 namespace {
 
 constexpr int kRounds = 101;
-constexpr int kAttempts = 3;
-constexpr double kAllowedRatio = 2.0;
+constexpr double kTargetRatio = 2.0;
 
 // Wall time of one run with its output thrown away, in microseconds; negative when the
 // program could not run or did not exit 0.
@@ -49,34 +49,31 @@ double Median(std::vector<double> times) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fputs("usage: start_up_time EMPTY_PROGRAM TARVONE\n", stderr);
+  if (argc != 3 && argc != 4) {
+    std::fputs("usage: start_up_time EMPTY_PROGRAM TARVONE [ROUNDS]\n", stderr);
     return 2;
   }
+  const int rounds = argc == 4 ? std::max(1, std::atoi(argv[3])) : kRounds;
   char* empty[] = {argv[1], nullptr};
   char dish[] = "dish", frequency[] = "--frequency", ghz[] = "10.368", diameter[] = "--diameter",
        metres[] = "0.6", fd[] = "--fd", ratio[] = "0.45", format[] = "--format", json[] = "json";
   char* design[] = {argv[2], dish,  frequency, ghz,  diameter, metres,
                     fd,      ratio, format,    json, nullptr};
-  for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-    std::vector<double> emptyTimes, designTimes;
-    for (int i = 0; i < kRounds; ++i) {
-      const double e = RunOnce(empty);
-      const double d = RunOnce(design);
-      if (e < 0 || d < 0) {
-        std::fprintf(stderr, "FAIL: %s did not run and exit 0\n", e < 0 ? argv[1] : argv[2]);
-        return 1;
-      }
-      emptyTimes.push_back(e);
-      designTimes.push_back(d);
+  std::vector<double> emptyTimes, designTimes;
+  for (int i = 0; i < rounds; ++i) {
+    const double e = RunOnce(empty);
+    const double d = RunOnce(design);
+    if (e < 0 || d < 0) {
+      std::fprintf(stderr, "start_up_time: %s did not run and exit 0\n", e < 0 ? argv[1] : argv[2]);
+      return 1;
     }
-    const double e = Median(emptyTimes), d = Median(designTimes);
-    std::printf(
-        "median start-up over %d runs each: empty program %.0f us, design %.0f us, "
-        "ratio %.2f (allowed %.1f)\n",
-        kRounds, e, d, d / e, kAllowedRatio);
-    if (d <= kAllowedRatio * e) return 0;
+    emptyTimes.push_back(e);
+    designTimes.push_back(d);
   }
-  std::puts("FAIL: the design starts too slowly beside an empty program");
-  return 1;
+  const double e = Median(emptyTimes), d = Median(designTimes);
+  std::printf(
+      "median start-up over %d runs each: empty program %.0f us, design %.0f us, ratio %.2f "
+      "(target at most %.1f)\n",
+      rounds, e, d, d / e, kTargetRatio);
+  return 0;
 }

@@ -1,0 +1,33 @@
+// w2imu, the published dual-mode horn taken as a cos^N feed; its shadow is the dish's horn.
+#include "feed/feed_model.h"
+#include "feed/feed_models.h"
+
+namespace tarvone {
+namespace {
+
+Feed Make(const FeedInputs&, Extended) {
+  const Extended n = ExponentForBeamwidth(kW2imuBeamwidthDeg);
+  return {FeedPattern::Cosine(n),
+          "the W2IMU dual-mode horn as published: -10 dB at 54 degrees off the axis, "
+          "taken as the power pattern cos^" +
+              FixedFormText(n, 0, 2) + "(theta)",
+          n,
+          {}};
+}
+
+std::optional<FeedShadow> Shadow(const FeedInputs&, const std::function<Extended()>& hornM) {
+  return FeedShadow{hornM(), "the horn's diameter"};
+}
+
+}  // namespace
+
+FeedModelEntry W2imuFeedEntry() {
+  return {.model = FeedModel::W2imu,
+          .name = "w2imu",
+          .syntax = "w2imu",
+          .help = "the published horn",
+          .make = Make,
+          .ownShadow = Shadow};
+}
+
+}  // namespace tarvone
