@@ -865,6 +865,21 @@ std::vector<Point> CrossesOf(const Drawing& canvas, const TiledPart& tiled) {
   return crosses;
 }
 
+// How far the page's place keeps beside any text on its lines (the page's width), so that
+// no text reader takes the two for one line and reads their words in another order.
+constexpr Extended kBesideText = 500;
+
+// What the page's place keeps clear of: the ink, each text widened along its line.
+std::vector<Box> HeadingKeepsOff(const Drawing& d) {
+  std::vector<Box> boxes = InkBoxes(d);
+  for (const Shape& shape : d.shapes) {
+    if (!std::holds_alternative<Text>(shape)) continue;
+    const Box b = BoundsOf(shape);
+    boxes.push_back({b.left - kBesideText, b.top, b.right + kBesideText, b.bottom});
+  }
+  return boxes;
+}
+
 // What of a part on a grid a tile shows: its lines that meet the tile, and its labels that
 // lie wholly on it (a label is never cut by the page's edge; the tile it was moved onto
 // shows it).
@@ -962,7 +977,7 @@ std::vector<Sheet> PrintedPages(const Template& plan, Paper paper) {
       for (std::size_t k = 0; k < tiled.parts.size(); ++k) {
         const std::shared_ptr<const Drawing>& moved = onGrid[page.grid][k];
         auto shown = std::make_shared<const Drawing>(OnTile(*moved, tile));
-        for (const Box& b : InkBoxes(*shown)) {
+        for (const Box& b : HeadingKeepsOff(*shown)) {
           taken.push_back(Box{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy});
         }
         sheet.layers.push_back(
@@ -973,13 +988,14 @@ std::vector<Sheet> PrintedPages(const Template& plan, Paper paper) {
       const std::shared_ptr<const Drawing>& d = layout.drawings[placed.part];
       const Box b = BoundsOf(*d);
       const Extended dx = placed.at.x - b.left, dy = placed.at.y - b.top;
-      for (const Box& ink : InkBoxes(*d)) {
+      for (const Box& ink : HeadingKeepsOff(*d)) {
         taken.push_back(Box{ink.left + dx, ink.top + dy, ink.right + dx, ink.bottom + dy});
       }
       sheet.layers.push_back({d, dx, dy, std::nullopt, plan.parts[placed.part].name});
     }
     // The page's place, in room on it; else small in the top margin.
-    for (const Box& b : sheet.band) taken.push_back(b);
+    for (const Box& b : sheet.band)
+      taken.push_back(Box{b.left - kBesideText, b.top, b.right + kBesideText, b.bottom});
     for (Box& b : taken) b = b.Grown(kFurnitureGap);
     const std::vector<std::string> lines{"page " + std::to_string(p + 1) + of,
                                          PageHeading(plan, layout, p)};
