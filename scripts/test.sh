@@ -238,6 +238,10 @@ native_build() {
 stage_lint() {
   # The checks read the sources and a configured tree's compile commands; nothing is built.
   configure native -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  # eslint, as tests/web's lock file pins it (the browser tests' packages come with it).
+  if command -v npm >/dev/null; then
+    npm ci --prefix "$root/tests/web" --no-audit --no-fund --loglevel=error
+  fi
   run_ctest native -L lint
 }
 

@@ -47,6 +47,17 @@ std::vector<Extended> FdRange(const std::string& text) {
   return ratios;
 }
 
+// The models that need the frequency, by name: "can".
+std::string NeedingFrequency() {
+  std::string names;
+  for (const FeedModelEntry& model : FeedModels()) {
+    if (model.needsFrequency.empty()) continue;
+    if (!names.empty()) names += ", ";
+    names += model.name;
+  }
+  return names;
+}
+
 std::optional<PlotFormat> PlotFormatOf(const std::string& path) {
   std::string lowered = path;
   for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -88,7 +99,8 @@ const std::vector<OptionRow>& FeedSubcommandOptions() {
       {"--models", "", "list the models --feed takes, each with its syntax and help, instead"},
       {"--fd", "R", "the budget at this F/D"},
       {"--fd-range", "FROM:TO:STEP", "the budget at each of these F/D (default 0.3:1.0:0.05)"},
-      {"--frequency", "F", "frequency in GHz, or with MHz or GHz; needed for can"},
+      {"--frequency", "F",
+       "frequency in GHz, or with MHz or GHz; needed for " + NeedingFrequency()},
       {"--band", "NAME", "a band preset instead of --frequency"},
       {"--diameter", "M", "dish diameter in m, for the blockage"},
       {"--blockage", "M", "diameter of the feed's shadow in m (default: the horn's, the can's)"},

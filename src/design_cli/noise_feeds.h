@@ -1,19 +1,14 @@
-// The feed models --compare-feeds puts on a dish, each at what suits this dish best.
+// The feed models --compare-feeds puts on a dish: every model of the feed table that can
+// be set to suit a dish, each as it suits this one best.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "design/dish_design.h"
-#include "feed/feed_model.h"
+#include "feed/feed_models.h"
 
 namespace tarvone {
 
-struct FeedCandidate {
-  std::string model;  // as --feed would take it
-  FeedInputs inputs;
-};
-
-std::vector<FeedCandidate> FeedsForComparison(const DishDesign& dish);
+std::vector<FeedChoice> FeedsForComparison(const DishDesign& dish);
 
 }  // namespace tarvone

@@ -152,6 +152,11 @@ std::vector<std::string> Notes(const NoiseReport& report) {
         "the measured Y implies an efficiency above 1: the flux, the Y or the "
         "receiver's noise is not what was given");
   }
+  if (report.feeds) {
+    for (const FeedComparisonRow& row : *report.feeds) {
+      if (!row.note.empty()) notes.push_back(row.model + ": " + row.note);
+    }
+  }
   if (report.request->hasMesh) {
     notes.push_back(
         "the mesh's leakage counts in T_A; the gain it costs is not in the gain "
@@ -162,36 +167,6 @@ std::vector<std::string> Notes(const NoiseReport& report) {
 
 std::string Padded(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
-}
-
-// Words on lines of at most 92 characters, the first after `first`, the rest indented as
-// far as `first` is long.
-std::string Wrapped(const std::string& first, const std::string& text) {
-  constexpr std::size_t kWidth = 92;
-  std::string out = first;
-  std::size_t column = first.size();
-  const std::string indent(first.size(), ' ');
-  std::size_t at = 0;
-  bool lineStart = true;
-  while (at < text.size()) {
-    std::size_t end = text.find(' ', at);
-    if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(at, end - at);
-    if (!lineStart && column + 1 + word.size() > kWidth) {
-      out += "\n" + indent;
-      column = indent.size();
-      lineStart = true;
-    }
-    if (!lineStart) {
-      out += ' ';
-      ++column;
-    }
-    out += word;
-    column += word.size();
-    lineStart = false;
-    at = end + 1;
-  }
-  return out + "\n";
 }
 
 std::string Shown(const Figure& f) {
@@ -206,7 +181,7 @@ std::string OptionalCell(const std::optional<Extended>& value, int width, int de
 std::string NoiseText(const NoiseReport& report) {
   std::string out = "Station noise\n";
   for (const Words& w : SourceWords(report)) {
-    out += Wrapped(Padded(w.label, 28), w.text);
+    out += Padded(w.label, 28) + w.text + "\n";
   }
   for (const FigureSection& section : Sections(report)) {
     out += "\n" + section.heading + "\n";
@@ -223,10 +198,11 @@ std::string NoiseText(const NoiseReport& report) {
     }
   }
   out += "\nModel\n";
-  for (const std::string& line : NoiseModelLines(report)) out += Wrapped("  ", line);
+  // A formula to a line, whole, to be read or copied as it is.
+  for (const std::string& line : NoiseModelLines(report)) out += "  " + line + "\n";
   const std::vector<std::string> notes = Notes(report);
   if (!notes.empty()) out += "\n";
-  for (const std::string& note : notes) out += Wrapped("Note: ", note);
+  for (const std::string& note : notes) out += "Note: " + note + "\n";
   return out;
 }
 

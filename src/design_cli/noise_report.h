@@ -23,6 +23,7 @@ struct FeedComparisonRow {
   Extended gainDbi = 0;
   Extended gOverTDbk = 0;
   std::optional<Extended> sunYDb;  // with the sun's flux
+  std::string note;                // for the notes: why the model is as it is
 };
 
 struct NoiseReport {

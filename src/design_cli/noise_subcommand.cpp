@@ -19,7 +19,7 @@ namespace {
 // dish refuses (a horn that shades it whole) is left out.
 std::vector<FeedComparisonRow> CompareFeeds(const NoiseRequest& request) {
   std::vector<FeedComparisonRow> rows;
-  for (const FeedCandidate& candidate : FeedsForComparison(*request.dish)) {
+  for (const FeedChoice& candidate : FeedsForComparison(*request.dish)) {
     const Designed<FeedBudgetDesign> designed = FeedBudget(*request.dish, candidate.inputs);
     const auto* design = std::get_if<FeedBudgetDesign>(&designed);
     if (design == nullptr) continue;
@@ -27,8 +27,9 @@ std::vector<FeedComparisonRow> CompareFeeds(const NoiseRequest& request) {
     const noise::StationNoise station =
         noise::ComputeStationNoise(WithFeedBudget(request.station, budget));
     FeedComparisonRow row;
-    row.model = candidate.model;
+    row.model = candidate.text;
     row.description = design->feed.description;
+    row.note = candidate.note;
     row.efficiency = budget.total;
     row.spillover = budget.spillover;
     row.tAntennaK = station.tAntennaK;

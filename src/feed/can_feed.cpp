@@ -1,4 +1,6 @@
 // can:DIAMETER, an open round waveguide ("coffee can") in its TE11 mode.
+#include <algorithm>
+
 #include "feed/feed_model.h"
 #include "feed/feed_models.h"
 
@@ -55,6 +57,45 @@ std::optional<FeedLimit> LimitAt(const FeedInputs& inputs, Extended wavelength) 
   return std::nullopt;
 }
 
+// The can with the most spillover x taper at this F/D within the range that carries TE11
+// alone, as builders make cans: from a little above its cut-off (closer, the guide
+// wavelength and the probe's place run away) to TM01's cut-off. A scan in hundredths of a
+// wavelength, then in thousandths about the best; the diameter to the tenth of a
+// millimetre below, as --feed can:DIAMETER takes it back.
+FeedChoice BestForDish(Extended fdRatio, Extended wavelengthM) {
+  const Extended rim = RimHalfAngle(fdRatio);
+  const auto product = [&](Extended wavelengths) {
+    return SpilloverTaper(FeedPattern::OpenWaveguide(wavelengths), rim);
+  };
+  const Extended least = Te11CutOffWavelengths() * 1.06L;
+  const Extended most = Tm01CutOffWavelengths();
+  Extended best = least;
+  Extended bestValue = product(least);
+  const auto scan = [&](Extended from, Extended to, Extended step) {
+    for (int i = 0; from + i * step <= to; ++i) {
+      const Extended across = std::clamp(from + i * step, least, most);
+      const Extended value = product(across);
+      if (value > bestValue) {
+        best = across;
+        bestValue = value;
+      }
+    }
+  };
+  scan(least, most, 0.01L);
+  scan(best - 0.01L, best + 0.01L, 0.001L);
+  FeedChoice choice;
+  if (product(most) >= bestValue) {
+    best = most;
+    choice.note = "the largest can that carries TE11 alone; a larger one would suit F/D " +
+                  FixedFormText(fdRatio, 0, 3) + " better, but carries TM01 too";
+  }
+  const Extended mm = Floor(best * wavelengthM * 10000) / 10;
+  choice.inputs.model = FeedModel::OpenWaveguide;
+  choice.inputs.canDiameterM = mm / 1000;
+  choice.text = "can:" + FixedFormText(mm, 0, 1) + "mm";
+  return choice;
+}
+
 }  // namespace
 
 FeedModelEntry CanFeedEntry() {
@@ -67,7 +108,8 @@ FeedModelEntry CanFeedEntry() {
           .make = Make,
           .ownShadow = Shadow,
           .needsFrequency = "the can's pattern is set by its diameter in wavelengths",
-          .limitAt = LimitAt};
+          .limitAt = LimitAt,
+          .bestForDish = BestForDish};
 }
 
 }  // namespace tarvone

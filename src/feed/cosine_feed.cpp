@@ -1,6 +1,7 @@
 // cos:N, the power pattern cos^N(theta) up to 90 degrees.
 #include "feed/feed_model.h"
 #include "feed/feed_models.h"
+#include "numeric/extended_math.h"
 
 namespace tarvone {
 namespace {
@@ -27,6 +28,17 @@ Feed Make(const FeedInputs& inputs, Extended) {
           {}};
 }
 
+// The N with the most spillover x taper at this F/D, to two decimals as --feed cos:N
+// takes it back.
+FeedChoice BestForDish(Extended fdRatio, Extended) {
+  FeedChoice choice;
+  choice.inputs.model = FeedModel::Cosine;
+  const Extended hundredths = Round(BestCosineExponent(fdRatio).value * 100);
+  choice.inputs.exponent = hundredths / 100;
+  choice.text = "cos:" + FixedFormText(choice.inputs.exponent, 0, 2);
+  return choice;
+}
+
 }  // namespace
 
 FeedModelEntry CosineFeedEntry() {
@@ -37,7 +49,8 @@ FeedModelEntry CosineFeedEntry() {
           .value = FeedValue::Number,
           .parse = Parse,
           .make = Make,
-          .searchesExponent = true};
+          .searchesExponent = true,
+          .bestForDish = BestForDish};
 }
 
 }  // namespace tarvone

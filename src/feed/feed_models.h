@@ -5,8 +5,9 @@
 //
 // A new model is an entry here (its FeedModel, the inputs it reads, its entry function in
 // FeedModels()) and a file of its own, feed/NAME_feed.cpp, that defines that function:
-// how its text is read, its pattern (FeedPattern::Fields takes any pair of plane fields)
-// and its limits; then its test.
+// how its text is read, the pattern it makes (a FeedPattern: cos^N, an open waveguide,
+// samples, or a kind of its own in feed/feed_pattern.h), its shadow and its limits; then
+// its test. The help, --models, the manual's check and the design page follow the table.
 #pragma once
 
 #include <functional>
@@ -42,6 +43,15 @@ struct Feed {
 struct FeedShadow {
   Extended diameterM = 0;  // 0 for none
   std::string source;      // "given", "the can's diameter", "the horn's diameter", "none"
+};
+
+// A model set as it suits one dish best, for putting the models side by side on it: the
+// text --feed takes for it, the inputs that text reads to, and a note where a limit kept
+// it from the dish's best.
+struct FeedChoice {
+  std::string text;  // "cos:2.11", "w2imu", "can:177.0mm"
+  FeedInputs inputs;
+  std::string note;
 };
 
 // What follows the model's name: nothing (w2imu), a number (cos:2, can:24mm) or a file.
@@ -90,6 +100,10 @@ struct FeedModelEntry {
   // Samples that end where the data does: the default F/D rows begin where the rim is
   // within them.
   bool measured = false;
+  // The model as it suits a dish of this F/D best at this wavelength (tarvone noise
+  // --compare-feeds lists every model that has one). Null: nothing to choose, as for a
+  // measured pattern, or the family another model already puts forward (bw10 is cos).
+  FeedChoice (*bestForDish)(Extended fdRatio, Extended wavelengthM) = nullptr;
 };
 
 // Each model's entry, defined in the model's own file.

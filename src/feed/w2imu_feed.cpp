@@ -19,6 +19,14 @@ std::optional<FeedShadow> Shadow(const FeedInputs&, const std::function<Extended
   return FeedShadow{hornM(), "the horn's diameter"};
 }
 
+// The horn as published: nothing to choose.
+FeedChoice AsPublished(Extended, Extended) {
+  FeedChoice choice;
+  choice.inputs.model = FeedModel::W2imu;
+  choice.text = "w2imu";
+  return choice;
+}
+
 }  // namespace
 
 FeedModelEntry W2imuFeedEntry() {
@@ -27,7 +35,8 @@ FeedModelEntry W2imuFeedEntry() {
           .syntax = "w2imu",
           .help = "the published horn",
           .make = Make,
-          .ownShadow = Shadow};
+          .ownShadow = Shadow,
+          .bestForDish = AsPublished};
 }
 
 }  // namespace tarvone

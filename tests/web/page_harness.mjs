@@ -64,7 +64,7 @@ export class PageHarness {
   // beside the reference and the first differing cell named.
   async expectCanvas(page, pngPath, label) {
     const reference = fs.readFileSync(pngPath).toString('base64');
-    let difference = null;
+    let difference;
     const deadline = Date.now() + 1500;
     do {
       difference = await page.evaluate(async (base64) => {

@@ -6,6 +6,7 @@
 // of its build, so every file a page gets can be told apart.
 //   TARVONE_NATIVE   the native program (build/tarvone)
 //   TARVONE_WEB_DIR  the built page (build-web)
+//   TARVONE_WEB_OUT  where the picture of the offer goes (default: a temporary folder)
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -122,6 +123,7 @@ for (const [label, headers] of [['Cache-Control: no-cache', { 'Cache-Control': '
       await until(design, 'the design page on build A', () => window.DesignPage && DesignPage.ready);
       await until(design, 'the offer of an update', () => document.getElementById('update') !== null);
       assert.equal(await design.locator('#update').innerText(), 'Update available: reload');
+      await design.screenshot({ path: path.join(harness.out, 'update-offered.png') });
       await seen.settled();
       assertAllOf(seen.files, 'A', 'the reload before the word');
       // The calculator page left open on build A is told too.

@@ -368,6 +368,7 @@ test('a heading and a guide beside the picture, the manual as text; installable'
   assert.match(answer.headers()['content-type'], /^text\/plain/);
   const text = await answer.text();
   for (const heading of ['NAME', 'KEYS', 'FILES']) assert.match(text, new RegExp(`^${heading}$`, 'm'));
+  // eslint-disable-next-line no-control-regex -- the escapes a terminal manual carries
   assert.doesNotMatch(text, /\x1b|\x08/, 'the manual carries terminal escapes');
   await page.screenshot({ path: path.join(out, 'page-guide.png') });
   // Installable as an app: its manifest, icons and worker as chromium wants them; only a

@@ -247,6 +247,7 @@ var TarvonePage = (function() {
     } catch (e) {
     }
     names = Array.isArray(names) ? names.filter(function(n) {
+      // eslint-disable-next-line no-control-regex -- a name with a control character is refused
       return typeof n === 'string' && n !== '' && !/[\u0000-\u001f]/.test(n);
     }) : [];
     if (stored !== null && stored !== JSON.stringify(names)) {

@@ -32,6 +32,8 @@ window.PageUpdate = (() => {
         'background: #ffd24a; color: #101010; font: 16px/1.4 sans-serif; text-align: center;';
     bar.append('Update available: ', button);
     document.body.append(bar);
+    // Room below the page's end, so the bar hides nothing scrolled to.
+    document.body.style.paddingBottom = `${bar.offsetHeight}px`;
   }
 
   // Only the reload the user asked for: a worker that takes over for another page's sake
