@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/dish_curve.h"
 #include "design/horn_design.h"
 #include "design/refusal.h"
-#include "dish/curve_table.h"
 #include "host/host.h"
 #include "numeric/extended.h"
 

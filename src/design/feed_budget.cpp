@@ -2,22 +2,18 @@
 
 #include <string>
 
+#include "calc/dish.h"
 #include "design/horn_design.h"
 #include "design/limit_check.h"
-#include "entry/parameter_tables.h"
+#include "number_text/fixed_text.h"
 #include "numeric/extended_math.h"
 #include "numeric/portable_math.h"
-#include "shell/shell_state.h"
 
 namespace tarvone {
 
 namespace {
 
 constexpr Extended kSpeedOfLight = 299792458.0L;  // m/s
-
-std::string Fixed(Extended value, int decimals) {
-  return FixedFormText(value, 0, decimals);
-}
 
 // What the feed's model needs of the frequency: the frequency itself, and its limits there
 // (a can must carry TE11 and be no more than ten wavelengths across).
@@ -41,11 +37,13 @@ std::optional<Refusal> CheckRim(const Feed& feed, Extended fd, DesignInput input
   if (rim <= feed.pattern.EndAngle() * (1 + 1e-15L)) return std::nullopt;
   const Extended degree = kPiExtended / 180;
   const Extended leastFd = 1 / (4 * portable::Tan(feed.pattern.EndAngle() / 2));
-  return Refusal{input,
-                 "puts the rim at " + Fixed(rim / degree, 1) +
-                     " degrees off the feed's axis, beyond its pattern's end at " +
-                     Fixed(feed.pattern.EndAngle() / degree, 1) + " degrees",
-                 std::nullopt, " (an F/D of at least " + Fixed(leastFd, 3) + " is within it)"};
+  return Refusal{
+      input,
+      "puts the rim at " + FixedText(rim / degree, 0, 1, Ties::ToEven) +
+          " degrees off the feed's axis, beyond its pattern's end at " +
+          FixedText(feed.pattern.EndAngle() / degree, 0, 1, Ties::ToEven) + " degrees",
+      std::nullopt,
+      " (an F/D of at least " + FixedText(leastFd, 0, 3, Ties::ToEven) + " is within it)"};
 }
 
 std::optional<Refusal> CheckShadow(const FeedInputs& inputs, std::optional<Extended> diameter) {
@@ -65,8 +63,8 @@ std::optional<Refusal> CheckShadow(const FeedInputs& inputs, std::optional<Exten
 std::optional<Refusal> CheckOwnShadow(const FeedShadow& shadow, Extended diameter) {
   if (shadow.diameterM > 0 && !(shadow.diameterM < diameter)) {
     return Refusal{DesignInput::Feed,
-                   "casts a shadow " + Fixed(shadow.diameterM, 3) + " m across (" + shadow.source +
-                       "), not smaller than",
+                   "casts a shadow " + FixedText(shadow.diameterM, 0, 3, Ties::ToEven) +
+                       " m across (" + shadow.source + "), not smaller than",
                    DesignInput::Diameter, "; give a smaller shadow with --blockage"};
   }
   return std::nullopt;
@@ -100,9 +98,8 @@ Designed<FeedTable> DesignFeedTable(const FeedTableInputs& inputs) {
   // The frequency within the screens' 0.1 to 50 GHz, as for every design: far beyond it a
   // can is so many wavelengths across that its pattern takes minutes to integrate.
   if (inputs.frequencyGhz) {
-    ResetProgramState();
     if (auto refusal = CheckWithin(DesignInput::Frequency, *inputs.frequencyGhz,
-                                   {MinLimit[kFrequency], MaxLimit[kFrequency]}, kFrequencyWords)) {
+                                   kFrequencyLimitsGhz, kFrequencyWords)) {
       return *refusal;
     }
   }

@@ -1,48 +1,50 @@
 #include "design/horn_design.h"
 
+#include "calc/dish.h"
+#include "calc/horn.h"
 #include "design/limit_check.h"
 #include "design/private/horn_entry.h"
-#include "dish/dish_compute.h"
-#include "entry/parameter_tables.h"
-#include "horn/horn_compute.h"
+#include "design/private/trapped.h"
 #include "numeric/extended.h"
-#include "shell/shell_state.h"
 
 namespace tarvone {
 
-std::optional<Refusal> EnterHornInputs(const std::optional<Extended>& formulaFdRatio) {
+Designed<HornEntry> EnterHornInputs(Extended frequencyGhz,
+                                    const std::optional<Extended>& formulaFdRatio) {
+  HornEntry entry;
+  entry.frequencyGhz = frequencyGhz;
   if (formulaFdRatio) {
-    if (auto refusal = CheckWithin(DesignInput::HornFdRatio, *formulaFdRatio,
-                                   {MinLimit[kHornFdLimits], MaxLimit[kHornFdLimits]},
+    if (auto refusal = CheckWithin(DesignInput::HornFdRatio, *formulaFdRatio, kFormulaFdLimits,
                                    {"the smallest F/D", "the largest F/D", "",
                                     " of the formula method", " of the formula method"})) {
-      return refusal;
+      return *refusal;
     }
-    HornScaled = false;
-    HornValue[kHornFdRatio] = *formulaFdRatio;
+    entry.scaled = false;
+    entry.fdRatio = *formulaFdRatio;
   }
-  HornComputeValues();
-  return std::nullopt;
+  entry.horn =
+      Trapped([&] { return ComputeHorn(entry.frequencyGhz, entry.scaled, entry.fdRatio); });
+  return entry;
 }
 
-HornDesign ComputedHornDesign() {
+HornDesign ComputedHornDesign(const HornEntry& entry) {
   HornDesign horn;
-  horn.frequencyGhz = HornValue[kHornFrequency];
-  horn.wavelengthM = Wavelength;
-  horn.scaled = HornScaled;
-  horn.frequencyText = FrequencyText;
-  horn.fdRatio = HornValue[kHornFdRatio];
-  horn.angleDeg = HornDimension[kHornAngle];
+  horn.frequencyGhz = entry.frequencyGhz;
+  horn.wavelengthM = entry.horn.wavelengthM;
+  horn.scaled = entry.scaled;
+  horn.frequencyText = HornFrequencyText(entry.frequencyGhz);
+  horn.fdRatio = entry.fdRatio;
+  horn.angleDeg = entry.horn.dimension[kHornAngle];
   // The dimensions are kept in wavelengths; the builder wants millimetres.
-  auto mm = [](int slot) { return HornDimension[slot] * Wavelength * 1000.0L; };
+  auto mm = [&](int slot) { return entry.horn.dimension[slot] * entry.horn.wavelengthM * 1000.0L; };
   horn.diameterBMm = mm(kDiameterB);
   horn.lengthBMm = mm(kLengthB);
   horn.diameterAMm = mm(kDiameterA);
   horn.lengthAMm = mm(kLengthA);
   horn.probeLengthMm = mm(kProbeLength);
   horn.probePositionMm = mm(kProbePosition);
-  horn.frequencyLimitsGhz = {MinLimit[kHornFrequencyLimits], MaxLimit[kHornFrequencyLimits]};
-  horn.fdRatioLimits = {MinLimit[kHornFdLimits], MaxLimit[kHornFdLimits]};
+  horn.frequencyLimitsGhz = kFrequencyLimitsGhz;
+  horn.fdRatioLimits = kFormulaFdLimits;
   return horn;
 }
 
@@ -51,18 +53,14 @@ Designed<HornDesign> DesignHorn(const HornInputs& inputs) {
                                   {DesignInput::HornFdRatio, inputs.formulaFdRatio}})) {
     return *refusal;
   }
-  ResetProgramState();
   // The horn screen's frequency row: fixed limits of 0.1 to 50 GHz.
-  if (auto refusal = CheckWithin(DesignInput::Frequency, inputs.frequencyGhz,
-                                 {MinLimit[kHornFrequencyLimits], MaxLimit[kHornFrequencyLimits]},
+  if (auto refusal = CheckWithin(DesignInput::Frequency, inputs.frequencyGhz, kFrequencyLimitsGhz,
                                  kFrequencyWords)) {
     return *refusal;
   }
-  HornValue[kHornFrequency] = inputs.frequencyGhz;
-  if (auto refusal = EnterHornInputs(inputs.formulaFdRatio)) {
-    return *refusal;
-  }
-  return ComputedHornDesign();
+  Designed<HornEntry> entry = EnterHornInputs(inputs.frequencyGhz, inputs.formulaFdRatio);
+  if (const auto* refusal = std::get_if<Refusal>(&entry)) return *refusal;
+  return ComputedHornDesign(std::get<HornEntry>(entry));
 }
 
 }  // namespace tarvone

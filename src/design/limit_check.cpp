@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "entry/format_value.h"
+#include "number_text/format_value.h"
 #include "numeric/extended.h"
 
 namespace tarvone {

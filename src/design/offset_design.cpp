@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
+#include "calc/dish.h"
 #include "design/limit_check.h"
-#include "dish/dish_compute.h"
-#include "entry/limit_text.h"
-#include "entry/parameter_tables.h"
+#include "design/private/trapped.h"
 #include "numeric/extended.h"
-#include "shell/shell_state.h"
 
 namespace tarvone {
 
@@ -63,39 +61,40 @@ Designed<OffsetDesign> DesignOffset(const OffsetInputs& inputs) {
                                   {DesignInput::RimDepth, inputs.rimDepthM}})) {
     return *refusal;
   }
-  ResetProgramState();
   // The dish's frequency and diameter rows, with the width as the diameter.
-  if (auto refusal = CheckWithin(DesignInput::Frequency, inputs.frequencyGhz,
-                                 {MinLimit[kFrequency], MaxLimit[kFrequency]}, kFrequencyWords)) {
+  if (auto refusal = CheckWithin(DesignInput::Frequency, inputs.frequencyGhz, kFrequencyLimitsGhz,
+                                 kFrequencyWords)) {
     return *refusal;
   }
-  DishValue[kFrequency] = inputs.frequencyGhz;
-  EditRow = kFrequency;
-  DishComputeValues();
-  KeepLimitAsShown(MinLimit[kDiameter]);
-  const Limits widthLimits{MinLimit[kDiameter], std::min(MaxLimit[kDiameter], kLargestRimM)};
-  if (auto refusal = CheckWithin(
-          DesignInput::RimWidth, inputs.rimWidthM, widthLimits,
-          {"the smallest width", "the largest width", " m",
-           " at " + LimitShown(DishValue[kFrequency]) + " GHz (4 wavelengths)", kLargestRimWhy})) {
+  DishRows rows;
+  rows.frequencyGhz = inputs.frequencyGhz;
+  const DishComputation atFrequency =
+      Trapped([&] { return ComputeDish(rows, DishRow::Frequency); });
+  const Limits widthLimits{ShownLimit(atFrequency.smallestDiameterM),
+                           std::min(Extended(100.0L), kLargestRimM)};
+  if (auto refusal =
+          CheckWithin(DesignInput::RimWidth, inputs.rimWidthM, widthLimits,
+                      {"the smallest width", "the largest width", " m",
+                       " at " + LimitShown(atFrequency.rows.frequencyGhz) + " GHz (4 wavelengths)",
+                       kLargestRimWhy})) {
     return *refusal;
   }
   if (auto refusal = CheckRim(inputs)) return *refusal;
-  DishValue[kDiameter] = inputs.rimWidthM;
-  EditRow = kDiameter;
-  DishComputeValues();
+  rows = atFrequency.rows;
+  rows.diameterM = inputs.rimWidthM;
+  const DishComputation dish = Trapped([&] { return ComputeDish(rows, DishRow::Diameter); });
 
   OffsetDesign offset;
-  offset.frequencyGhz = DishValue[kFrequency];
-  offset.wavelengthM = Wavelength;
+  offset.frequencyGhz = dish.rows.frequencyGhz;
+  offset.wavelengthM = dish.wavelengthM;
   offset.rimWidthM = inputs.rimWidthM;
   offset.rimHeightM = inputs.rimHeightM;
   offset.rimDepthM = inputs.rimDepthM;
   offset.geometry = ComputeOffsetGeometry(inputs.rimWidthM * 1000.0L, inputs.rimHeightM * 1000.0L,
                                           inputs.rimDepthM * 1000.0L);
-  offset.gainDbi = DishValue[kGain];
-  offset.beamwidthDeg = DishValue[kBeamwidth];
-  offset.frequencyLimitsGhz = {MinLimit[kFrequency], MaxLimit[kFrequency]};
+  offset.gainDbi = dish.results.gainDbi;
+  offset.beamwidthDeg = dish.results.beamwidthDeg;
+  offset.frequencyLimitsGhz = kFrequencyLimitsGhz;
   offset.rimWidthLimitsM = widthLimits;
   return offset;
 }

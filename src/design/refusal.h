@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 
+#include "calc/shown_limit.h"
 #include "numeric/extended.h"
 
 namespace tarvone {
@@ -48,11 +49,5 @@ struct Refusal {
 // A design, or why there is none.
 template <typename Design>
 using Designed = std::variant<Design, Refusal>;
-
-// The limits a screen enforces on one of its rows, both inclusive.
-struct Limits {
-  Extended min = 0;
-  Extended max = 0;
-};
 
 }  // namespace tarvone

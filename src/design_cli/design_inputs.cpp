@@ -4,7 +4,7 @@
 
 #include "design_cli/report_output.h"
 #include "design_cli/report_shown.h"
-#include "entry/format_value.h"
+#include "number_text/fixed_text.h"
 #include "options/usage_error.h"
 
 namespace tarvone {
@@ -51,8 +51,8 @@ void RefuseStepOffWholeMm(const GivenInputs& given) {
   throw UsageError{"--step " + text + " is " + ExactNumberText(value.value) +
                    " mm, not a whole number of millimetres, the steps of the curve table: give "
                    "it in mm (" +
-                   FixedPointText(Floor(value.value), 0, 0) + "mm or " +
-                   FixedPointText(Floor(value.value) + 1, 0, 0) + "mm)"};
+                   FixedText(Floor(value.value), 0, 0, Ties::AwayFromZero) + "mm or " +
+                   FixedText(Floor(value.value) + 1, 0, 0, Ties::AwayFromZero) + "mm)"};
 }
 
 }  // namespace

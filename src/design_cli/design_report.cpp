@@ -1,6 +1,7 @@
 #include "design_cli/design_report.h"
 
-#include "entry/format_value.h"
+#include "number_text/fixed_text.h"
+#include "number_text/format_value.h"
 
 namespace tarvone {
 
@@ -67,7 +68,7 @@ std::string RightAligned(const std::string& text, std::size_t width) {
 Quantity FixedQuantity(const std::string& key, QuantityUnit unit, Extended value,
                        const std::string& label, int decimals) {
   // A number wider than its field widens it, and keeps the blank after the label.
-  std::string shown = FixedPointText(value, 8, decimals);
+  std::string shown = FixedText(value, 8, decimals, Ties::AwayFromZero);
   if (shown.empty() || shown.front() != ' ') shown = " " + shown;
   return Quantity{key, unit, value, RightAligned(label, 24), shown, UnitText(unit)};
 }

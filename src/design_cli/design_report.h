@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "dish/curve_table.h"
+#include "calc/dish_curve.h"
 #include "numeric/extended.h"
 
 namespace tarvone {
@@ -76,6 +76,9 @@ struct DesignReport {
   // its lines first in the text with an empty line after them, an object under its key in
   // JSON (its words and "summary", the lines); none when it has no lines.
   ReportGroup summary;
+  // What the user should know of the design as a whole: "Note: " lines at the end of the
+  // text, an array in JSON, a last column in CSV; none for designs that have no such list.
+  std::optional<std::vector<std::string>> notes;
 };
 
 // The JSON and CSV name of a quantity: key and unit ("focal_distance_m", "gain_dbi").

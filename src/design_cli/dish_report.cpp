@@ -2,7 +2,7 @@
 
 #include "design_cli/horn_report.h"
 #include "design_cli/report_shown.h"
-#include "entry/format_value.h"
+#include "number_text/format_value.h"
 #include "numeric/extended_math.h"
 
 namespace tarvone {

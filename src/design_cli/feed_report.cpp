@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "design_cli/report_output.h"
-#include "entry/format_value.h"
+#include "number_text/fixed_text.h"
 #include "numeric/extended_math.h"
 
 namespace tarvone {
@@ -35,7 +35,7 @@ void AddBudget(ReportSection& s, const EfficiencyBudget& b, Extended shadowM) {
 }
 
 std::string Cell(Extended value, int width, int decimals) {
-  return FixedPointText(value, width, decimals);
+  return FixedText(value, width, decimals, Ties::AwayFromZero);
 }
 
 struct PatternRow {
@@ -83,18 +83,21 @@ std::string FeedText(const FeedTableReport& report) {
   std::string out = "Feed " + report.model + ": " + t.feed.description + "\n";
   for (const std::string& note : t.feed.notes) out += "Note: " + note + "\n";
   if (t.shadowM > 0) {
-    out += "Shadow " + FixedPointText(t.shadowM, 0, 3) + " m (" + t.shadowSource + ")\n";
+    out += "Shadow " + FixedText(t.shadowM, 0, 3, Ties::AwayFromZero) + " m (" + t.shadowSource +
+           ")\n";
   } else {
     out += NoShadowLine(report.model) + "\n";
   }
-  out += "Best F/D for this feed " + FixedPointText(t.bestFd.value, 0, 3) +
-         ", spillover x taper there " + FixedPointText(t.bestFd.efficiency, 0, 3) + "\n";
+  out += "Best F/D for this feed " + FixedText(t.bestFd.value, 0, 3, Ties::AwayFromZero) +
+         ", spillover x taper there " + FixedText(t.bestFd.efficiency, 0, 3, Ties::AwayFromZero) +
+         "\n";
   if (report.bestExponent) {
-    out += "Best N of cos^N at F/D " + FixedPointText(t.rows.front().fdRatio, 0, 3) + ": " +
-           FixedPointText(report.bestExponent->value, 0, 2) + " (-10 dB beamwidth " +
-           FixedPointText(BeamwidthForExponent(report.bestExponent->value), 0, 1) +
-           " deg), spillover x taper " + FixedPointText(report.bestExponent->efficiency, 0, 3) +
-           "\n";
+    out += "Best N of cos^N at F/D " + FixedText(t.rows.front().fdRatio, 0, 3, Ties::AwayFromZero) +
+           ": " + FixedText(report.bestExponent->value, 0, 2, Ties::AwayFromZero) +
+           " (-10 dB beamwidth " +
+           FixedText(BeamwidthForExponent(report.bestExponent->value), 0, 1, Ties::AwayFromZero) +
+           " deg), spillover x taper " +
+           FixedText(report.bestExponent->efficiency, 0, 3, Ties::AwayFromZero) + "\n";
   }
   out += "\n   F/D  rim deg  spillover  taper  blockage  product  edge dB  with space dB\n";
   for (const FeedTableRow& row : t.rows) {

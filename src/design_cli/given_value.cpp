@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "entry/field_readback.h"
+#include "number_text/decimal_text.h"
 #include "options/usage_error.h"
 
 namespace tarvone {

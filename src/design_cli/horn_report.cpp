@@ -1,8 +1,9 @@
 #include "design_cli/horn_report.h"
 
-#include "entry/format_value.h"
-#include "horn/horn_dimensions.h"
+#include "calc/horn_dimensions.h"
 #include "horn/horn_labels.h"
+#include "number_text/fixed_text.h"
+#include "number_text/format_value.h"
 #include "results/results_lines.h"
 
 namespace tarvone {
@@ -10,7 +11,8 @@ namespace tarvone {
 std::vector<Quantity> HornQuantities(const HornDesign& horn, const std::string& prefix) {
   std::vector<Quantity> q;
   q.push_back(Quantity{prefix + "fd_ratio", QuantityUnit::None, horn.fdRatio,
-                       "   N.B. Designed for dish F/D", FixedPointText(horn.fdRatio, 5, 2), ""});
+                       "   N.B. Designed for dish F/D",
+                       FixedText(horn.fdRatio, 5, 2, Ties::AwayFromZero), ""});
   q.push_back(Quantity{prefix + "angle", QuantityUnit::Degree, horn.angleDeg,
                        HornDimensionLabel[kHornAngle], FormatValue(horn.angleDeg, 7), " deg"});
   const std::pair<const char*, Extended> dimensions[] = {

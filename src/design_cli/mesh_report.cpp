@@ -1,6 +1,6 @@
 #include "design_cli/mesh_report.h"
 
-#include "entry/format_value.h"
+#include "number_text/format_value.h"
 #include "results/results_lines.h"
 
 namespace tarvone {

@@ -4,10 +4,10 @@
 #include <cctype>
 #include <functional>
 
-#include "entry/format_value.h"
 #include "feed/efficiency_budget.h"
 #include "feed_plot/noise_plot.h"
 #include "noise/station_noise.h"
+#include "number_text/fixed_text.h"
 #include "numeric/portable_math.h"
 #include "options/usage_error.h"
 
@@ -84,7 +84,7 @@ NoisePlotBest Best(const std::vector<NoisePlotSample>& samples,
 }
 
 std::string Number(Extended value, int decimals) {
-  return FixedPointText(value, 0, decimals);
+  return FixedText(value, 0, decimals, Ties::AwayFromZero);
 }
 
 }  // namespace
@@ -118,11 +118,12 @@ OutputFile NoisePlotFile(const std::string& path, const NoiseRequest& request) {
   const noise::StationInputs& s = request.station;
   plot.title = "Noise: feed " + request.feedModel + " on " + Number(s.diameterM, 2) + " m at " +
                Number(request.frequencyGhz, 3) + " GHz";
-  plot.subtitle = request.feed->feed.description + "; LNA " + Number(s.receiver.lnaK, 1) +
-                  " K, line " + Number(s.receiver.lineLossDb, 2) + " dB, sky " +
-                  Number(s.around.skyK, 1) + " K, ground " + Number(s.around.groundK, 0) +
-                  " K seen by " + Number(100 * s.around.groundShare, 0) + " % of the spill";
-  if (request.hasMesh) plot.subtitle += ", mesh " + Number(request.meshLeakageDb, 1) + " dB";
+  plot.subtitle = "Feed: " + request.feed->feed.description;
+  plot.conditions = "LNA " + Number(s.receiver.lnaK, 1) + " K, line " +
+                    Number(s.receiver.lineLossDb, 2) + " dB, sky " + Number(s.around.skyK, 1) +
+                    " K, ground " + Number(s.around.groundK, 0) + " K seen by " +
+                    Number(100 * s.around.groundShare, 0) + " % of the spill";
+  if (request.hasMesh) plot.conditions += ", mesh " + Number(request.meshLeakageDb, 1) + " dB";
   plot.footer = std::string("tarvone ") + TARVONE_VERSION;
   std::string error;
   std::string bytes = FeedPlotBytes(NoisePlotSheet(plot), *format, error);

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "design_cli/report_output.h"
-#include "entry/format_value.h"
+#include "number_text/fixed_text.h"
 
 namespace tarvone {
 
@@ -170,12 +170,12 @@ std::string Padded(const std::string& text, std::size_t width) {
 }
 
 std::string Shown(const Figure& f) {
-  return FixedPointText(f.value, 0, f.decimals) + f.unit;
+  return FixedText(f.value, 0, f.decimals, Ties::AwayFromZero) + f.unit;
 }
 
 std::string OptionalCell(const std::optional<Extended>& value, int width, int decimals) {
   if (!value) return std::string(static_cast<std::size_t>(width) - 1, ' ') + "-";
-  return FixedPointText(*value, width, decimals);
+  return FixedText(*value, width, decimals, Ties::AwayFromZero);
 }
 
 std::string NoiseText(const NoiseReport& report) {
@@ -191,10 +191,12 @@ std::string NoiseText(const NoiseReport& report) {
     out += "\nFeeds on this dish, best G/T first\n";
     out += "  model            efficiency  spillover   T_A K  gain dBi  G/T dB/K  sun Y dB\n";
     for (const FeedComparisonRow& row : *report.feeds) {
-      out += "  " + Padded(row.model, 16) + FixedPointText(row.efficiency, 11, 3) +
-             FixedPointText(row.spillover, 11, 3) + FixedPointText(row.tAntennaK, 8, 2) +
-             FixedPointText(row.gainDbi, 10, 2) + FixedPointText(row.gOverTDbk, 10, 2) +
-             OptionalCell(row.sunYDb, 10, 2) + "\n";
+      out += "  " + Padded(row.model, 16) + FixedText(row.efficiency, 11, 3, Ties::AwayFromZero) +
+             FixedText(row.spillover, 11, 3, Ties::AwayFromZero) +
+             FixedText(row.tAntennaK, 8, 2, Ties::AwayFromZero) +
+             FixedText(row.gainDbi, 10, 2, Ties::AwayFromZero) +
+             FixedText(row.gOverTDbk, 10, 2, Ties::AwayFromZero) + OptionalCell(row.sunYDb, 10, 2) +
+             "\n";
     }
   }
   out += "\nModel\n";

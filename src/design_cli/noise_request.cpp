@@ -3,11 +3,11 @@
 #include "design/mesh_design.h"
 #include "design_cli/feed_request.h"
 #include "design_cli/given_value.h"
-#include "entry/format_value.h"
 #include "noise/antenna_noise.h"
 #include "noise/physical_constants.h"
 #include "noise/receiver_noise.h"
 #include "noise/sun_noise.h"
+#include "number_text/fixed_text.h"
 #include "options/usage_error.h"
 
 namespace tarvone {
@@ -38,7 +38,7 @@ constexpr Extended kLeastWavelengthsAcross = 4;
 constexpr Extended kLargestDiameterM = 1000;
 
 std::string Number(Extended value, int decimals) {
-  std::string text = FixedPointText(value, 0, decimals);
+  std::string text = FixedText(value, 0, decimals, Ties::AwayFromZero);
   if (text.find('.') != std::string::npos) {
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();

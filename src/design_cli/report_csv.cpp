@@ -1,5 +1,5 @@
 #include "design_cli/report_output.h"
-#include "entry/inch_text.h"
+#include "number_text/inch_text.h"
 
 namespace tarvone {
 
@@ -87,18 +87,24 @@ std::string ValuesCsv(const std::vector<std::pair<std::string, std::string>>& wo
   return CsvRow(header) + CsvRow(values);
 }
 
+std::string JoinedNotes(const std::vector<std::string>& notes) {
+  std::string joined;
+  for (const std::string& note : notes) joined += (joined.empty() ? "" : "; ") + note;
+  return joined;
+}
+
 }  // namespace
 
 std::string ReportCsv(const DesignReport& report, bool inches) {
+  auto words = report.words;
+  if (report.notes) words.emplace_back("notes", JoinedNotes(*report.notes));
   std::string csv = report.design == "dish" ? CurveCsv(report, inches)
-                                            : ValuesCsv(report.words, report.sections, inches);
+                                            : ValuesCsv(words, report.sections, inches);
   // Each group a table of its own after an empty line.
   for (const ReportGroup& group : report.groups) {
-    auto words = group.words;
-    std::string notes;
-    for (const std::string& note : group.notes) notes += (notes.empty() ? "" : "; ") + note;
-    words.emplace_back("notes", notes);
-    csv += "\r\n" + ValuesCsv(words, {group.section}, inches);
+    auto groupWords = group.words;
+    groupWords.emplace_back("notes", JoinedNotes(group.notes));
+    csv += "\r\n" + ValuesCsv(groupWords, {group.section}, inches);
   }
   return csv;
 }

@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "design_cli/report_output.h"
-#include "entry/inch_text.h"
+#include "number_text/inch_text.h"
 
 namespace tarvone {
 
@@ -80,6 +80,7 @@ std::string ReportJson(const DesignReport& report, bool inches) {
     }
     json["curve"] = curve;
   }
+  if (report.notes) json["notes"] = *report.notes;
   return json.dump(2) + "\n";
 }
 

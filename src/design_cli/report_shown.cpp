@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "dish/curve_table.h"
-#include "entry/format_value.h"
-#include "entry/inch_text.h"
+#include "number_text/fixed_text.h"
+#include "number_text/inch_text.h"
 
 namespace tarvone {
 
@@ -45,21 +45,22 @@ const std::vector<std::string> kCurveColumns = {"Radius along V X", "Radius alon
 void AddCurveTables(ShownReport& shown, const DesignReport& report, bool inches) {
   ShownTable mm{"curve", "Dimensions of parabolic curve in mm.", kCurveColumns, {}};
   for (const CurvePoint& p : report.curve) {
-    mm.rows.push_back({FixedPointText(p.vx, 0, 0), FixedPointText(p.vr, 0, 0),
-                       FixedPointText(p.height, 0, report.curveDecimals),
-                       FixedPointText(p.depth, 0, report.curveDecimals)});
+    mm.rows.push_back({FixedText(p.vx, 0, 0, Ties::AwayFromZero),
+                       FixedText(p.vr, 0, 0, Ties::AwayFromZero),
+                       FixedText(p.height, 0, report.curveDecimals, Ties::AwayFromZero),
+                       FixedText(p.depth, 0, report.curveDecimals, Ties::AwayFromZero)});
   }
   shown.tables.push_back(mm);
   if (report.hubRadiusMm) {
     ShownTable hub{
         "hub", "Radius along V R from the hub's edge, in mm.", {"V X", "V R from hub"}, {}};
-    const std::string edge = FixedPointText(*report.hubRadiusMm, 0, 0);
+    const std::string edge = FixedText(*report.hubRadiusMm, 0, 0, Ties::AwayFromZero);
     hub.rows.push_back({edge, "0"});
     for (const CurvePoint& p : report.curve) {
       // A point that shows as the hub's edge is that row again.
-      const std::string vx = FixedPointText(p.vx, 0, 0);
+      const std::string vx = FixedText(p.vx, 0, 0, Ties::AwayFromZero);
       if (p.vx <= *report.hubRadiusMm || vx == edge) continue;
-      hub.rows.push_back({vx, FixedPointText(p.vr - report.hubEdgeVrMm, 0, 0)});
+      hub.rows.push_back({vx, FixedText(p.vr - report.hubEdgeVrMm, 0, 0, Ties::AwayFromZero)});
     }
     shown.tables.push_back(hub);
   }
@@ -196,8 +197,12 @@ ShownReport ShownOf(const DesignReport& report, bool inches) {
     shown.groups.push_back({lines.front(), {rest}, {}, {}});
   }
   // A report's title names its first section when that has no heading of its own.
-  std::string title =
-      report.design != "dish" && report.leadLines.size() > 2 ? Trimmed(report.leadLines[2]) : "";
+  std::string title;
+  if (report.design != "dish") {
+    for (const std::string& line : report.leadLines) {
+      if (!Trimmed(line).empty()) title = Trimmed(line);
+    }
+  }
   for (const ReportSection& section : report.sections) {
     if (section.quantities.empty()) {
       shown.groups.push_back({"", LinesOf(section.heading), {}, {}});
@@ -211,6 +216,7 @@ ShownReport ShownOf(const DesignReport& report, bool inches) {
     shown.groups.push_back(
         {group.section.heading, group.lines, FiguresOf(group.section, inches), group.notes});
   }
+  if (report.notes && !report.notes->empty()) shown.groups.push_back({"", {}, {}, *report.notes});
   if (report.design == "dish") AddCurveTables(shown, report, inches);
   return shown;
 }

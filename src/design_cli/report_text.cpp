@@ -1,7 +1,8 @@
+#include "calc/dish_curve.h"
 #include "design_cli/report_output.h"
-#include "dish/curve_table.h"
-#include "entry/format_value.h"
-#include "entry/inch_text.h"
+#include "number_text/fixed_text.h"
+#include "number_text/format_value.h"
+#include "number_text/inch_text.h"
 
 namespace tarvone {
 
@@ -67,13 +68,13 @@ void AddHubTable(TextLines& out, const DesignReport& report) {
   out.Gap();
   out.Add("Radius along V R from the hub's edge, in mm.");
   out.Add("   V X  V R from hub");
-  const std::string edge = FixedPointText(*report.hubRadiusMm, 6, 0);
-  out.Add(edge + FixedPointText(0, 8, 0));
+  const std::string edge = FixedText(*report.hubRadiusMm, 6, 0, Ties::AwayFromZero);
+  out.Add(edge + FixedText(0, 8, 0, Ties::AwayFromZero));
   for (const CurvePoint& p : report.curve) {
     // A point that shows as the hub's edge (0.001 mm beyond it) is that row again.
-    const std::string vx = FixedPointText(p.vx, 6, 0);
+    const std::string vx = FixedText(p.vx, 6, 0, Ties::AwayFromZero);
     if (p.vx <= *report.hubRadiusMm || vx == edge) continue;
-    out.Add(vx + FixedPointText(p.vr - report.hubEdgeVrMm, 8, 0));
+    out.Add(vx + FixedText(p.vr - report.hubEdgeVrMm, 8, 0, Ties::AwayFromZero));
   }
 }
 
@@ -114,6 +115,10 @@ std::string ReportText(const DesignReport& report, bool inches) {
     if (inches) AddInchTables(out, report);
   }
   AddGroups(out, report, inches);
+  if (report.notes && !report.notes->empty()) {
+    out.Gap();
+    for (const std::string& note : *report.notes) out.Add("Note: " + note);
+  }
   return out.Text();
 }
 

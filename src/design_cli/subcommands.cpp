@@ -2,28 +2,30 @@
 
 #include <nlohmann/json.hpp>
 
+#include "design_cli/can_subcommand.h"
 #include "design_cli/design_inputs.h"
 #include "design_cli/dish_report.h"
+#include "design_cli/feed_drawn.h"
 #include "design_cli/feed_models_list.h"
 #include "design_cli/feed_report.h"
 #include "design_cli/feed_request.h"
 #include "design_cli/feed_subcommand.h"
+#include "design_cli/helix_subcommand.h"
 #include "design_cli/horn_report.h"
 #include "design_cli/mesh_report.h"
 #include "design_cli/noise_subcommand.h"
 #include "design_cli/offset_report.h"
+#include "design_cli/patch_subcommand.h"
 #include "design_cli/report_output.h"
 #include "design_cli/report_shown.h"
 #include "design_cli/template_request.h"
 #include "design_cli/view_request.h"
-#include "entry/field_readback.h"
-#include "entry/format_value.h"
 #include "host/program_end.h"
+#include "number_text/decimal_text.h"
+#include "number_text/fixed_text.h"
 #include "options/usage_error.h"
 
 namespace tarvone {
-
-namespace {
 
 const std::vector<OptionRow> kFrequencyOptions = {
     {"--frequency", "F", "frequency in GHz, or with MHz or GHz (1296MHz, 10.368GHz)"},
@@ -36,6 +38,15 @@ const std::vector<OptionRow> kOutputOptions = {
      "write to FILE, a new file (never one that exists), or - for standard output"},
     {"--units", "UNITS", "in: every length in inches too; metric (default)"},
 };
+
+const std::vector<OptionRow>& FrequencyOptions() {
+  return kFrequencyOptions;
+}
+const std::vector<OptionRow>& OutputOptions() {
+  return kOutputOptions;
+}
+
+namespace {
 
 std::vector<OptionRow> Table(std::vector<OptionRow> own, const std::vector<OptionRow>& more = {}) {
   std::vector<OptionRow> table = kFrequencyOptions;
@@ -60,7 +71,8 @@ std::vector<OptionRow> WithFeedOptions(std::vector<OptionRow> rows) {
 std::string StepNote(const DesignRequest<DishInputs>& request, const DishDesign& dish) {
   if (!request.inputs.stepMm || *request.inputs.stepMm == dish.stepMm) return "";
   return "--step " + request.given.at(DesignInput::Step).shown + " is rounded to " +
-         FixedPointText(dish.stepMm, 0, 0) + " mm: the curve table steps by whole millimetres.";
+         FixedText(dish.stepMm, 0, 0, Ties::AwayFromZero) +
+         " mm: the curve table steps by whole millimetres.";
 }
 
 // Each design: the output options, the date, the design's own options; then the design,
@@ -83,9 +95,12 @@ DesignOutput ProduceDish(const OptionValues& values, const ReportDateSource& rea
     produced.files = DishTemplateFiles(*wanted, dish, date.epochSeconds);
   }
   if (const auto wanted = ReadViewRequest(values)) {
-    // The horn drawn is the design's W2IMU; another feed is a mark at the focus.
+    // The horn drawn is the design's W2IMU; a feed the builder makes is drawn to scale,
+    // another is a mark at the focus.
     const bool otherFeed = feed && feed->model != FeedModel::W2imu;
-    for (OutputFile& file : DishViewFiles(*wanted, dish, otherFeed ? values.Text("--feed") : "")) {
+    const auto outline = otherFeed ? DrawnFeed(*feed, dish.frequencyGhz) : std::nullopt;
+    for (OutputFile& file :
+         DishViewFiles(*wanted, dish, otherFeed ? values.Text("--feed") : "", outline)) {
       produced.files.push_back(std::move(file));
     }
   }
@@ -242,6 +257,9 @@ const std::vector<Subcommand>& Subcommands() {
        "--lna-temp 35 --flux 100 --beam-correction empirical gives T_A 17.93 K, T_sys 60.50 K,\n"
        "G/T 11.79 dB/K and a sun noise Y of 13.84 dB.",
        NoiseSubcommandOptions(), ProduceNoise},
+      CanSubcommand(),
+      HelixSubcommand(),
+      PatchSubcommand(),
   };
   return kSubcommands;
 }

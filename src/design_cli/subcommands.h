@@ -47,6 +47,9 @@ struct Subcommand {
 DesignOutput ReportOutput(const DesignReport& report, const OutputChoice& output);
 
 const std::vector<Subcommand>& Subcommands();
+// The rows every design takes: --frequency and --band; --format, --output and --units.
+const std::vector<OptionRow>& FrequencyOptions();
+const std::vector<OptionRow>& OutputOptions();
 bool IsDesignSubcommand(const std::string& word);
 
 struct DesignOutcome {

@@ -2,7 +2,7 @@
 
 #include "design_cli/design_inputs.h"
 #include "design_cli/given_value.h"
-#include "entry/format_value.h"
+#include "number_text/fixed_text.h"
 #include "options/usage_error.h"
 #include "template/dish_template.h"
 #include "template/horn_template.h"
@@ -25,8 +25,8 @@ constexpr Extended kMostSheetMm = 10;
 Extended ReadLength(const OptionValues& values, const std::string& option, Extended most) {
   const GivenValue given = ReadGivenValue(values, option, ValueKind::LengthMm);
   if (given.value < 0 || given.value > most) {
-    throw UsageError{option + " " + given.shown + " is outside 0 to " + FixedPointText(most, 0, 0) +
-                     " mm"};
+    throw UsageError{option + " " + given.shown + " is outside 0 to " +
+                     FixedText(most, 0, 0, Ties::AwayFromZero) + " mm"};
   }
   return given.value;
 }
@@ -43,6 +43,12 @@ std::vector<OutputFile> Files(const TemplateRequest& request, const templates::T
 }
 
 }  // namespace
+
+std::vector<OutputFile> TemplateFiles(const TemplateRequest& request,
+                                      const templates::Template& plan,
+                                      std::optional<std::int64_t> createdSeconds) {
+  return Files(request, plan, createdSeconds);
+}
 
 const std::vector<OptionRow>& DishTemplateOptions() {
   static const std::vector<OptionRow> kOptions = {kTemplate, kPaper};

@@ -12,6 +12,7 @@
 #include "design/horn_design.h"
 #include "design_cli/output_writer.h"
 #include "options/option_table.h"
+#include "template/sheet_layout.h"
 #include "template/tiling.h"
 
 namespace tarvone {
@@ -38,6 +39,10 @@ std::optional<TemplateRequest> ReadTemplateRequest(const OptionValues& values);
 // UsageError when the template is refused (a PDF of too many pages).
 std::vector<OutputFile> DishTemplateFiles(const TemplateRequest& request, const DishDesign& dish,
                                           std::optional<std::int64_t> createdSeconds);
+// Any other template, as the request asks for it.
+std::vector<OutputFile> TemplateFiles(const TemplateRequest& request,
+                                      const templates::Template& plan,
+                                      std::optional<std::int64_t> createdSeconds);
 std::vector<OutputFile> HornTemplateFiles(const TemplateRequest& request, const HornDesign& horn,
                                           std::optional<std::int64_t> createdSeconds);
 

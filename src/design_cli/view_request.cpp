@@ -45,11 +45,13 @@ std::optional<ViewRequest> ReadViewRequest(const OptionValues& values) {
 }
 
 std::vector<OutputFile> DishViewFiles(const ViewRequest& request, const DishDesign& dish,
-                                      const std::string& feed) {
+                                      const std::string& feed,
+                                      const std::optional<templates::FeedOutline>& outline) {
   templates::DishViewInput input = templates::DishViewInputOf(dish);
   input.inches = request.inches;
   if (!feed.empty()) {
     input.horn.reset();
+    input.other = outline;
     input.feed = "feed " + feed;
   }
   return Files(request, templates::DishView(input).sheet);

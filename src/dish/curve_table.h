@@ -1,4 +1,4 @@
-// The parabolic curve table: for radii along V X, the radius along the curved surface,
+// The dish screen's curve table: for radii along V X, the radius along the curved surface,
 // the height above XX and the depth below RR, all in millimetres.
 #pragma once
 
@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/dish_curve.h"
 #include "numeric/extended.h"
 
 namespace tarvone {
@@ -20,29 +21,9 @@ inline auto& CurveStopCount = CurveTable.CurveStopCount;
 
 void ResetCurveTableState();
 
-inline const std::array<std::string, 4> CurveHeader = {"", "Radius  Radius  Height  Depth",
-                                                       "along   along    from   from",
-                                                       " V X     V R      XX     RR"};
-
-// One point of the profile, all in mm: the radius along V X, the radius along the curved
-// surface from the vertex (half the arc across the chord), the height above XX and the
-// depth below RR.
-struct CurvePoint {
-  Extended vx = 0;
-  Extended vr = 0;
-  Extended height = 0;
-  Extended depth = 0;
-};
-
-// The point at radius x mm (x > 0) of the paraboloid with focal distance focalM in
-// metres, whose rim lies depthMm below XX.
-CurvePoint CurvePointAt(Extended x, Extended focalM, Extended depthMm);
-
 void ResetCurveTable();
 // The point for the current CurveX of the computed dish, then advance to the next radius.
 CurvePoint NextCurvePoint();
-// A point as a row of the table: V X and V R whole, height and depth with decimals.
-std::string CurveRowText(const CurvePoint& point, int decimals);
 // NextCurvePoint as the row text of the table.
 std::string NextCurveRow();
 

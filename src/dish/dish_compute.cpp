@@ -1,13 +1,10 @@
 #include "dish/dish_compute.h"
 
-#include <cmath>
-
+#include "calc/dish.h"
 #include "dish/curve_table.h"
 #include "entry/accept_value.h"
-#include "entry/kept_constants.h"
 #include "entry/parameter_tables.h"
 #include "host/host.h"
-#include "numeric/extended_math.h"
 
 namespace tarvone {
 
@@ -19,46 +16,35 @@ void ResetDishState() {
 
 namespace {
 
-// Runs with the floating-point traps on: plain arithmetic over the global tables only,
+DishRows RowsOfTable() {
+  const auto& v = DishValue;
+  return {v[kFrequency], v[kDiameter], v[kFocalDistance], v[kFdRatio], v[kDepth], v[kStep]};
+}
+
+// Runs with the floating-point traps on: plain arithmetic into the global tables only,
 // nothing here may need destroying.
 void DishComputeSteps() {
   auto& v = DishValue;
   HornValue[kHornFrequency] = v[kFrequency];
   MeshValue[kMeshFrequency] = v[kFrequency];
   ResetCurveTable();
-  Wavelength = kLightSpeedMGhz / v[kFrequency];
-  // The smallest dish is four wavelengths across.
-  MinLimit[kDiameter] = Wavelength * 4.0L;
-  if (MinLimit[kDiameter] > v[kDiameter]) {
-    v[kDiameter] = MinLimit[kDiameter];
-    v[kStep] = v[kDiameter] / 0.04L;
-  }
-  // The row just edited decides what is kept and what follows from it.
-  if (EditRow == kDepth) {
-    v[kFdRatio] = v[kDiameter] / (v[kDepth] * 16.0L);
-    v[kFocalDistance] = v[kDiameter] * v[kFdRatio];
-  }
-  if (EditRow == kFocalDistance) v[kFdRatio] = v[kFocalDistance] / v[kDiameter];
-  if (EditRow == kDiameter) v[kStep] = v[kDiameter] / 0.04L;
-  DishRadius = v[kDiameter] / 2.0L;
-  v[kFocalDistance] = v[kFdRatio] * v[kDiameter];
-  v[kStep] = NearbyInt(v[kStep]);  // half to even in the default rounding mode
-  DepthMm = v[kDiameter] * v[kDiameter] / (kDepthDivisor * v[kFocalDistance]);
-  v[kDepth] = DepthMm / 1000.0L;
-  CurveDecimals = v[kDepth] <= 1.001L ? 1 : 0;
-  v[kGain] = 8.685889638065037L * Log(v[kFrequency] * 1000.0L) +
-             (8.685889638065037L * Log(v[kDiameter]) - 42.195L);
-  v[kBeamwidth] = Wavelength * 70.0L / v[kDiameter];
-  // Full angle the rim subtends at the focus. At F/D 0.25 the focus lies in the rim
-  // plane and below it behind the plane, so the half angle reaches and passes 90
-  // degrees: take it from both legs instead of their quotient.
-  const Extended run = v[kFocalDistance] - DishRadius * DishRadius / (v[kFocalDistance] * 4.0L);
-  const Extended halfAngle = run > 0.0L ? Atan(DishRadius / run) : Atan2(DishRadius, run);
-  v[kFeedBeamwidth] = kFullAngleDegreesPerRadian * halfAngle;
-  const Extended c = Cos(v[kFeedBeamwidth] / 229.1831180523293L);
-  const Extended p = Exp(4.0L * Log(c));
-  v[kRimTaper] = 4.342944819032518L * Log(p);
-  v[kMeshHole] = Wavelength * 100.0L;
+  // EditRow is the row just edited, on whichever screen is open.
+  const DishComputation dish = ComputeDish(RowsOfTable(), static_cast<DishRow>(EditRow));
+  Wavelength = dish.wavelengthM;
+  MinLimit[kDiameter] = dish.smallestDiameterM;
+  v[kDiameter] = dish.rows.diameterM;
+  v[kFocalDistance] = dish.rows.focalDistanceM;
+  v[kFdRatio] = dish.rows.fdRatio;
+  v[kDepth] = dish.rows.depthM;
+  v[kStep] = dish.rows.stepMm;
+  DishRadius = dish.radiusM;
+  DepthMm = dish.depthMm;
+  CurveDecimals = static_cast<std::uint8_t>(dish.curveDecimals);
+  v[kBeamwidth] = dish.results.beamwidthDeg;
+  v[kGain] = dish.results.gainDbi;
+  v[kFeedBeamwidth] = dish.results.feedBeamwidthDeg;
+  v[kRimTaper] = dish.results.rimTaperDb;
+  v[kMeshHole] = dish.results.meshHoleMm;
 }
 
 }  // namespace
@@ -74,12 +60,12 @@ void DishComputeValues() {
 }
 
 void ComputeDiameterLimits() {
-  // D / 3.98407 is 0.2509996 D; D / 4.016 is D / (16 x 0.251).
-  const Extended diameter = DishValue[kDiameter];
-  MinLimit[kFocalDistance] = diameter / kFocalDivisorAtMinFd;
-  MaxLimit[kFocalDistance] = diameter;
-  MinLimit[kDepth] = diameter / 16.0L;
-  MaxLimit[kDepth] = diameter / 4.016L;
+  const Limits focal = FocalDistanceLimits(DishValue[kDiameter]);
+  const Limits depth = DepthLimits(DishValue[kDiameter]);
+  MinLimit[kFocalDistance] = focal.min;
+  MaxLimit[kFocalDistance] = focal.max;
+  MinLimit[kDepth] = depth.min;
+  MaxLimit[kDepth] = depth.max;
 }
 
 }  // namespace tarvone

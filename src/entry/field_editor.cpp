@@ -1,14 +1,11 @@
 #include "entry/field_editor.h"
 
-#include "dish/dish_screen.h"
+#include "entry/calculators.h"
 #include "entry/field_readback.h"
-#include "entry/format_value.h"
 #include "entry/input_panel.h"
 #include "entry/parameter_tables.h"
 #include "help/help_viewer.h"
-#include "horn/horn_screen.h"
-#include "mesh/mesh_compute.h"
-#include "results/save_results.h"
+#include "number_text/format_value.h"
 #include "screen/keyboard.h"
 #include "screen/palette.h"
 #include "screen/picture.h"
@@ -18,6 +15,7 @@
 namespace tarvone {
 
 FieldEditorState FieldEditor;
+std::array<CalculatorActions, 5> Calculators;
 
 void ResetFieldEditorState() {
   FieldEditor = FieldEditorState{};
@@ -41,20 +39,12 @@ void DrawPlainRow(int row) {
                  CalcMode == CalcKind::Horn && HornScaled ? kScaledHornAttr : kPanelAttr);
 }
 
+const CalculatorActions& OpenCalculator() {
+  return Calculators[static_cast<std::size_t>(CalcMode) % Calculators.size()];
+}
+
 void Commit() {
-  switch (CalcMode) {
-    case CalcKind::Dish:
-      ShowDishResults();
-      break;
-    case CalcKind::Horn:
-      ShowHornResults();
-      break;
-    case CalcKind::Mesh:
-      MeshCompute();
-      break;
-    default:
-      break;
-  }
+  if (OpenCalculator().showResults) OpenCalculator().showResults();
 }
 
 int CursorRow() {
@@ -144,7 +134,7 @@ void SwitchHornMethod() {
     FirstRow = 5;
     PrevRow = 5;
   }
-  ShowHornResults();
+  Commit();
 }
 
 void CharacterKey(std::uint8_t key) {
@@ -157,7 +147,7 @@ void CharacterKey(std::uint8_t key) {
       --EditColumn;
       PullFieldLeft();
     }
-  } else if ((key == 'S' || key == 's') && CalcMode == CalcKind::Horn) {
+  } else if ((key == 'S' || key == 's') && OpenCalculator().switchesMethod) {
     SwitchHornMethod();
   }
 }
@@ -168,7 +158,7 @@ void ExtendedKey(std::uint8_t code, HelpReturn redrawAfterHelp) {
       ShowHelp(redrawAfterHelp);
       break;
     case scan::F3:
-      if (CalcMode != CalcKind::Mesh) SaveResults();
+      if (OpenCalculator().saveResults) OpenCalculator().saveResults();
       break;
     case scan::F7:
     case scan::F8:

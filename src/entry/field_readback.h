@@ -30,10 +30,4 @@ const std::string& ReadFieldText(int start, int count);
 // as blanks, then converted into FieldValue and FieldError.
 void ReadFieldValue();
 
-// The decimal conversion of the field: leading blanks skipped, an optional sign, digits
-// with at most one point (digits may be missing on either side; a lone point is 0), an
-// optional exponent (E or e, sign, digits), nothing after. Returns 0 on success, else
-// the 1-based position of the first unusable character; value is 0 on failure.
-int ConvertDecimalText(const std::string& text, Extended& value);
-
 }  // namespace tarvone

@@ -1,7 +1,7 @@
 #include "entry/input_panel.h"
 
-#include "entry/format_value.h"
 #include "entry/parameter_tables.h"
+#include "number_text/format_value.h"
 #include "numeric/extended.h"
 #include "screen/picture.h"
 #include "screen/text_attributes.h"

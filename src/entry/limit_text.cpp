@@ -1,7 +1,6 @@
 #include "entry/limit_text.h"
 
-#include "entry/field_readback.h"
-#include "entry/format_value.h"
+#include "calc/shown_limit.h"
 #include "numeric/extended.h"
 #include "screen/text_drawing.h"
 
@@ -10,9 +9,8 @@ namespace tarvone {
 std::string LimitText;
 
 std::string KeepLimitAsShown(Extended& limit) {
-  std::string text = FormatValue(limit, 1).substr(0, 10);
-  Extended shown = 0;
-  if (ConvertDecimalText(text, shown) == 0) limit = shown;
+  std::string text = ShownLimitText(limit);
+  limit = ShownLimit(limit);
   return text;
 }
 

@@ -1,6 +1,7 @@
 // bw10:DEG, a cos^N feed with N from its -10 dB full beamwidth.
 #include "feed/feed_model.h"
 #include "feed/feed_models.h"
+#include "number_text/fixed_text.h"
 
 namespace tarvone {
 namespace {
@@ -22,7 +23,7 @@ std::string Parse(const std::string& value, const FeedValueReader& read, FeedInp
 Feed Make(const FeedInputs& inputs, Extended) {
   const Extended n = ExponentForBeamwidth(inputs.beamwidthDeg);
   return {FeedPattern::Cosine(n),
-          "power pattern cos^" + FixedFormText(n, 0, 3) + "(theta), -10 dB at " +
+          "power pattern cos^" + FixedText(n, 0, 3, Ties::ToEven) + "(theta), -10 dB at " +
               GeneralFormText(inputs.beamwidthDeg / 2, 6) + " degrees off the axis",
           n,
           {}};

@@ -3,6 +3,7 @@
 
 #include "feed/feed_model.h"
 #include "feed/feed_models.h"
+#include "number_text/fixed_text.h"
 
 namespace tarvone {
 namespace {
@@ -20,13 +21,13 @@ std::string Parse(const std::string& value, const FeedValueReader& read, FeedInp
 Feed Make(const FeedInputs& inputs, Extended wavelengthM) {
   const Extended across = inputs.canDiameterM / wavelengthM;
   Feed feed{FeedPattern::OpenWaveguide(across),
-            "open round waveguide (coffee can) " + FixedFormText(across, 0, 3) +
+            "open round waveguide (coffee can) " + FixedText(across, 0, 3, Ties::ToEven) +
                 " wavelengths across, TE11 mode, no flange, reflection ignored",
             std::nullopt,
             {}};
   if (across > Tm01CutOffWavelengths()) {
     feed.notes.push_back("the can is above the TM01 cut-off (" +
-                         FixedFormText(Tm01CutOffWavelengths(), 0, 3) +
+                         FixedText(Tm01CutOffWavelengths(), 0, 3, Ties::ToEven) +
                          " wavelengths across): a TM01 mode it may carry is not in "
                          "this pattern");
   }
@@ -43,16 +44,17 @@ std::optional<FeedLimit> LimitAt(const FeedInputs& inputs, Extended wavelength) 
   const Extended ghz = kSpeedOfLight / wavelength / 1e9L;
   const Extended least = Te11CutOffWavelengths();
   if (!(inputs.canDiameterM / wavelength > least)) {
-    return FeedLimit{
-        "is not above the TE11 cut-off, " + FixedFormText(least, 0, 3) + " wavelengths across",
-        " (" + FixedFormText(least * wavelength * 1000, 0, 2) + " mm at " +
-            FixedFormText(ghz, 0, 3) + " GHz): no wave travels in a smaller can"};
+    return FeedLimit{"is not above the TE11 cut-off, " + FixedText(least, 0, 3, Ties::ToEven) +
+                         " wavelengths across",
+                     " (" + FixedText(least * wavelength * 1000, 0, 2, Ties::ToEven) + " mm at " +
+                         FixedText(ghz, 0, 3, Ties::ToEven) +
+                         " GHz): no wave travels in a smaller can"};
   }
   if (inputs.canDiameterM / wavelength > kMostCanWavelengths) {
-    return FeedLimit{"is above " + FixedFormText(kMostCanWavelengths, 0, 0) + " wavelengths across",
-                     " (" + FixedFormText(kMostCanWavelengths * wavelength * 1000, 0, 1) +
-                         " mm at " + FixedFormText(ghz, 0, 3) +
-                         " GHz): a can that large is no feed for a dish"};
+    return FeedLimit{
+        "is above " + FixedText(kMostCanWavelengths, 0, 0, Ties::ToEven) + " wavelengths across",
+        " (" + FixedText(kMostCanWavelengths * wavelength * 1000, 0, 1, Ties::ToEven) + " mm at " +
+            FixedText(ghz, 0, 3, Ties::ToEven) + " GHz): a can that large is no feed for a dish"};
   }
   return std::nullopt;
 }
@@ -87,12 +89,12 @@ FeedChoice BestForDish(Extended fdRatio, Extended wavelengthM) {
   if (product(most) >= bestValue) {
     best = most;
     choice.note = "the largest can that carries TE11 alone; a larger one would suit F/D " +
-                  FixedFormText(fdRatio, 0, 3) + " better, but carries TM01 too";
+                  FixedText(fdRatio, 0, 3, Ties::ToEven) + " better, but carries TM01 too";
   }
   const Extended mm = Floor(best * wavelengthM * 10000) / 10;
   choice.inputs.model = FeedModel::OpenWaveguide;
   choice.inputs.canDiameterM = mm / 1000;
-  choice.text = "can:" + FixedFormText(mm, 0, 1) + "mm";
+  choice.text = "can:" + FixedText(mm, 0, 1, Ties::ToEven) + "mm";
   return choice;
 }
 

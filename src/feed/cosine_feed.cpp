@@ -1,6 +1,7 @@
 // cos:N, the power pattern cos^N(theta) up to 90 degrees.
 #include "feed/feed_model.h"
 #include "feed/feed_models.h"
+#include "number_text/fixed_text.h"
 #include "numeric/extended_math.h"
 
 namespace tarvone {
@@ -15,7 +16,8 @@ std::string Parse(const std::string& value, const FeedValueReader& read, FeedInp
   // As narrow as bw10 may be, no narrower: far beyond, the taper's integral is lost.
   const Extended most = ExponentForBeamwidth(kLeastBeamwidthDeg);
   if (inputs.exponent > most) {
-    return "N " + FeedNumberText(inputs.exponent) + " is above " + FixedFormText(most, 0, 2) +
+    return "N " + FeedNumberText(inputs.exponent) + " is above " +
+           FixedText(most, 0, 2, Ties::ToEven) +
            " (a -10 dB beamwidth under 10 degrees, the narrowest)";
   }
   return "";
@@ -35,7 +37,7 @@ FeedChoice BestForDish(Extended fdRatio, Extended) {
   choice.inputs.model = FeedModel::Cosine;
   const Extended hundredths = Round(BestCosineExponent(fdRatio).value * 100);
   choice.inputs.exponent = hundredths / 100;
-  choice.text = "cos:" + FixedFormText(choice.inputs.exponent, 0, 2);
+  choice.text = "cos:" + FixedText(choice.inputs.exponent, 0, 2, Ties::ToEven);
   return choice;
 }
 

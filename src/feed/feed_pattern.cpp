@@ -18,6 +18,11 @@ Extended Radians(Extended degrees) {
   return degrees * kPi / 180.0L;
 }
 
+Extended Sinc(Extended x) {
+  if (Fabs(x) < 1e-4L) return 1.0L - x * x / 6;
+  return portable::Sin(x) / x;
+}
+
 }  // namespace
 
 FeedPattern FeedPattern::Cosine(Extended exponent, bool closedFormTotal) {
@@ -92,6 +97,20 @@ Extended FeedPattern::Interpolated(Extended theta, bool hPlane) const {
   return portable::Pow(10.0L, (db0 + share * (db1 - db0)) / 20.0L);
 }
 
+FeedPattern FeedPattern::PatchCavity(Extended kh, Extended kw, Extended kle) {
+  if (!(kh > 0 && kw > 0 && kle > 0) || !IsFinite(kh + kw + kle)) {
+    throw std::invalid_argument("patch: its sizes must be above 0");
+  }
+  FeedPattern pattern;
+  pattern.kind_ = Kind::PatchCavity;
+  pattern.kh_ = kh;
+  pattern.kw_ = kw;
+  pattern.kle_ = kle;
+  pattern.end_ = kPi / 2;
+  pattern.Finish();
+  return pattern;
+}
+
 Extended FeedPattern::EPlane(Extended theta) const {
   if (theta < 0 || theta > end_) return 0;
   switch (kind_) {
@@ -103,6 +122,9 @@ Extended FeedPattern::EPlane(Extended theta) const {
       const Extended j1OverU = Fabs(u) < 1e-9L ? 0.5L - u * u / 16 : BesselJ1(u) / u;
       return (1.0L + beta_ * portable::Cos(theta)) * j1OverU;
     }
+    case Kind::PatchCavity:
+      return Sinc(kh_ * portable::Cos(theta)) / Sinc(kh_) *
+             Fabs(portable::Cos(kle_ * portable::Sin(theta)));
     case Kind::Measured:
       return Interpolated(theta, false);
   }
@@ -128,6 +150,9 @@ Extended FeedPattern::HPlane(Extended theta) const {
       }
       return (beta_ + portable::Cos(theta)) * shape;
     }
+    case Kind::PatchCavity:
+      return portable::Cos(theta) * Sinc(kh_ * portable::Cos(theta)) / Sinc(kh_) *
+             Fabs(Sinc(kw_ * portable::Sin(theta)));
     case Kind::Measured:
       return Interpolated(theta, true);
   }

@@ -26,6 +26,11 @@ class FeedPattern {
   // An open round waveguide in its TE11 mode, no flange, reflection ignored. The inside
   // diameter in wavelengths must be above the TE11 cut-off, 1.8412 / pi = 0.586.
   static FeedPattern OpenWaveguide(Extended diameterWavelengths);
+  // A rectangular patch on an infinite ground plane by the cavity model: two radiating
+  // slots of height h and width W, Le = L + 2 dL apart; each argument is k0 / 2 times h,
+  // W and Le. E(t) = s(kh cos t) cos(kLe sin t), H(t) = cos t s(kh cos t) s(kW sin t),
+  // s(x) = sin x / x against its value on the axis; nothing behind the ground plane.
+  static FeedPattern PatchCavity(Extended kh, Extended kw, Extended kle);
   // Samples from 0 degrees, the angles rising; levels interpolated linearly in dB.
   static FeedPattern Measured(std::vector<PatternSample> samples);
 
@@ -41,15 +46,16 @@ class FeedPattern {
   Extended TotalPower() const { return totalPower_; }
 
  private:
-  enum class Kind { Cosine, OpenWaveguide, Measured };
+  enum class Kind { Cosine, OpenWaveguide, PatchCavity, Measured };
   FeedPattern() = default;
   void Finish(bool integrateTotal = true);
   Extended Interpolated(Extended theta, bool hPlane) const;
 
   Kind kind_ = Kind::Cosine;
-  Extended exponent_ = 0;  // cos: the power pattern's N
-  Extended ka_ = 0;        // open waveguide: k a
-  Extended beta_ = 0;      // open waveguide: b / k of the TE11 mode
+  Extended exponent_ = 0;               // cos: the power pattern's N
+  Extended ka_ = 0;                     // open waveguide: k a
+  Extended beta_ = 0;                   // open waveguide: b / k of the TE11 mode
+  Extended kh_ = 0, kw_ = 0, kle_ = 0;  // patch: k0 / 2 times h, W and Le
   std::vector<PatternSample> samples_;
   std::vector<Extended> sampleAngles_;  // radians
   Extended end_ = 0;

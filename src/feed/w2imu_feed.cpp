@@ -1,6 +1,7 @@
 // w2imu, the published dual-mode horn taken as a cos^N feed; its shadow is the dish's horn.
 #include "feed/feed_model.h"
 #include "feed/feed_models.h"
+#include "number_text/fixed_text.h"
 
 namespace tarvone {
 namespace {
@@ -10,7 +11,7 @@ Feed Make(const FeedInputs&, Extended) {
   return {FeedPattern::Cosine(n),
           "the W2IMU dual-mode horn as published: -10 dB at 54 degrees off the axis, "
           "taken as the power pattern cos^" +
-              FixedFormText(n, 0, 2) + "(theta)",
+              FixedText(n, 0, 2, Ties::ToEven) + "(theta)",
           n,
           {}};
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "number_text/fixed_text.h"
 #include "numeric/extended_math.h"
 #include "numeric/portable_math.h"
 #include "template/png/png_writer.h"
@@ -38,14 +39,6 @@ const Stroke kFrameStroke = {0.3L, Ink::Black, false};
 const Stroke kGridStroke = {0.1L, Ink::Grey, false};
 const Stroke kMarkStroke = {0.3L, Ink::Grey, true};
 const Stroke kDishStroke = {0.3L, Ink::Grey, false};
-
-std::string Fixed(Extended value, int decimals) {
-  std::string shown = FixedFormText(value, 0, decimals);
-  if (shown.rfind("-0", 0) == 0 && shown.find_first_not_of("-0.") == std::string::npos) {
-    shown.erase(0, 1);
-  }
-  return shown;
-}
 
 // A tick step of 1, 2 or 5 times a power of ten that gives about `count` intervals.
 Extended NiceStep(Extended span, int count) {
@@ -81,14 +74,18 @@ void DrawAxes(Drawing& drawing, const Axes& axes, Extended xStep, Extended yStep
     const Point p = axes.At(x, axes.y0);
     drawing.Line({p.x, a.top}, {p.x, a.bottom}, kGridStroke);
     drawing.Line({p.x, a.bottom}, {p.x, a.bottom + 1.5L}, kFrameStroke);
-    drawing.Label({p.x, a.bottom + 5.5L}, Fixed(x, xDecimals), kTickText, Align::Middle);
+    drawing.Label({p.x, a.bottom + 5.5L},
+                  WithoutNegativeZero(FixedText(x, 0, xDecimals, Ties::ToEven)), kTickText,
+                  Align::Middle);
   }
   const int yDecimals = DecimalsOf(yStep);
   for (Extended y = Ceil(axes.y0 / yStep - 1e-9L) * yStep; y <= axes.y1 + 1e-9L; y += yStep) {
     const Point p = axes.At(axes.x0, y);
     drawing.Line({a.left, p.y}, {a.right, p.y}, kGridStroke);
     drawing.Line({a.left - 1.5L, p.y}, {a.left, p.y}, kFrameStroke);
-    drawing.Label({a.left - 2.5L, p.y + 1.1L}, Fixed(y, yDecimals), kTickText, Align::End);
+    drawing.Label({a.left - 2.5L, p.y + 1.1L},
+                  WithoutNegativeZero(FixedText(y, 0, yDecimals, Ties::ToEven)), kTickText,
+                  Align::End);
   }
   templates::Rect frame;
   frame.box = a;
@@ -151,7 +148,7 @@ void PlaceLabel(Drawing& drawing, const std::vector<templates::Text>& places, co
 }
 
 std::string Percent(Extended share) {
-  return Fixed(100 * share, 1) + " %";
+  return WithoutNegativeZero(FixedText(100 * share, 0, 1, Ties::ToEven)) + " %";
 }
 
 void DrawBudgetPanel(Drawing& drawing, const FeedPlotRequest& request, const Box& area) {
@@ -193,8 +190,9 @@ void DrawBudgetPanel(Drawing& drawing, const FeedPlotRequest& request, const Box
 
   // The best F/D on the thick curve, its figures where they cross no curve.
   const Extended best = request.best.value;
-  const std::string bestText =
-      "best F/D " + Fixed(best, 3) + ": " + Percent(request.best.efficiency);
+  const std::string bestText = "best F/D " +
+                               WithoutNegativeZero(FixedText(best, 0, 3, Ties::ToEven)) + ": " +
+                               Percent(request.best.efficiency);
   if (best >= request.fdFrom && best <= request.fdTo) {
     const Point on = axes.At(best, 100 * request.best.efficiency);
     drawing.Line({on.x, area.bottom}, {on.x, on.y + 1.3L}, kMarkStroke);
@@ -222,8 +220,10 @@ void DrawBudgetPanel(Drawing& drawing, const FeedPlotRequest& request, const Box
     const Point foot = axes.At(*request.fd, 0);
     drawing.Line({foot.x, area.bottom}, {foot.x, area.top}, kDishStroke);
     const Extended side = *request.fd >= best ? kTickText + 1.2L : -1.2L;
-    drawing.Label({foot.x + side, area.bottom - 2}, "this dish: F/D " + Fixed(*request.fd, 3),
-                  kTickText, Align::Start, -90);
+    drawing.Label(
+        {foot.x + side, area.bottom - 2},
+        "this dish: F/D " + WithoutNegativeZero(FixedText(*request.fd, 0, 3, Ties::ToEven)),
+        kTickText, Align::Start, -90);
   }
 }
 
@@ -273,8 +273,9 @@ void DrawPatternPanel(Drawing& drawing, const FeedPlotRequest& request, const Bo
     drawing.Line({foot.x, area.bottom}, {foot.x, area.top}, kMarkStroke);
     const std::string which = request.fd ? "F/D " : "best F/D ";
     drawing.Label({foot.x - 1.2L, area.bottom - 2},
-                  "rim " + Fixed(rimDeg, 1) + "° (" + which + Fixed(fd, 3) + ")", kTickText,
-                  Align::Start, -90, true);
+                  "rim " + WithoutNegativeZero(FixedText(rimDeg, 0, 1, Ties::ToEven)) + "° (" +
+                      which + WithoutNegativeZero(FixedText(fd, 0, 3, Ties::ToEven)) + ")",
+                  kTickText, Align::Start, -90, true);
     key.push_back({kMarkStroke, "rim, its half-angle from the focus"});
   }
   DrawKey(drawing, area, key);

@@ -35,9 +35,34 @@ struct PanelFigure {
   NoisePlotBest best;
 };
 
-// Roughly how wide a label of this size is, for keeping it inside its panel.
-Extended TextWidth(const std::string& text, Extended size) {
-  return static_cast<Extended>(text.size()) * size * 0.55L;
+// Whether a label stays inside the panel, clear of every line it could be read against:
+// the curve, the best F/D's line and the dish's.
+bool ClearOf(const templates::Text& label, const Box& area, const std::vector<Point>& curve,
+             const std::vector<std::pair<Point, Point>>& lines) {
+  // The text's measured box with room for the printed font's wider letters.
+  Box box = templates::BoundsOf(templates::Shape{label});
+  const Extended slack = 1.0L + 0.04L * box.Width();
+  box.left -= slack;
+  box.right += slack;
+  box.top -= 0.8L;
+  box.bottom += 0.8L;
+  if (!(box.left > area.left && box.right < area.right && box.top > area.top &&
+        box.bottom < area.bottom)) {
+    return false;
+  }
+  const auto inside = [&box](Point p) {
+    return p.x > box.left && p.x < box.right && p.y > box.top && p.y < box.bottom;
+  };
+  for (const Point& p : curve) {
+    if (inside(p)) return false;
+  }
+  // The lines are upright: one meets the box where its x is inside and its span overlaps.
+  for (const auto& [a, b] : lines) {
+    const Extended top = std::min(a.y, b.y);
+    const Extended bottom = std::max(a.y, b.y);
+    if (a.x > box.left && a.x < box.right && bottom > box.top && top < box.bottom) return false;
+  }
+  return true;
 }
 
 void DrawPanel(Drawing& drawing, const NoisePlotRequest& request, const PanelFigure& figure,
@@ -64,19 +89,41 @@ void DrawPanel(Drawing& drawing, const NoisePlotRequest& request, const PanelFig
   for (const NoisePlotSample& s : samples) curve.push_back({s.fd, s.*figure.member});
   plot::DrawCurve(drawing, axes, curve, kCurveStroke, figure.name);
 
-  // The best F/D: a ring on the curve, a dashed line down to the axis, its figures beside.
+  // The best F/D: a ring on the curve, a dashed line down to the axis.
   const Point on = axes.At(figure.best.fd, figure.best.value);
   drawing.Line({on.x, area.bottom}, {on.x, on.y + 1.3L}, kBestStroke);
   plot::DrawMarker(drawing, on);
+  std::vector<std::pair<Point, Point>> lines = {{{on.x, area.bottom}, {on.x, on.y}}};
+  const bool dish = request.fd && *request.fd >= x0 && *request.fd <= x1;
+  const Extended dishX = dish ? axes.At(*request.fd, y0).x : 0;
+  if (dish) lines.push_back({{dishX, area.top}, {dishX, area.bottom}});
+  std::vector<Point> onSheet;
+  for (const Point& p : curve) onSheet.push_back(axes.At(p.x, p.y));
+
+  // Its figures beside the ring where they cross no line: above it to the right or left,
+  // or beside the dish's line at that height; else the same further and further below it.
   const std::string text = "best F/D " + plot::Fixed(figure.best.fd, 3) + ": " +
                            plot::Fixed(figure.best.value, figure.decimals) + " " + figure.unit;
-  const bool right = on.x + 2.5L + TextWidth(text, kTickText) < area.right;
-  drawing.Label({on.x + (right ? 2.5L : -2.5L), on.y - 3.5L}, text, kTickText,
-                right ? Align::Start : Align::End, 0, true);
+  std::vector<std::pair<Extended, Align>> sides = {{on.x + 2.5L, Align::Start},
+                                                   {on.x - 2.5L, Align::End}};
+  if (dish) {
+    sides.push_back({dishX + 4.0L, Align::Start});
+    sides.push_back({dishX - 4.0L, Align::End});
+  }
+  std::vector<templates::Text> places;
+  for (Extended below = -3.5L; on.y + below < area.bottom; below += below < 0 ? 10.5L : 4) {
+    for (const auto& [x, align] : sides) {
+      places.push_back({{x, on.y + below}, text, kTickText, align, 0, true});
+    }
+  }
+  const auto clear = std::find_if(places.begin(), places.end(), [&](const templates::Text& t) {
+    return ClearOf(t, area, onSheet, lines);
+  });
+  drawing.Add(clear != places.end() ? *clear : places.front());
 
   std::vector<plot::KeyEntry> key = {{kCurveStroke, figure.name + " with this feed"},
                                      {kBestStroke, "best F/D for " + figure.name}};
-  if (request.fd && *request.fd >= x0 && *request.fd <= x1) {
+  if (dish) {
     const Point foot = axes.At(*request.fd, y0);
     drawing.Line({foot.x, area.bottom}, {foot.x, area.top}, kDishStroke);
     // The label on the side away from the best F/D's line.
@@ -93,7 +140,8 @@ void DrawPanel(Drawing& drawing, const NoisePlotRequest& request, const PanelFig
 templates::Sheet NoisePlotSheet(const NoisePlotRequest& request) {
   auto drawing = std::make_shared<Drawing>();
   drawing->Label({15, 13}, request.title, 5.0L, Align::Start, 0, true);
-  drawing->Label({15, 19.5L}, request.subtitle, 3.2L);
+  drawing->Label({15, 19.0L}, request.subtitle, 3.0L);
+  drawing->Label({15, 23.5L}, request.conditions, 3.0L);
   if (!request.samples.empty()) {
     DrawPanel(*drawing, request,
               {"gain", "dBi", "gain (dBi)", 2, &NoisePlotSample::gainDbi, request.bestGain},

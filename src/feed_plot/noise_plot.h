@@ -25,7 +25,8 @@ struct NoisePlotBest {
 
 struct NoisePlotRequest {
   std::string title;                     // "Noise: feed cos:2 on 3 m at 1.296 GHz"
-  std::string subtitle;                  // the receiver and the sky
+  std::string subtitle;                  // what the feed was taken to be
+  std::string conditions;                // the receiver, the sky, the ground and the mesh
   std::string footer;                    // the program and version
   std::vector<NoisePlotSample> samples;  // rising F/D
   NoisePlotBest bestGain;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "number_text/fixed_text.h"
 #include "numeric/extended_math.h"
 #include "numeric/portable_math.h"
 
@@ -20,11 +21,7 @@ const templates::Stroke kGridStroke = {0.1L, templates::Ink::Grey, false};
 }  // namespace
 
 std::string Fixed(Extended value, int decimals) {
-  std::string shown = FixedFormText(value, 0, decimals);
-  if (shown.rfind("-0", 0) == 0 && shown.find_first_not_of("-0.") == std::string::npos) {
-    shown.erase(0, 1);
-  }
-  return shown;
+  return WithoutNegativeZero(FixedText(value, 0, decimals, Ties::ToEven));
 }
 
 Extended NiceStep(Extended span, int count) {

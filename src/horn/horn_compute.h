@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "horn/horn_dimensions.h"
+#include "calc/horn_dimensions.h"
 #include "numeric/extended.h"
 
 namespace tarvone {

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "dish/dish_compute.h"
-#include "entry/format_value.h"
 #include "entry/input_panel.h"
 #include "entry/parameter_tables.h"
 #include "horn/horn_compute.h"
 #include "horn/horn_drawing.h"
+#include "number_text/fixed_text.h"
+#include "number_text/format_value.h"
 #include "numeric/extended.h"
 #include "screen/palette.h"
 #include "screen/picture.h"
@@ -52,14 +53,15 @@ void DrawMethodLines() {
     DrawText(1, 25, kScaledLine2);
   } else {
     DrawText(1, 24, kFormulaLine1);
-    DrawText(1, 25, kFormulaLine2 + FixedPointText(HornValue[kHornFdRatio], 4, 2));
+    DrawText(1, 25, kFormulaLine2 + FixedText(HornValue[kHornFdRatio], 4, 2, Ties::AwayFromZero));
   }
 }
 
 void DrawDimensions() {
   TextAttr = kDimensionAttr;
   const HornCell angle = HornDimensionCell[1];
-  WriteAttrText(angle.col, angle.row, FixedPointText(HornDimension[kHornAngle], 4, 1) + "\xF8");
+  WriteAttrText(angle.col, angle.row,
+                FixedText(HornDimension[kHornAngle], 4, 1, Ties::AwayFromZero) + "\xF8");
   for (int slot = kDiameterB; slot <= kProbePosition; ++slot) {
     const HornCell cell = HornDimensionCell[slot];
     const Extended millimetres = HornDimension[slot] * Wavelength * 1000.0L;

@@ -1,15 +1,12 @@
 #include "mesh/mesh_compute.h"
 
-#include <cmath>
-
+#include "calc/mesh.h"
 #include "entry/accept_value.h"
-#include "entry/format_value.h"
 #include "entry/input_panel.h"
-#include "entry/kept_constants.h"
 #include "entry/limit_text.h"
 #include "entry/parameter_tables.h"
 #include "host/host.h"
-#include "numeric/extended_math.h"
+#include "number_text/format_value.h"
 #include "screen/picture.h"
 #include "screen/text_attributes.h"
 #include "screen/text_drawing.h"
@@ -29,29 +26,16 @@ void MeshComputeSteps() {
   auto& v = MeshValue;
   DishValue[kFrequency] = v[kMeshFrequency];
   HornValue[kHornFrequency] = v[kMeshFrequency];
-  const Extended lambda = kLightSpeedMmGhz / v[kMeshFrequency];
-  // Spacing from 0.02 to 0.2 wavelengths, wire from S/25 to S/3; both pulled in silently.
-  MinLimit[kWireSpacingLimits] = 0.02L * lambda;
-  MaxLimit[kWireSpacingLimits] = 0.2L * lambda;
-  if (v[kWireSpacing] < MinLimit[kWireSpacingLimits])
-    v[kWireSpacing] = MinLimit[kWireSpacingLimits];
-  if (v[kWireSpacing] > MaxLimit[kWireSpacingLimits])
-    v[kWireSpacing] = MaxLimit[kWireSpacingLimits];
-  MinLimit[kWireDiameterLimits] = v[kWireSpacing] / 25.0L;
-  MaxLimit[kWireDiameterLimits] = v[kWireSpacing] / 3.0L;
-  if (v[kWireDiameter] < MinLimit[kWireDiameterLimits])
-    v[kWireDiameter] = MinLimit[kWireDiameterLimits];
-  if (v[kWireDiameter] > MaxLimit[kWireDiameterLimits])
-    v[kWireDiameter] = MaxLimit[kWireDiameterLimits];
-  const Extended s = v[kWireSpacing];
-  const Extended d = v[kWireDiameter];
-  // 2S/d taken as degrees (6 to 50 within the limits), so the cotangent stays finite.
-  const Extended a = (2.0L * s / d) / kDegreesPerRadian;
-  const Extended loss = kDbPerNeperAmplitude * Log(0.245L * lambda / s) + 1.9L * Cos(a) / Sin(a);
-  const Extended t = 1.0L / Exp((loss / 10.0L) * Log(10.0L));
-  Mesh.LeakageDb = loss;
-  Mesh.GainLossDb = -kDbPerNeperPower * Log(1.0L - t);
-  Mesh.GroundNoiseK = 290.0L * t;
+  const MeshComputation mesh = ComputeMesh({v[kMeshFrequency], v[kWireDiameter], v[kWireSpacing]});
+  MinLimit[kWireSpacingLimits] = mesh.wireSpacingLimitsMm.min;
+  MaxLimit[kWireSpacingLimits] = mesh.wireSpacingLimitsMm.max;
+  MinLimit[kWireDiameterLimits] = mesh.wireDiameterLimitsMm.min;
+  MaxLimit[kWireDiameterLimits] = mesh.wireDiameterLimitsMm.max;
+  v[kWireSpacing] = mesh.rows.wireSpacingMm;
+  v[kWireDiameter] = mesh.rows.wireDiameterMm;
+  Mesh.LeakageDb = mesh.leakageDb;
+  Mesh.GainLossDb = mesh.gainLossDb;
+  Mesh.GroundNoiseK = mesh.groundNoiseK;
 }
 
 // The wire and spacing limits, each kept as the number it shows.

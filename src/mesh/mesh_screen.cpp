@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "entry/format_value.h"
 #include "entry/input_panel.h"
 #include "entry/parameter_tables.h"
 #include "mesh/mesh_compute.h"
 #include "mesh/mesh_drawing.h"
+#include "number_text/format_value.h"
 #include "screen/palette.h"
 #include "screen/picture.h"
 #include "screen/text_attributes.h"

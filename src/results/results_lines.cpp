@@ -1,30 +1,53 @@
 #include "results/results_lines.h"
 
 #include "dish/curve_table.h"
-#include "dish/dish_compute.h"
 #include "dish/dish_labels.h"
-#include "entry/format_value.h"
-#include "entry/parameter_tables.h"
-#include "horn/horn_compute.h"
 #include "horn/horn_labels.h"
+#include "number_text/fixed_text.h"
+#include "number_text/format_value.h"
 #include "numeric/extended.h"
 
 namespace tarvone {
 
 namespace {
 
-std::string HornPart(int i) {
+std::string HornPart(const ResultsFileValues& v, int i) {
   if (i == 1) {
-    return "   N.B. Designed for dish F/D" + FixedPointText(HornValue[kHornFdRatio], 5, 2);
+    return "   N.B. Designed for dish F/D" + FixedText(v.hornFdRatio, 5, 2, Ties::AwayFromZero);
   }
-  if (i == 2)
-    return HornDimensionLabel[kHornAngle] + FormatValue(HornDimension[kHornAngle], 7) + " deg";
+  if (i == 2) {
+    return HornDimensionLabel[kHornAngle] + FormatValue(v.hornDimension[kHornAngle], 7) + " deg";
+  }
   if (i <= 8) {
     // Stored in wavelengths; the builder wants millimetres.
-    const Extended mm = HornDimension[i - 1] * Wavelength * 1000.0L;
+    const Extended mm = v.hornDimension[static_cast<std::size_t>(i - 1)] * v.wavelengthM * 1000.0L;
     return HornDimensionLabel[i - 1] + FormatValue(mm, 7) + " mm";
   }
   return "";
+}
+
+// The dish's value on result line i.
+Extended LineValue(const ResultsFileValues& v, int i) {
+  switch (i) {
+    case 1:
+      return v.rows.diameterM;
+    case 2:
+      return v.rows.focalDistanceM;
+    case 3:
+      return v.rows.fdRatio;
+    case 4:
+      return v.results.feedBeamwidthDeg;
+    case 5:
+      return v.results.rimTaperDb;
+    case 6:
+      return v.rows.frequencyGhz;
+    case 7:
+      return v.results.gainDbi;
+    case 8:
+      return v.results.beamwidthDeg;
+    default:
+      return v.results.meshHoleMm;
+  }
 }
 
 }  // namespace
@@ -43,27 +66,26 @@ std::string HeadingLine(const CalendarDate& date) {
   return "   Dish antenna design and feed horn design from TARVONE.EXE  " + DateText(date);
 }
 
-std::string ResultLine(int i) {
+std::string ResultLine(const ResultsFileValues& values, int i) {
   const int label = ResultLineLabel[i];
   return ResultLabel[label] +
-         FormatValue(DishValue[ResultLineSlot[i]], static_cast<std::uint8_t>(ResultLineTrim[i])) +
-         ResultUnit[label] + HornPart(i);
+         FormatValue(LineValue(values, i), static_cast<std::uint8_t>(ResultLineTrim[i])) +
+         ResultUnit[label] + HornPart(values, i);
 }
 
-std::vector<std::string> ResultsFileLines(const CalendarDate& date) {
+std::vector<std::string> ResultsFileLines(const ResultsFileValues& values,
+                                          const CalendarDate& date) {
   std::vector<std::string> lines;
   lines.push_back(HeadingLine(date));
   lines.push_back("");
-  lines.push_back(DishTitle + "       W2IMU Dual mode feed horn for " + FrequencyText);
+  lines.push_back(DishTitle + "       W2IMU Dual mode feed horn for " + values.frequencyText);
   lines.push_back("");
-  for (int i = 1; i <= 9; ++i) lines.push_back(ResultLine(i));
+  for (int i = 1; i <= 9; ++i) lines.push_back(ResultLine(values, i));
   // Line feed before carriage return: most viewers show an empty line above the text.
   lines.push_back("\n\rDimensions of parabolic curve in mm.");
   for (int k = 1; k <= 3; ++k) lines.push_back("  " + CurveHeader[k]);
-  ResetCurveTable();
-  for (int row = 0; row < kMaxFileCurveRows; ++row) {
-    lines.push_back(NextCurveRow());
-    if (CurveStopCount > 2) break;
+  for (const CurvePoint& point : CurveToRim(values.curve, kMaxFileCurveRows)) {
+    lines.push_back(CurveRowText(point, values.curveDecimals));
   }
   return lines;
 }

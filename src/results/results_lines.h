@@ -1,12 +1,13 @@
-// The lines of the results file, from the tables as the last dish and horn computation
-// left them. Line ends are added by the writer.
+// The lines of the results file, from the dish and the horn as last computed. Line ends
+// are added by the writer.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "entry/parameter_tables.h"
+#include "calc/dish.h"
+#include "calc/horn.h"
 #include "host/host.h"
 
 namespace tarvone {
@@ -16,13 +17,22 @@ namespace tarvone {
 inline const std::array<std::string, 7> DayName = {"Sun ", "Mon ", "Tue ", "Wed ",
                                                    "Thr ", "Fri ", "Sat "};
 
-// Line i (1..9) of the result lines: entry of ResultLabel/ResultUnit, DishValue slot and
-// the Trim passed to FormatValue.
+// Line i (1..9) of the result lines: entry of ResultLabel/ResultUnit and the Trim passed
+// to FormatValue.
 inline constexpr std::array<int, 10> ResultLineLabel = {0, 2, 3, 9, 6, 7, 1, 5, 4, 8};
-inline constexpr std::array<int, 10> ResultLineSlot = {
-    0,         kDiameter,  kFocalDistance, kFdRatio,   kFeedBeamwidth,
-    kRimTaper, kFrequency, kGain,          kBeamwidth, kMeshHole};
 inline constexpr std::array<int, 10> ResultLineTrim = {0, 1, 1, 1, 1, 7, 1, 1, 1, 7};
+
+// What the file is made of.
+struct ResultsFileValues {
+  DishRows rows;
+  DishResults results;
+  CurveShape curve;
+  int curveDecimals = 0;
+  Extended hornFdRatio = 0;
+  HornDimensions hornDimension{};
+  Extended wavelengthM = 0;   // the horn's dimensions are kept in wavelengths
+  std::string frequencyText;  // as the horn's title gives it
+};
 
 // A file holds at most this many curve rows, the rim row last.
 inline constexpr int kMaxFileCurveRows = 51;
@@ -34,10 +44,10 @@ std::string TwoDigits(int n);
 std::string DateText(const CalendarDate& date);
 std::string HeadingLine(const CalendarDate& date);
 // Result line i (1..9): the dish part, then the horn part that shares the line.
-std::string ResultLine(int i);
+std::string ResultLine(const ResultsFileValues& values, int i);
 
-// Every line of the file, in order. Resets the curve table and draws its rows from
-// NextCurveRow, so the dish must have been computed first.
-std::vector<std::string> ResultsFileLines(const CalendarDate& date);
+// Every line of the file, in order, the curve table's rows to the rim.
+std::vector<std::string> ResultsFileLines(const ResultsFileValues& values,
+                                          const CalendarDate& date);
 
 }  // namespace tarvone

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "entry/format_value.h"
+#include "number_text/fixed_text.h"
 #include "numeric/extended.h"
 
 namespace tarvone {
@@ -26,7 +26,7 @@ constexpr std::size_t kNumberStart = 9;
 }  // namespace
 
 std::string FrequencyPart(Extended ghz) {
-  std::string part = FixedPointText(ghz, 5, 3).substr(0, 5);
+  std::string part = FixedText(ghz, 5, 3, Ties::AwayFromZero).substr(0, 5);
   for (char& c : part) {
     if (c == '.') c = '_';
   }

@@ -36,6 +36,24 @@ void Refuse(const std::string& text) {
   Beep();
 }
 
+// The results file's values as the tables hold them after the last dish and horn
+// computation.
+ResultsFileValues ValuesOfTables() {
+  const auto& v = DishValue;
+  ResultsFileValues values;
+  values.rows = {v[kFrequency], v[kDiameter], v[kFocalDistance], v[kFdRatio], v[kDepth], v[kStep]};
+  values.results = {v[kBeamwidth], v[kGain], v[kFeedBeamwidth], v[kRimTaper], v[kMeshHole]};
+  values.curve = {v[kFocalDistance], DepthMm, v[kStep], v[kDiameter]};
+  values.curveDecimals = CurveDecimals;
+  values.hornFdRatio = HornValue[kHornFdRatio];
+  for (std::size_t slot = 0; slot < values.hornDimension.size(); ++slot) {
+    values.hornDimension[slot] = HornDimension[slot];
+  }
+  values.wavelengthM = Wavelength;
+  values.frequencyText = FrequencyText;
+  return values;
+}
+
 // Writes every line with CR LF; the first error code, or 0.
 int WriteLines(FileHandle handle, const std::vector<std::string>& lines) {
   Host& host = CurrentHost();
@@ -64,7 +82,7 @@ void SaveResults() {
   // now: compute the dish again, so its results in the file are for the frequency the
   // file names, not the previous one.
   if (DishValue[kFrequency] != dishFrequency) DishCompute();
-  const std::vector<std::string> lines = ResultsFileLines(date);
+  const std::vector<std::string> lines = ResultsFileLines(ValuesOfTables(), date);
 
   std::vector<std::string> names;
   if (const int error = host.ListDirectory(names); error != 0) {

@@ -6,7 +6,8 @@ namespace tarvone {
 
 std::string UsageText() {
   return "Usage: tarvone [COLOUR] [options]\n"
-         "       tarvone dish|offset|horn|mesh|feed|noise|bands [options]  (each with --help)\n"
+         "       tarvone dish|offset|horn|mesh|feed|noise|can|helix|patch|bands [options]  (each "
+         "with --help)\n"
          "Dish, W2IMU feed horn and mesh leakage calculator for microwave dish builders.\n"
          "\n"
          "  COLOUR             start-up background colour, a whole number 0 to 20\n"

@@ -57,7 +57,7 @@ void DrawMainScreen() {
   // One write of "DOS " major "." minor " in use": the same pixels as separate writes of
   // "DOS  .", the major at column 48 and the minor at column 50 for a one-digit major.
   TextAttr = 0x94;
-  WriteAttrText(44, 26, "DOS " + Shell.DosMajorText + "." + Shell.DosMinorText + " in use");
+  WriteAttrText(44, 26, "DOS " + ShellText.DosMajorText + "." + ShellText.DosMinorText + " in use");
   TextAttr = kHintAttr;
   WriteAttrText(20, 26, "F1 for help and info");
   MenuRedraw = false;

@@ -14,8 +14,6 @@ struct ShellState {
   std::uint8_t MenuPrevSel = 2;  // item that had it before; differs when it must move
   bool MenuRedraw = true;
   std::uint8_t DisplayCode = 0;
-  std::string DosMajorText;
-  std::string DosMinorText;
   std::uint8_t SavedPalette3 = 0;
   bool GraphicsActive = false;
   // The picture as the exit screen left it, before it gave the palette back.
@@ -26,7 +24,15 @@ struct ShellState {
   bool ExitScreenBegun = false;
   int ExitCode = 0;
 };
+// Plain values only (the texts are apart, below), so it is set up as the program is
+// loaded: the exit picture costs nothing until the exit screen takes it.
 extern ShellState Shell;
+// The DOS version as the main screen shows it.
+struct ShellTexts {
+  std::string DosMajorText;
+  std::string DosMinorText;
+};
+extern ShellTexts ShellText;
 inline auto& MenuSel = Shell.MenuSel;
 inline auto& MenuPrevSel = Shell.MenuPrevSel;
 inline auto& MenuRedraw = Shell.MenuRedraw;

@@ -41,8 +41,8 @@ void Startup(const std::string& colourArgument) {
   Host& host = CurrentHost();
   Shell.DisplayCode = host.DisplayCode();
   const OsVersion version = host.Version();
-  Shell.DosMajorText = std::to_string(version.major);
-  Shell.DosMinorText = std::to_string(version.minor);
+  ShellText.DosMajorText = std::to_string(version.major);
+  ShellText.DosMinorText = std::to_string(version.minor);
   if (version.major < 4) throw EndWithCode(kExitDosTooOld);
   if (Shell.DisplayCode != kColourDisplayCode) throw EndWithCode(kExitNoColourDisplay);
   if (const auto colour = ParseColourArgument(colourArgument)) {

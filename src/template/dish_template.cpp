@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "dish/curve_table.h"
-#include "entry/format_value.h"
-#include "entry/inch_text.h"
+#include "calc/dish_curve.h"
+#include "number_text/fixed_text.h"
+#include "number_text/inch_text.h"
 #include "numeric/extended_math.h"
 
 namespace tarvone::templates {
@@ -23,7 +23,7 @@ Extended ArcFromVertex(const DishTemplateInput& dish, Extended x) {
 // Whole millimetres where the number is whole, else one decimal.
 std::string Radius(Extended x) {
   const Extended whole = Round(x);
-  return Fabs(x - whole) < 0.05L ? FixedPointText(x, 0, 0) : Mm(x);
+  return Fabs(x - whole) < 0.05L ? FixedText(x, 0, 0, Ties::AwayFromZero) : Mm(x);
 }
 
 const Stroke kCurve{0.5L};
@@ -180,10 +180,10 @@ Template DishTemplate(const DishTemplateInput& dish) {
   // Short lines, so that the block finds room beside the axis on the first page.
   plan.title = {
       std::string("tarvone ") + TARVONE_VERSION + ": dish rib template, 1:1",
-      "frequency " + FixedPointText(dish.frequencyGhz, 0, 3) + " GHz, diameter " +
-          FixedPointText(dish.diameterM, 0, 3) + " m",
-      "F/D " + FixedPointText(dish.focalM / dish.diameterM, 0, 3) + ", focal distance " +
-          Length(focal, in),
+      "frequency " + FixedText(dish.frequencyGhz, 0, 3, Ties::AwayFromZero) + " GHz, diameter " +
+          FixedText(dish.diameterM, 0, 3, Ties::AwayFromZero) + " m",
+      "F/D " + FixedText(dish.focalM / dish.diameterM, 0, 3, Ties::AwayFromZero) +
+          ", focal distance " + Length(focal, in),
       "depth " + Length(dish.depthMm, in),
       "curve points every " + Radius(dish.stepMm) + " mm along V X,",
       in ? "heights h above the base line V X, inches in ( )" : "heights h above the base line V X",

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "entry/format_value.h"
+#include "number_text/fixed_text.h"
 #include "numeric/extended_math.h"
 
 namespace tarvone::templates {
@@ -74,7 +74,13 @@ View DishView(const DishViewInput& dish) {
   }
   d.Polyline(curve, kSurface, "dish-profile");
   const bool horn = dish.horn && dish.horn->diameterBMm * s >= kSmallestHorn;
-  const Extended feedTop = focus.y - (horn ? HornLength(*dish.horn) * s : 3);
+  const bool other = !horn && dish.other && dish.other->widthMm * s >= kSmallestHorn;
+  const Extended feedTop = focus.y - (horn    ? HornLength(*dish.horn) * s
+                                      : other ? dish.other->backMm * s
+                                              : 3);
+  const Extended feedHalf = horn    ? dish.horn->diameterBMm / 2 * s
+                            : other ? dish.other->widthMm / 2 * s
+                                    : 2.5L;
   d.Line({0, 2}, {0, feedTop - 6}, kConstruction);  // the axis
   d.Line(left, right, kConstruction);               // the rim plane
   d.Line(focus, left, kRay);
@@ -83,6 +89,13 @@ View DishView(const DishViewInput& dish) {
   Dot(d, focus, 1.2L, "focus");
   if (horn) {
     d.Polyline(HornPoints(*dish.horn, focus, s), kFeed, "feed-horn");
+  } else if (other) {
+    int piece = 0;
+    for (const std::vector<Point>& line : dish.other->lines) {
+      std::vector<Point> onSheet;
+      for (const Point& p : line) onSheet.push_back({focus.x + p.x * s, focus.y + p.y * s});
+      d.Polyline(onSheet, kFeed, "feed-outline-" + std::to_string(++piece));
+    }
   } else {
     d.Line({focus.x - 2.5L, focus.y - 2.5L}, {focus.x + 2.5L, focus.y + 2.5L}, kFeed);
     d.Line({focus.x - 2.5L, focus.y + 2.5L}, {focus.x + 2.5L, focus.y - 2.5L}, kFeed);
@@ -102,7 +115,8 @@ View DishView(const DishViewInput& dish) {
   const Extended dimLeft = -rim - 8, dimRight = rim + 8, dimBelow = 9;
   d.Line({dimLeft - 2, 0}, {dimRight + 2, 0}, kConstruction);  // the tangent at the vertex
   d.Line(left, {dimLeft - 2, left.y}, kThin);
-  d.Line({focus.x + 1.5L, focus.y}, {dimRight + 2, focus.y}, kThin);
+  // From beside the feed's mouth, clear of a feed drawn to scale.
+  d.Line({focus.x + (other ? feedHalf + 1 : 1.5L), focus.y}, {dimRight + 2, focus.y}, kThin);
   d.Line(left, {left.x, dimBelow + 2}, kThin);
   d.Line(right, {right.x, dimBelow + 2}, kThin);
   DimensionLine(d, {dimLeft, 0}, {dimLeft, left.y}, kThin);
@@ -115,13 +129,12 @@ View DishView(const DishViewInput& dish) {
   PlaceLabel(d, OnCircle(focus, arcR, (rayDeg + 90) / 2), AngleText(halfDeg), (rayDeg + 90) / 2);
   PlaceLabel(d, {vertex.x, vertex.y + 1}, "V");
   PlaceLabel(d, focus, "focus");
-  PlaceLabel(d, {focus.x + (horn ? dish.horn->diameterBMm / 2 * s : 2.5L), (focus.y + feedTop) / 2},
-             dish.feed);
+  PlaceLabel(d, {focus.x + feedHalf, (focus.y + feedTop) / 2}, dish.feed);
   if (dish.hubDiameterMm > 0) {
     PlaceLabel(d, {dish.hubDiameterMm / 2 * s, 1.4L}, LabelLength("hub", dish.hubDiameterMm, in));
   }
 
-  const std::string fd = FixedPointText(f / dish.diameterMm, 0, 3);
+  const std::string fd = FixedText(f / dish.diameterMm, 0, 3, Ties::AwayFromZero);
   const std::vector<std::string> key = {
       "F focal distance, from the vertex V to the focus",
       "d depth, from V to the rim plane; D diameter",
@@ -131,10 +144,11 @@ View DishView(const DishViewInput& dish) {
                             " across, F/D " + fd + ": the focus " + Length(f, in) +
                             " from the vertex, depth " + Length(depth, in) + ", the " + dish.feed +
                             " at the focus, the rim " + AngleText(halfDeg) + " off the axis";
-  view.sheet = ViewSheet(d,
-                         "Dish " + FixedPointText(dish.diameterMm / 1000, 0, 3) + " m, F/D " + fd +
-                             ", " + FixedPointText(dish.frequencyGhz, 0, 3) + " GHz",
-                         key, title);
+  view.sheet =
+      ViewSheet(d,
+                "Dish " + FixedText(dish.diameterMm / 1000, 0, 3, Ties::AwayFromZero) + " m, F/D " +
+                    fd + ", " + FixedText(dish.frequencyGhz, 0, 3, Ties::AwayFromZero) + " GHz",
+                key, title);
   return view;
 }
 

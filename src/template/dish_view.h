@@ -8,6 +8,7 @@
 #include <string>
 
 #include "design/dish_design.h"
+#include "template/feed_outline.h"
 #include "template/view_sheet.h"
 
 namespace tarvone::templates {
@@ -25,10 +26,11 @@ struct DishViewInput {
   Extended frequencyGhz = 0;
   Extended diameterMm = 0;
   Extended focalMm = 0;
-  Extended hubDiameterMm = 0;       // 0: no hub
-  std::optional<HornOutline> horn;  // none: the feed is a mark at the focus
-  std::string feed = "W2IMU horn";  // what the feed is called on the drawing
-  bool inches = false;              // lengths in inches too
+  Extended hubDiameterMm = 0;        // 0: no hub
+  std::optional<HornOutline> horn;   // none: the feed is a mark at the focus
+  std::optional<FeedOutline> other;  // instead of the horn: a can, a helix or a patch
+  std::string feed = "W2IMU horn";   // what the feed is called on the drawing
+  bool inches = false;               // lengths in inches too
 };
 
 // The view's inputs from a designed dish, with its W2IMU horn.

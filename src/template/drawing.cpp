@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "entry/format_value.h"
-#include "entry/inch_text.h"
+#include "number_text/fixed_text.h"
+#include "number_text/inch_text.h"
 #include "numeric/extended_math.h"
 
 namespace tarvone::templates {
@@ -331,7 +331,7 @@ std::vector<Box> InkBoxes(const Drawing& drawing, bool withConstruction) {
 }
 
 std::string Mm(Extended value) {
-  return FixedPointText(value, 0, 1);
+  return FixedText(value, 0, 1, Ties::AwayFromZero);
 }
 
 std::string Length(Extended mm, bool inches) {

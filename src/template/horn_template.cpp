@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "entry/format_value.h"
-#include "entry/inch_text.h"
+#include "number_text/fixed_text.h"
+#include "number_text/inch_text.h"
 #include "numeric/extended_math.h"
 
 namespace tarvone::templates {
@@ -83,12 +83,12 @@ Drawing TaperPart(const HornTemplateInput& horn, const TaperPattern& taper) {
   d.Label(OnCircle(c, r1 + 1 + ascent, 90), "radius " + Length(r1, in), size, Align::Middle);
   d.Label(OnCircle(c, r2 + 1 + ascent, 90), "radius " + Length(r2, in), size, Align::Middle);
   const Box b = BoundsOf(d);
-  AddHeading(
-      d, b.left, b.top - 3, "Taper: annular sector" + MeanNote(horn),
-      {"radii " + Length(r1, in) + " and " + Length(r2, in) + ", angle " +
-           FixedPointText(taper.angleDeg, 0, 1) + " deg",
-       "axial length " + Length(taper.axialLength, in) + ", slant " + Length(r2 - r1, in),
-       "wall " + FixedPointText(horn.angleDeg, 0, 1) + " deg to the axis; " + SeamNote(horn)});
+  AddHeading(d, b.left, b.top - 3, "Taper: annular sector" + MeanNote(horn),
+             {"radii " + Length(r1, in) + " and " + Length(r2, in) + ", angle " +
+                  FixedText(taper.angleDeg, 0, 1, Ties::AwayFromZero) + " deg",
+              "axial length " + Length(taper.axialLength, in) + ", slant " + Length(r2 - r1, in),
+              "wall " + FixedText(horn.angleDeg, 0, 1, Ties::AwayFromZero) + " deg to the axis; " +
+                  SeamNote(horn)});
   return AtOrigin(d);
 }
 
@@ -228,18 +228,19 @@ Template HornTemplate(const HornTemplateInput& horn) {
     part.at = {&part == &plan.parts[0] ? widest - b.Width() : 0, top};
     top += b.Height() + kGap;
   }
-  const std::string method = horn.scaled ? std::string("scaled dimensions")
-                                         : "formula for F/D " + FixedPointText(horn.fd, 0, 2);
+  const std::string method =
+      horn.scaled ? std::string("scaled dimensions")
+                  : "formula for F/D " + FixedText(horn.fd, 0, 2, Ties::AwayFromZero);
   plan.title = {
       std::string("tarvone ") + TARVONE_VERSION + ": feed horn patterns, 1:1",
-      "frequency " + FixedPointText(horn.frequencyGhz, 0, 3) + " GHz, " + method,
+      "frequency " + FixedText(horn.frequencyGhz, 0, 3, Ties::AwayFromZero) + " GHz, " + method,
       "inside diameter A " + Length(horn.diameterAMm, in) + ", length A " +
           Length(horn.lengthAMm, in),
       "inside diameter B " + Length(horn.diameterBMm, in) + ", length B " +
           Length(horn.lengthBMm, in),
       "probe " + Length(horn.probeLengthMm, in) + " long, " + Length(horn.probePositionMm, in) +
           " from the end cap",
-      "taper wall " + FixedPointText(horn.angleDeg, 0, 1) + " deg to the axis",
+      "taper wall " + FixedText(horn.angleDeg, 0, 1, Ties::AwayFromZero) + " deg to the axis",
       horn.sheetMm > 0 ? "sheet " + Length(horn.sheetMm, in) + ": patterns at the mean diameter"
                        : std::string("patterns at the inside diameter"),
       SeamNote(horn),

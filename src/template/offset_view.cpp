@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "design/offset_geometry.h"
-#include "entry/format_value.h"
+#include "number_text/fixed_text.h"
 #include "numeric/extended_math.h"
 
 namespace tarvone::templates {
@@ -123,11 +123,12 @@ View OffsetView(const OffsetViewInput& offset) {
       Length(offset.depthMm, in) + "; the focus " + Length(f, in) +
       " from the parent's vertex, the feed aimed " + AngleText(g.aimDeg) +
       " off the axis to fill " + AngleText(g.subtendedDeg) + ", the beam along the axis";
-  view.sheet = ViewSheet(d,
-                         "Offset dish " + FixedPointText(offset.widthMm / 1000, 0, 3) + " x " +
-                             FixedPointText(offset.heightMm / 1000, 0, 3) + " m, " +
-                             FixedPointText(offset.frequencyGhz, 0, 3) + " GHz",
-                         key, title);
+  view.sheet =
+      ViewSheet(d,
+                "Offset dish " + FixedText(offset.widthMm / 1000, 0, 3, Ties::AwayFromZero) +
+                    " x " + FixedText(offset.heightMm / 1000, 0, 3, Ties::AwayFromZero) + " m, " +
+                    FixedText(offset.frequencyGhz, 0, 3, Ties::AwayFromZero) + " GHz",
+                key, title);
   return view;
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <memory>
 
-#include "entry/format_value.h"
-#include "entry/inch_text.h"
+#include "number_text/fixed_text.h"
+#include "number_text/inch_text.h"
 
 namespace tarvone::templates {
 
@@ -95,7 +95,7 @@ struct Drawn {
 }  // namespace
 
 std::string AngleText(Extended deg) {
-  return FixedPointText(deg, 0, 1) + "\u00b0";
+  return FixedText(deg, 0, 1, Ties::AwayFromZero) + "\u00b0";
 }
 
 std::string LabelLength(const std::string& name, Extended mm, bool inches) {

@@ -56,6 +56,9 @@ table=(
   'tarvone --headless --keys "<F1>3" --screenshot help3.png|[[ -s help3.png ]] && "$tarvone" --headless --keys "<F1>3" --screen-text /dev/stdout 2>/dev/null | grep -q "^ Page 3 "'
   'tarvone dish --band 3cm --diameter 1.2 --fd 0.45 --format csv --output curve.csv|[[ "$(head -c 5 curve.csv)" == "vx_mm" && "$(tail -n 1 curve.csv | cut -d, -f1)" == "600" ]]'
   'tarvone horn --band 23cm --scaled --template horn.svg --sheet 1|has "at the mean diameter" horn.svg'
+  'tarvone can --band 23cm --template can.pdf|has "Guide wavelength  423.02 mm" "$out" && pdfinfo can.pdf | grep -q "^Page size: .* pts (A4)"'
+  'tarvone helix --band 13cm --turns 5 --template helix.pdf|has "Half-power beamwidth   48.40 deg" "$out" && pdfinfo helix.pdf | grep -q "^Pages:"'
+  'tarvone patch --band 23cm --substrate fr4:1.6|has "Width W   70.39 mm" "$out" && has "Length L   54.90 mm" "$out"'
   'tarvone horn --band 23cm --scaled --sheet 1 --template horn.svg|has "at the mean diameter" horn.svg'
 )
 

@@ -10,46 +10,56 @@ set(allowed_numeric "")
 # host: the seam every host implements (picture out; keys, tick, tone, date, files in)
 # and what the core and the hosts share of it. It stands below the screen layer, which
 # draws for it.
+# number_text: numbers to text and typed text to numbers, on the number type alone.
+set(allowed_number_text "numeric")
+# calc: the calculations as values, on the numbers and their texts; no screen, no host.
+set(allowed_calc "numeric;number_text")
 set(allowed_host "numeric")
 # os: what the command line and the templates ask of the operating system (files
 # written whole, the date, the program's own files); platform/posix implements it.
 set(allowed_os "host")
 # src/platform itself: what the window hosts share, the PC key table and the frame drawn
 # for a presenter.
-set(allowed_platform "numeric;host;screen")
-set(allowed_screen "numeric;host")
-set(allowed_help "numeric;host;screen")
-set(allowed_entry "numeric;host;screen;help")
-set(allowed_dish "numeric;host;screen;entry")
-set(allowed_horn "numeric;host;screen;entry;dish")
-set(allowed_mesh "numeric;host;screen;entry")
-set(allowed_results "numeric;host;screen;entry;dish;horn;mesh")
+set(allowed_platform "numeric;number_text;host;screen")
+set(allowed_screen "numeric;number_text;host")
+set(allowed_help "numeric;number_text;host;screen")
+set(allowed_entry "numeric;number_text;calc;host;screen;help")
+set(allowed_dish "numeric;number_text;calc;host;screen;entry")
+set(allowed_horn "numeric;number_text;calc;host;screen;entry;dish")
+set(allowed_mesh "numeric;number_text;calc;host;screen;entry")
+set(allowed_results "numeric;number_text;calc;host;screen;entry;dish;horn;mesh")
 # The option tables and their reader, for the screens' command line and the subcommands'.
 set(allowed_options "")
-set(allowed_shell "numeric;host;screen;help;entry;dish;horn;mesh;results;options")
-# The field editor commits an edit to whichever calculator is open and saves from its F3:
-# the one loop of the design, kept to that one file.
-set(allowed_entry/field_editor.cpp "numeric;host;screen;help;entry;dish;horn;mesh;results")
-set(core_rooms "numeric;host;platform;screen;help;entry;dish;horn;mesh;results;options;shell")
-# The designs as values, on the core: the one room beside the core that enters values on
-# its tables.
-set(allowed_design "${core_rooms};feed")
+set(allowed_shell "numeric;number_text;calc;host;screen;help;entry;dish;horn;mesh;results;options")
+set(core_rooms "numeric;number_text;calc;host;platform;screen;help;entry;dish;horn;mesh;results;options;shell")
+# The designs as values, on the calculations and the results file's lines: like every
+# room beside the screens they never use the field editor's tables or the shell.
+set(allowed_design "numeric;number_text;calc;host;results;feed")
 # Printable templates draw what the designs compute; nothing in the core uses them.
-set(allowed_template "numeric;host;screen;entry;dish;horn;design;os")
+set(allowed_template "numeric;number_text;calc;host;screen;dish;horn;design;feed_design;os")
 # The design subcommands stand beside the screens, on the designs, the operating system's
 # services and the printable templates; only the programs use them.
-set(allowed_design_cli "numeric;host;screen;entry;dish;horn;mesh;results;options;design;os;template;feed;feed_plot;noise")
-# The tables and the computations that work on them: besides the screens' own program
-# (the core, its hosts and the programs) only the designs use them, so every other caller
-# gets its values from a design.
+set(allowed_design_cli "numeric;number_text;calc;host;screen;dish;horn;mesh;results;options;design;os;template;feed;feed_design;feed_plot;noise")
+# The tables and the computations that work on them belong to the screens' own program
+# (the core, its hosts and the programs): every other caller gets its values from the
+# calculations.
 set(table_headers "entry/parameter_tables.h;entry/limit_text.h;shell/shell_state.h;"
     "dish/dish_compute.h;horn/horn_compute.h;mesh/mesh_compute.h")
 string(REPLACE ";;" ";" table_headers "${table_headers}")
-set(table_users "${core_rooms};design")
+set(table_users "${core_rooms}")
+# The rooms beside the screens, which must not reach the field editor or the shell.
+set(beside_screens "design;template;design_cli;feed;feed_design;feed_plot;noise;os")
+# The program's state is reset by the programs' starts alone (besides its definition).
+set(program_starts "programs/tarvone_main.cpp;programs/window/window_main.cpp;"
+    "programs/web/web_main.cpp;"
+    "shell/shell_state.h;shell/shell_state.cpp")
+string(REPLACE ";;" ";" program_starts "${program_starts}")
 # The feed budget's numbers stand on the extended number type alone; its plot draws them
 # through cairo.
-set(allowed_feed "numeric")
-set(allowed_feed_plot "numeric;feed;design;template")
+set(allowed_feed "numeric;number_text")
+# The feeds builders make (can, helix, patch) are designed on the feed's numbers alone.
+set(allowed_feed_design "numeric;number_text;feed")
+set(allowed_feed_plot "numeric;number_text;feed;design;template")
 # A station's noise stands on the extended number type alone.
 set(allowed_noise "numeric")
 set(hosts "sdl;headless;posix;web")
@@ -76,6 +86,11 @@ foreach(source IN LISTS sources)
       set(allowed "${room};${allowed_${room}/${inside}}")
     endif()
   endif()
+  file(STRINGS "${SOURCE}/src/${source}" resets REGEX "ResetProgramState")
+  if(resets AND NOT source IN_LIST program_starts)
+    message(STATUS "FAIL: src/${source} names ResetProgramState: only a program's start resets")
+    math(EXPR faults "${faults} + 1")
+  endif()
   # Quoted or in angle brackets: <dish/curve_table.h> reaches the same file.
   file(STRINGS "${SOURCE}/src/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(line IN LISTS includes)
@@ -89,7 +104,10 @@ foreach(source IN LISTS sources)
     if(header MATCHES "^platform/([^/]+)/" AND CMAKE_MATCH_1 IN_LIST hosts)
       set(target "platform/${CMAKE_MATCH_1}")
     endif()
-    if(NOT target IN_LIST allowed)
+    if(room IN_LIST beside_screens AND target MATCHES "^(entry|shell)$")
+      message(STATUS "FAIL: src/${source} includes \"${header}\": ${room} uses the calculations, not the screens' editor or shell")
+      math(EXPR faults "${faults} + 1")
+    elseif(NOT target IN_LIST allowed)
       message(STATUS "FAIL: src/${source} includes \"${header}\": ${room} may not use ${target}")
       math(EXPR faults "${faults} + 1")
     elseif(header IN_LIST table_headers AND NOT room IN_LIST table_users

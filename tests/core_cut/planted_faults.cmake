@@ -11,6 +11,8 @@ file(COPY "${SOURCE}/src" DESTINATION "${tree}")
 set(rows
     "screen/planted_angle.cpp|#include <platform/sdl/sdl_host.h>|directions|src/screen/planted_angle.cpp includes \"platform/sdl/sdl_host.h\": screen may not use platform/sdl"
     "dish/planted_quoted.h|#include \"shell/shell_state.h\"|directions|src/dish/planted_quoted.h includes \"shell/shell_state.h\": dish may not use shell"
+    "template/planted_editor.cpp|#include \"entry/parameter_tables.h\"|directions|src/template/planted_editor.cpp includes \"entry/parameter_tables.h\": template uses the calculations, not the screens' editor or shell"
+    "design/planted_reset.cpp|// ResetProgramState() before a design|directions|src/design/planted_reset.cpp names ResetProgramState: only a program's start resets"
     "mesh/planted_library.cpp|#include <zlib.h>|guard|mesh/planted_library.cpp includes zlib.h: not a C++ or C standard header"
     "platform/planted_posix.h|#include <unistd.h>|guard|platform/planted_posix.h includes unistd.h: not a C++ or C standard header"
     "entry/planted_quoted.cpp|#include \"png.h\"|guard|entry/planted_quoted.cpp includes png.h: no project header of that name"

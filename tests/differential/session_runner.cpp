@@ -34,10 +34,11 @@
 #include "design/mesh_design.h"
 #include "design/offset_design.h"
 #include "design_cli/design_api.h"
-#include "entry/format_value.h"
 #include "host/key_script.h"
 #include "host/program_end.h"
 #include "noise/station_noise.h"
+#include "number_text/fixed_text.h"
+#include "number_text/format_value.h"
 #include "numeric/extended.h"
 #include "platform/headless/headless_host.h"
 #include "screen/picture.h"
@@ -597,8 +598,10 @@ std::string DesignSession(std::uint64_t seed, std::uint64_t index) {
     }
     for (const std::string& line : d.resultsFileLines) text += line + "\n";
     for (const CurvePoint& p : d.curve) {
-      text += FixedPointText(p.vx, 8, 0) + FixedPointText(p.vr, 8, 0) +
-              FixedPointText(p.height, 8, 1) + FixedPointText(p.depth, 8, 1) + "\n";
+      text += FixedText(p.vx, 8, 0, Ties::AwayFromZero) +
+              FixedText(p.vr, 8, 0, Ties::AwayFromZero) +
+              FixedText(p.height, 8, 1, Ties::AwayFromZero) +
+              FixedText(p.depth, 8, 1, Ties::AwayFromZero) + "\n";
     }
     templates::DishViewInput view = templates::DishViewInputOf(d);
     view.inches = inches;

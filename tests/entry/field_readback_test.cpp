@@ -5,6 +5,7 @@
 #include <string>
 
 #include "entry/parameter_tables.h"
+#include "number_text/decimal_text.h"
 #include "screen/picture.h"
 #include "screen/text_drawing.h"
 #include "support/headless_fixture.h"

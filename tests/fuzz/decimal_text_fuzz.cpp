@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "entry/field_readback.h"
-#include "entry/format_value.h"
 #include "fuzz/fuzz_target.h"
+#include "number_text/decimal_text.h"
+#include "number_text/format_value.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
-#include "entry/format_value.h"
 #include "entry/parameter_tables.h"
 #include "fuzz/fuzz_target.h"
 #include "help/help_viewer.h"
 #include "host/program_end.h"
 #include "host/scan_codes.h"
+#include "number_text/format_value.h"
 #include "platform/headless/headless_host.h"
 #include "screen/palette.h"
 #include "screen/picture.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "entry/field_readback.h"
 #include "entry/parameter_tables.h"
 #include "mesh/mesh_screen.h"
+#include "number_text/decimal_text.h"
 #include "support/headless_fixture.h"
 
 namespace tarvone::testing {

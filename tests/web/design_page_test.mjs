@@ -155,6 +155,24 @@ const FEED_DESIGNS = [
     words: ['feed', '--feed', 'bw10:120', '--fd', '0.45', '--frequency', '10.368', '--diameter', '1'] },
 ];
 
+// The feeds builders make, each from its own tab: the worked figures' designs.
+const FEED_BUILDER_DESIGNS = [
+  { label: 'coffee can for 3 cm of a given diameter', design: 'can',
+    entries: [['frequency', '10.368'], ['diameter', '20.24']],
+    words: ['can', '--frequency', '10.368', '--diameter', '20.24'] },
+  { label: 'coffee can for a dish of F/D 0.28', design: 'can',
+    entries: [['frequency', '1.296'], ['diameter', ''], ['fd', '0.28']],
+    words: ['can', '--frequency', '1.296', '--fd', '0.28'] },
+  { label: 'helix of 3 turns', design: 'helix', entries: [['frequency', '1.296'], ['size', '3']],
+    words: ['helix', '--frequency', '1.296', '--turns', '3'] },
+  { label: 'helix for a dish, at 12.5 degrees', design: 'helix',
+    entries: [['frequency-band', '13cm'], ['size-which', '--fd'], ['size', '0.65'], ['pitch', '12.5']],
+    words: ['helix', '--band', '13cm', '--fd', '0.65', '--pitch', '12.5'] },
+  { label: 'patch on FR4', design: 'patch',
+    entries: [['frequency', '1.296'], ['substrate', 'fr4:1.6']],
+    words: ['patch', '--frequency', '1.296', '--substrate', 'fr4:1.6'] },
+];
+
 async function expectDesignsAsTheCommandLine(designs) {
   const context = await browser.newContext();
   const page = await openDesignPage(origin, context);
@@ -176,6 +194,8 @@ test('designs typed into the forms show the command line\'s text report, its JSO
      () => expectDesignsAsTheCommandLine(DESIGNS));
 test('the feed\'s efficiency shows as the command line\'s text report',
      () => expectDesignsAsTheCommandLine(FEED_DESIGNS));
+test('the can, helix and patch tabs show the command line\'s text report and its JSON',
+     () => expectDesignsAsTheCommandLine(FEED_BUILDER_DESIGNS));
 
 // The date line of a report is the day's: the page's and the program's may straddle midnight.
 const undated = (text) => text.split('\n').filter((line) => !line.includes('TARVONE.EXE')).join('\n');
@@ -445,6 +465,29 @@ test('the tabs share the frequency and the diameter', async () => {
   await page.click('#tab-dish');
   assert.equal(await page.locator('#dish-frequency-band').inputValue(), '23cm');
   assert.equal(figure(await results(page, 'dish'), 'Antenna frequency'), '1.296 GHz');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+// The feed fields offer the models of the command line's table (feed --models), those
+// a page can use: none that reads a file.
+test('the feed fields offer the models tarvone feed --models lists', async () => {
+  const models = JSON.parse(native(['feed', '--models', '--format', 'json']).stdout);
+  const usable = models.filter((m) => m.value !== 'file');
+  assert.ok(usable.some((m) => m.model === 'can'), 'the list has the can');
+  const context = await browser.newContext();
+  const page = await openDesignPage(origin, context);
+  for (const id of ['dish-feed', 'feed-feed']) {
+    const offered = await page.evaluate((field) => {
+      const input = document.getElementById(field);
+      return [...input.list.options].map((o) => o.value);
+    }, id);
+    assert.deepEqual(offered, usable.map((m) => (m.value === 'none' ? m.model : `${m.model}:`)), id);
+    const note = await page.locator(`#${id}-note`).textContent();
+    for (const m of usable) assert.ok(note.includes(m.syntax), `${id}: ${m.syntax} in "${note}"`);
+  }
+  assert.equal(await page.locator('#feed-frequency-note').textContent(),
+               `needed for ${usable.filter((m) => m.needs_frequency).map((m) => m.model).join(', ')}`);
   assert.deepEqual(page.errors, []);
   await context.close();
 });

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "number_text/fixed_text.h"
 #include "template/ink_colour.h"
 
 namespace tarvone::templates {
@@ -10,7 +11,7 @@ namespace tarvone::templates {
 namespace {
 
 std::string Number(Extended value) {
-  std::string s = FixedFormText(value, 0, 4);
+  std::string s = FixedText(value, 0, 4, Ties::ToEven);
   while (!s.empty() && s.back() == '0') s.pop_back();
   if (!s.empty() && s.back() == '.') s.pop_back();
   if (s == "-0") s = "0";

@@ -94,6 +94,8 @@ const DESIGNS = [
     ],
   },
 ];
+// The feeds builders make, from feed-designers.js.
+DESIGNS.push(...(window.FeedDesigners || []));
 
 // Tabs of their own files (noise-tab.js) join the designs above.
 DESIGNS.push(...(window.DesignTabs || []));
@@ -314,7 +316,9 @@ function buildPanel(d) {
 
 // The frequency and the dish's diameter are one for every tab that has them: typed or
 // chosen in one, they are the others' too, whose results follow when they are shown.
-const SHARED = { frequency: (f) => f.kind === 'frequency', diameter: (f) => f.option === '--diameter' };
+// A field of a diameter that is not the dish's (a can's) says so with unshared.
+const SHARED = { frequency: (f) => f.kind === 'frequency',
+                 diameter: (f) => f.option === '--diameter' && !f.unshared };
 const sharing = { frequency: [], diameter: [] };
 
 function shareField(d, control) {

@@ -1,4 +1,4 @@
-#include "entry/inch_text.h"
+#include "number_text/inch_text.h"
 
 namespace tarvone {
 

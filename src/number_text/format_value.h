@@ -20,8 +20,4 @@ std::string FormatValue(Extended value, std::uint8_t trim);
 // so 9.9999999999999999 counts as 1.0E+1. Zero gives 0.
 int DisplayExponent(Extended value);
 
-// value with the given decimals, padded with leading blanks to width (a longer text is
-// not cut). An exact tie rounds away from zero: 1562.5 shows as 1563.
-std::string FixedPointText(Extended value, int width, int decimals);
-
 }  // namespace tarvone

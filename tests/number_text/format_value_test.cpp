@@ -1,10 +1,12 @@
-#include "entry/format_value.h"
+#include "number_text/format_value.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <string>
+
+#include "number_text/fixed_text.h"
 
 namespace tarvone {
 namespace {
@@ -83,7 +85,7 @@ TEST(FormatValueTest, DisplayExponent) {
 
 // A value shown with d decimals is an exact tie when its 10^d multiple ends in exactly
 // one half; those round away from zero, everything else to the nearest.
-TEST(FixedPointTextTest, ExactHalvesAwayFromZeroTheRestToNearest) {
+TEST(FixedTextTest, ExactHalvesAwayFromZeroTheRestToNearest) {
   struct TieCase {
     long double value;
     int width, decimals;
@@ -109,13 +111,13 @@ TEST(FixedPointTextTest, ExactHalvesAwayFromZeroTheRestToNearest) {
   };
   for (const TieCase& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(FixedPointText(c.value, c.width, c.decimals), c.text);
+    EXPECT_EQ(FixedText(c.value, c.width, c.decimals, Ties::AwayFromZero), c.text);
   }
 }
 
 // One step either side of a tie is no tie: there the text is printf's correctly rounded
 // one, up above the half and down below it, for every number of decimals shown.
-TEST(FixedPointTextTest, NextToATieRoundsToTheNearer) {
+TEST(FixedTextTest, NextToATieRoundsToTheNearer) {
   for (int decimals = 0; decimals <= 3; ++decimals) {
     for (long double odd : {1.0L, 3.0L, 25.0L, 2501.0L, 999999.0L}) {
       const long double tie = std::ldexp(odd, -(decimals + 1));
@@ -124,10 +126,37 @@ TEST(FixedPointTextTest, NextToATieRoundsToTheNearer) {
         char expected[64];
         std::snprintf(expected, sizeof expected, "%8.*Lf", decimals, value);
         SCOPED_TRACE(expected);
-        EXPECT_EQ(FixedPointText(value, 8, decimals), expected);
+        EXPECT_EQ(FixedText(value, 8, decimals, Ties::AwayFromZero), expected);
       }
     }
   }
+}
+
+// The feed's texts round as printf does: an exact half to the even neighbour, so the two
+// rounding rules part exactly on the ties.
+TEST(FixedTextTest, TiesToEvenAsPrintf) {
+  struct EvenCase {
+    long double value;
+    int decimals;
+    const char* even;
+    const char* away;
+  };
+  const EvenCase cases[] = {
+      {2.5L, 0, "2", "3"},         {3.5L, 0, "4", "4"},     {-2.5L, 0, "-2", "-3"},
+      {0.125L, 2, "0.12", "0.13"}, {0.1L, 1, "0.1", "0.1"}, {1.2345678L, 3, "1.235", "1.235"},
+  };
+  for (const EvenCase& c : cases) {
+    SCOPED_TRACE(c.even);
+    EXPECT_EQ(FixedText(c.value, 0, c.decimals, Ties::ToEven), c.even);
+    EXPECT_EQ(FixedText(c.value, 0, c.decimals, Ties::AwayFromZero), c.away);
+  }
+}
+
+TEST(FixedTextTest, ZeroWithoutItsMinusSign) {
+  EXPECT_EQ(WithoutNegativeZero(FixedText(-0.001L, 0, 2, Ties::ToEven)), "0.00");
+  EXPECT_EQ(WithoutNegativeZero(FixedText(-0.0L, 4, 0, Ties::ToEven)), "   0");
+  EXPECT_EQ(WithoutNegativeZero("-0.01"), "-0.01");
+  EXPECT_EQ(WithoutNegativeZero("-10"), "-10");
 }
 
 }  // namespace

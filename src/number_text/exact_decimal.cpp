@@ -1,4 +1,4 @@
-#include "entry/exact_decimal.h"
+#include "number_text/exact_decimal.h"
 
 #include <array>
 #include <bit>
