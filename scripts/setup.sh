@@ -10,7 +10,7 @@ set -euo pipefail
 
 packages=(g++ cmake make pkg-config libsdl2-dev libx11-dev libpng-dev libgtest-dev console-data
   librsvg2-bin libcairo2-dev libfontconfig-dev fonts-dejavu-core
-  nlohmann-json3-dev libdxflib-dev)
+  nlohmann-json3-dev libeigen3-dev libdxflib-dev)
 package_tools=(dpkg-dev file)
 case "${1:-}" in
   --web)

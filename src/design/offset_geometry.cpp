@@ -27,6 +27,7 @@ OffsetGeometry ComputeOffsetGeometry(Extended widthMm, Extended heightMm, Extend
   // A point of the parabola lies f + x^2 / 4f from the focus.
   g.focusToNearMm = f + g.nearEdgeMm * g.nearEdgeMm / (4.0L * f);
   g.focusToFarMm = f + g.farEdgeMm * g.farEdgeMm / (4.0L * f);
+  g.deepestFromCentreMm = depthMm * Tan(tilt);
   const Extended nearAngle = 2.0L * Atan(g.nearEdgeMm / (2.0L * f));
   const Extended farAngle = 2.0L * Atan(g.farEdgeMm / (2.0L * f));
   g.nearAngleDeg = nearAngle * kDegreesPerRadian;

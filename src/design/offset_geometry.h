@@ -16,6 +16,11 @@ struct OffsetGeometry {
   Extended parentDiameterMm = 0;  // 2 x2
   Extended focusToNearMm = 0;     // f + x1^2 / 4f, the tape measure from the focus
   Extended focusToFarMm = 0;
+  // Where the greatest depth is, from the rim's centre along its longer diameter towards
+  // the near edge: d tan(offset angle). The paraboloid's slope there, x / 2f, is the rim
+  // plane's, so the deepest point lies at x0, straight down the axis from the rim's centre,
+  // and the foot of its depth d square to the tilted plane falls short of the centre.
+  Extended deepestFromCentreMm = 0;
   Extended nearAngleDeg = 0;  // 2 arctan(x / 2f), from the axis at the focus
   Extended farAngleDeg = 0;
   Extended subtendedDeg = 0;  // what the feed must fill in the offset plane

@@ -26,6 +26,8 @@ DesignReport OffsetReport(const OffsetDesign& offset, const CalendarDate& date) 
   focus.AddFixed("parent_diameter", U::Millimetre, g.parentDiameterMm, "Parent dish diameter", 1);
   focus.AddFixed("focus_to_near_edge", U::Millimetre, g.focusToNearMm, "Focus to near edge", 1);
   focus.AddFixed("focus_to_far_edge", U::Millimetre, g.focusToFarMm, "Focus to far edge", 1);
+  focus.AddFixed("deepest_from_rim_centre", U::Millimetre, g.deepestFromCentreMm,
+                 "Deepest from rim centre", 1);
   ReportSection feed{"Feed, seen from the focus.", true, {}};
   feed.AddFixed("near_edge_angle", U::Degree, g.nearAngleDeg, "Near edge from axis", 2);
   feed.AddFixed("far_edge_angle", U::Degree, g.farAngleDeg, "Far edge from axis", 2);

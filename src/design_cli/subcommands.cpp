@@ -12,6 +12,7 @@
 #include "design_cli/feed_subcommand.h"
 #include "design_cli/helix_subcommand.h"
 #include "design_cli/horn_report.h"
+#include "design_cli/measure_subcommand.h"
 #include "design_cli/mesh_report.h"
 #include "design_cli/noise_subcommand.h"
 #include "design_cli/offset_report.h"
@@ -260,6 +261,17 @@ const std::vector<Subcommand>& Subcommands() {
       CanSubcommand(),
       HelixSubcommand(),
       PatchSubcommand(),
+      {"measure", "measure --points FILE [--frequency F | --band NAME] [options]",
+       "A dish one already has, from its measurements: the paraboloid that fits them best,\n"
+       "its focal length and F/D, where the focus is from the rim plane, the RMS surface\n"
+       "error three ways (along the axis, normal to the surface and half the path length,\n"
+       "the one Ruze's formula takes) with the worst points, and the gain it costs at F or\n"
+       "at each band up to where the loss passes 3 dB. FILE is CSV with a heading:\n"
+       "radius_mm,depth_mm[,angle_deg] (the depth below a straightedge across the rim, fitted\n"
+       "as depth = a0 - r^2 / 4f, each station weighted by its radius) or x_mm,y_mm,z_mm\n"
+       "(points in any frame with z roughly along the axis; vertex, axis and f all fitted).\n"
+       "Example: a 3 m dish 468.75 mm deep gives f = D^2 / 16d = 1200 mm.",
+       MeasureSubcommandOptions(), ProduceMeasure},
   };
   return kSubcommands;
 }

@@ -6,7 +6,8 @@ namespace tarvone {
 
 std::string UsageText() {
   return "Usage: tarvone [COLOUR] [options]\n"
-         "       tarvone dish|offset|horn|mesh|feed|noise|can|helix|patch|bands [options]  (each "
+         "       tarvone dish|offset|horn|mesh|feed|noise|can|helix|patch|measure|bands [options]  "
+         "(each "
          "with --help)\n"
          "Dish, W2IMU feed horn and mesh leakage calculator for microwave dish builders.\n"
          "\n"

@@ -55,6 +55,7 @@ table=(
   'tarvone --headless --keys "<Enter><Home>10.368<F3><Esc><Alt-X>"|[[ -s PDA10_36.1 ]] && ! has tone "$err"'
   'tarvone --headless --keys "<F1>3" --screenshot help3.png|[[ -s help3.png ]] && "$tarvone" --headless --keys "<F1>3" --screen-text /dev/stdout 2>/dev/null | grep -q "^ Page 3 "'
   'tarvone dish --band 3cm --diameter 1.2 --fd 0.45 --format csv --output curve.csv|[[ "$(head -c 5 curve.csv)" == "vx_mm" && "$(tail -n 1 curve.csv | cut -d, -f1)" == "600" ]]'
+  'tarvone measure --points dish.csv --frequency 10.368|has "Focal distance f          1200.00 mm" "$out" && has "F/D                       0.4000" "$out" && has "731.25 mm beyond it" "$out"'
   'tarvone horn --band 23cm --scaled --template horn.svg --sheet 1|has "at the mean diameter" horn.svg'
   'tarvone can --band 23cm --template can.pdf|has "Guide wavelength  423.02 mm" "$out" && pdfinfo can.pdf | grep -q "^Page size: .* pts (A4)"'
   'tarvone helix --band 13cm --turns 5 --template helix.pdf|has "Half-power beamwidth   48.40 deg" "$out" && pdfinfo helix.pdf | grep -q "^Pages:"'
@@ -95,6 +96,10 @@ for row in "${table[@]}"; do
       fail "$example: ended with $status before it was stopped: $(cat "$err")"
     fi
     continue
+  fi
+  # The stations the documents list for the measured dish.
+  if [[ "$example" == *"--points dish.csv"* ]]; then
+    printf '%s\n' radius_mm,depth_mm 0,468.75 500,416.667 1000,260.417 1500,0 >dish.csv
   fi
   eval "$command" >"$out" 2>"$err"
   status=$?

@@ -30,8 +30,16 @@ lines=$("$tarvone" --headless --keys "<Enter>" --screen-text /dev/stdout | wc -l
 mkfifo "$dir/screen.fifo"
 cat "$dir/screen.fifo" >"$dir/from-fifo" &
 reader=$!
-timeout 20 "$tarvone" --headless --keys "<Enter>" --screen-text "$dir/screen.fifo" ||
-  fail "--screen-text to a FIFO: status $?"
+# A FIFO nobody reads yet is refused at once: on a busy machine the reader may not have
+# opened it when the program does, so the write is tried again, a tenth of a second
+# apart, for at most ten seconds.
+for ((try = 0; try < 100; try++)); do
+  timeout 20 "$tarvone" --headless --keys "<Enter>" --screen-text "$dir/screen.fifo" 2>"$dir/fifo-err"
+  status=$?
+  [[ $status -eq 1 ]] && grep -q "nothing is reading it" "$dir/fifo-err" || break
+  sleep 0.1
+done
+[[ $status -eq 0 ]] || fail "--screen-text to a FIFO: status $status: $(cat "$dir/fifo-err")"
 wait "$reader"
 [[ -p "$dir/screen.fifo" ]] || fail "the FIFO was replaced"
 [[ $(wc -l <"$dir/from-fifo") -eq 30 ]] || fail "the FIFO's reader got $(wc -l <"$dir/from-fifo") lines"

@@ -39,7 +39,7 @@ set(allowed_design "numeric;number_text;calc;host;results;feed")
 set(allowed_template "numeric;number_text;calc;host;screen;dish;horn;design;feed_design;os")
 # The design subcommands stand beside the screens, on the designs, the operating system's
 # services and the printable templates; only the programs use them.
-set(allowed_design_cli "numeric;number_text;calc;host;screen;dish;horn;mesh;results;options;design;os;template;feed;feed_design;feed_plot;noise")
+set(allowed_design_cli "numeric;number_text;calc;host;screen;dish;horn;mesh;results;options;design;os;template;feed;feed_design;feed_plot;noise;measure;measure_plot")
 # The tables and the computations that work on them belong to the screens' own program
 # (the core, its hosts and the programs): every other caller gets its values from the
 # calculations.
@@ -60,6 +60,10 @@ set(allowed_feed "numeric;number_text")
 # The feeds builders make (can, helix, patch) are designed on the feed's numbers alone.
 set(allowed_feed_design "numeric;number_text;feed")
 set(allowed_feed_plot "numeric;number_text;feed;design;template")
+# A measured dish's fit stands on the extended number type alone; its plot draws it through
+# the feed plot's writers.
+set(allowed_measure "numeric")
+set(allowed_measure_plot "numeric;measure;template;feed_plot")
 # A station's noise stands on the extended number type alone.
 set(allowed_noise "numeric")
 set(hosts "sdl;headless;posix;web")

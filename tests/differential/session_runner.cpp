@@ -13,7 +13,8 @@
 // with the drawings of the dish and the offset dish and, now and then, the dish's or the
 // horn's template; then a feed's budget on its own at a few F/D and, now and then, on
 // the dish, as the command line's JSON shows them; then a station's noise, every figure in
-// full, and now and then the noise command line's answer.
+// full, and now and then the noise command line's answer; and every other one a measured
+// dish's fit.
 // A session is made from SEED and its index alone, so any slice of a run can be replayed.
 #include <algorithm>
 #include <cerrno>
@@ -36,6 +37,8 @@
 #include "design_cli/design_api.h"
 #include "host/key_script.h"
 #include "host/program_end.h"
+#include "measure/measurement_table.h"
+#include "measure/surface_fit.h"
 #include "noise/station_noise.h"
 #include "number_text/fixed_text.h"
 #include "number_text/format_value.h"
@@ -384,6 +387,67 @@ FeedInputs RandomFeed(SessionRandom& r, Extended wavelengthM) {
   return feed;
 }
 
+// A measured dish for every other design session: a table as text (stations on one to
+// three radii, or for one in four points on a grid off a tilted, shifted paraboloid), read
+// and fitted, its figures in full; exact micrometres, so both hosts read the same numbers.
+void MeasureSession(SessionRandom& r, std::string& text) {
+  const long focalMm = 300 + r.Below(1700);
+  const long radiusMm = 200 + r.Below(1300);
+  const auto micrometres = [](long um) { return std::to_string(um) + "e-3"; };
+  const auto noise = [&r] { return static_cast<long>(r.Below(3001)) - 1500; };
+  std::string table;
+  if (r.OneIn(4)) {
+    const long tilt = r.Below(60);  // thousandths of z per mm of x
+    const long shift = r.Below(50);
+    table = "x_mm,y_mm,z_mm\n";
+    const long step = radiusMm / 4;
+    for (long x = -4; x <= 4; ++x) {
+      for (long y = -4; y <= 4; ++y) {
+        if (x * x + y * y > 16) continue;
+        const long px = x * step, py = y * step;
+        const long um = (px * px + py * py) * 1000 / (4 * focalMm) + tilt * px + noise() / 10;
+        table += std::to_string(px + shift) + "," + std::to_string(py) + "," +
+                 micrometres(um + shift * 1000) + "\n";
+      }
+    }
+  } else {
+    table = "radius_mm,depth_mm,angle_deg\n";
+    const long deep = radiusMm * radiusMm * 1000 / (4 * focalMm);
+    for (int radius = 0, radii = 1 + r.Below(3); radius < radii; ++radius) {
+      for (long i = 0, n = 2 + r.Below(14); i <= n; ++i) {
+        const long at = radiusMm * i / n;
+        table += std::to_string(at) + "," +
+                 micrometres(deep - at * at * 1000 / (4 * focalMm) + noise()) + "," +
+                 std::to_string(radius * 120) + "\n";
+      }
+    }
+  }
+  const MeasurementTable read = ReadMeasurementTable(table);
+  if (!read.refused.empty()) {
+    text += "measure refused " + RefusalText(read) + "\n";
+    return;
+  }
+  const auto show = [&text](const Fitted<SurfaceFit>& fitted) {
+    if (const auto* refusal = std::get_if<FitRefusal>(&fitted)) {
+      text += "measure refused " + refusal->why + "\n";
+      return;
+    }
+    const SurfaceFit& f = std::get<SurfaceFit>(fitted);
+    for (const Extended value : {f.focalMm, f.fd, f.depthMm, f.focusFromRimMm, f.tiltDeg,
+                                 f.errors.rmsAxialMm, f.errors.rmsNormalMm, f.errors.rmsHalfPathMm,
+                                 f.vertexMm[0], f.vertexMm[1], f.vertexMm[2]}) {
+      text += "measure " + AllBits(value) + "\n";
+    }
+    text += "measure evaluations " + std::to_string(f.evaluations) + "\n";
+  };
+  if (read.kind == MeasurementKind::Points) {
+    show(FitSurfacePoints(read.points));
+  } else {
+    show(FitRadialTable(read.stations, true));
+    show(FitRadialTable(read.stations, false));
+  }
+}
+
 // The feed's budget at one to three F/D on a dish of 1 to 3 m (the feed subcommand's
 // numbers), and for one design session in ten the budget on the session's dish with the
 // best F/D and N (the dish subcommand's --feed).
@@ -649,6 +713,7 @@ std::string DesignSession(std::uint64_t seed, std::uint64_t index) {
   });
   FeedSession(r, index, designedDish, text);
   NoiseSession(r, index, text);
+  if (index % 8 == 7) MeasureSession(r, text);
   return text;
 }
 

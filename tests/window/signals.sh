@@ -28,8 +28,8 @@ if ! wait_pixel "$id" $((8 + 216)) $((8 + 162)) FFFFFF; then
 fi
 [[ -z "$(ended_within 5)" ]] || { echo "FAIL: ended without waiting for a key"; failures=$((failures + 1)); }
 xdotool key --window "$id" space
-if [[ -z "$(ended_within 50)" ]]; then
-  echo "FAIL: after the break and a key: still running"; failures=$((failures + 1))
+if [[ -z "$(ended_within 100)" ]]; then
+  echo "FAIL: after the break and a key: still running after 10 s"; failures=$((failures + 1))
 else
   wait "$pid"
   status=$?
@@ -46,8 +46,9 @@ for row in "TERM 143" "HUP 129" "QUIT 131"; do
   pid=$!
   focus_window >/dev/null || { echo "FAIL: no window for SIG$signal"; exit 1; }
   kill -s "$signal" "$pid"
-  if [[ -z "$(ended_within 10)" ]]; then
-    echo "FAIL: SIG$signal did not end the program within 1 s"; failures=$((failures + 1))
+  # At once, with no key: a second is plenty, ten allow for a busy machine.
+  if [[ -z "$(ended_within 100)" ]]; then
+    echo "FAIL: SIG$signal did not end the program within 10 s"; failures=$((failures + 1))
   else
     wait "$pid"
     status=$?

@@ -511,7 +511,7 @@ function buildTabs() {
   }
   // The arrow keys move along the tabs, Home and End to the ends, as in any tab list.
   tabs.addEventListener('keydown', (e) => {
-    const names = DESIGNS.map((d) => d.name);
+    const names = Object.values(state).map((s) => s.d.name);
     const at = names.indexOf(document.activeElement.id.replace('tab-', ''));
     if (at < 0) return;
     const to = { ArrowRight: at + 1, ArrowLeft: at - 1, Home: 0, End: names.length - 1 }[e.key];
@@ -528,6 +528,11 @@ createDesignModule().then((module) => {
   bands = JSON.parse(ask(['bands', '--format', 'json']).output);
   feedModels = JSON.parse(ask(['feed', '--models', '--format', 'json']).output);
   buildTabs();
+  // The measured dish's tab, from a file of its own (measure-tab.js).
+  state.measure = window.MeasureTab.build({ module, ask, element, showDrawing, save });
+  state.measure.tab.addEventListener('click', () => select('measure', false));
+  document.getElementById('tabs').append(state.measure.tab);
+  document.getElementById('panels').append(state.measure.panel);
   // Every tab starts from the dish's frequency and diameter.
   for (const key of Object.keys(sharing)) sharing[key].find((e) => e.d.name === 'dish').pass();
   for (const d of DESIGNS) {
@@ -535,7 +540,7 @@ createDesignModule().then((module) => {
     update(d);
   }
   const wanted = location.hash.slice(1);
-  select(DESIGNS.some((d) => d.name === wanted) ? wanted : 'dish', false);
+  select(state[wanted] ? wanted : 'dish', false);
   document.getElementById('loading').remove();
   window.DesignPage.ready = true;
 });

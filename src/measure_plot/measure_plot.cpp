@@ -1,0 +1,234 @@
+#include "measure_plot/measure_plot.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "numeric/extended_math.h"
+#include "numeric/portable_math.h"
+
+namespace tarvone {
+namespace {
+
+using templates::Align;
+using templates::Box;
+using templates::Drawing;
+using templates::Ink;
+using templates::Point;
+using templates::Stroke;
+
+constexpr Extended kSheetWidth = 297;  // A4 across, mm
+constexpr Extended kSheetHeight = 210;
+constexpr Extended kTickText = 3.2L;
+constexpr Extended kAxisText = 3.8L;
+constexpr int kCurvePoints = 200;
+
+const Stroke kFitStroke = {0.5L, Ink::Black, false};
+const Stroke kPointStroke = {0.25L, Ink::Black, false};
+const Stroke kDesignStroke = {0.25L, Ink::Grey, false};
+const Stroke kFrameStroke = {0.3L, Ink::Black, false};
+const Stroke kGridStroke = {0.1L, Ink::Grey, false};
+const Stroke kZeroStroke = {0.3L, Ink::Grey, true};
+
+std::string Fixed(Extended value, int decimals) {
+  std::string shown = FixedFormText(value, 0, decimals);
+  if (shown.rfind("-0", 0) == 0 && shown.find_first_not_of("-0.") == std::string::npos) {
+    shown.erase(0, 1);
+  }
+  return shown;
+}
+
+// A tick step of 1, 2 or 5 times a power of ten that gives about `count` intervals.
+Extended NiceStep(Extended span, int count) {
+  if (!(span > 0)) return 1;
+  const Extended rough = span / count;
+  const Extended power = portable::Pow(10.0L, Floor(portable::Log10(rough)));
+  for (const Extended factor : {1.0L, 2.0L, 5.0L}) {
+    if (factor * power >= rough) return factor * power;
+  }
+  return 10 * power;
+}
+
+int DecimalsOf(Extended step) {
+  return std::max(0, static_cast<int>(Ceil(-portable::Log10(step) - 1e-9L)));
+}
+
+// A panel's plotting area and the ranges its axes show; `down`: y grows downwards, as a
+// depth does.
+struct Axes {
+  Box area;
+  Extended x0, x1, y0, y1;
+  bool down = false;
+
+  Point At(Extended x, Extended y) const {
+    y = std::clamp<Extended>(y, y0, y1);
+    const Extended up = (y - y0) / (y1 - y0) * area.Height();
+    return {area.left + (x - x0) / (x1 - x0) * area.Width(),
+            down ? area.top + up : area.bottom - up};
+  }
+};
+
+void DrawAxes(Drawing& drawing, const Axes& axes, Extended xStep, Extended yStep,
+              const std::string& xLabel, const std::string& yLabel) {
+  const Box& a = axes.area;
+  const int xDecimals = DecimalsOf(xStep);
+  for (Extended x = Ceil(axes.x0 / xStep - 1e-9L) * xStep; x <= axes.x1 + 1e-9L; x += xStep) {
+    const Point p = axes.At(x, axes.y0);
+    drawing.Line({p.x, a.top}, {p.x, a.bottom}, kGridStroke);
+    drawing.Line({p.x, a.bottom}, {p.x, a.bottom + 1.5L}, kFrameStroke);
+    drawing.Label({p.x, a.bottom + 5.5L}, Fixed(x, xDecimals), kTickText, Align::Middle);
+  }
+  const int yDecimals = DecimalsOf(yStep);
+  for (Extended y = Ceil(axes.y0 / yStep - 1e-9L) * yStep; y <= axes.y1 + 1e-9L; y += yStep) {
+    const Point p = axes.At(axes.x0, y);
+    drawing.Line({a.left, p.y}, {a.right, p.y}, kGridStroke);
+    drawing.Line({a.left - 1.5L, p.y}, {a.left, p.y}, kFrameStroke);
+    drawing.Label({a.left - 2.5L, p.y + 1.1L}, Fixed(y, yDecimals), kTickText, Align::End);
+  }
+  templates::Rect frame;
+  frame.box = a;
+  frame.stroke = kFrameStroke;
+  drawing.Add(frame);
+  drawing.Label({(a.left + a.right) / 2, a.bottom + 12.5L}, xLabel, kAxisText, Align::Middle);
+  drawing.Label({a.left - 15.0L, (a.top + a.bottom) / 2}, yLabel, kAxisText, Align::Middle, -90);
+}
+
+void DrawRing(Drawing& drawing, Point at, const Stroke& stroke) {
+  templates::Path ring;
+  ring.start = templates::OnCircle(at, 0.8L, 0);
+  ring.pieces.push_back(templates::ArcTo{at, 0.8L, 0, 360});
+  ring.closed = true;
+  ring.stroke = stroke;
+  drawing.Add(ring);
+}
+
+void DrawCross(Drawing& drawing, Point at, const Stroke& stroke) {
+  drawing.Line({at.x - 0.8L, at.y - 0.8L}, {at.x + 0.8L, at.y + 0.8L}, stroke);
+  drawing.Line({at.x - 0.8L, at.y + 0.8L}, {at.x + 0.8L, at.y - 0.8L}, stroke);
+}
+
+struct KeyEntry {
+  enum class Mark { Line, Ring, Cross } mark;
+  Stroke stroke;
+  std::string name;
+};
+
+void DrawKey(Drawing& drawing, const Box& area, const std::vector<KeyEntry>& entries) {
+  const Extended column = area.Width() / 2;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Extended x = area.left + static_cast<Extended>(i % 2) * column;
+    const Extended y = area.bottom + 21.0L + static_cast<Extended>(i / 2) * 6.0L;
+    const KeyEntry& e = entries[i];
+    if (e.mark == KeyEntry::Mark::Line) {
+      drawing.Line({x, y - 1.1L}, {x + 12.0L, y - 1.1L}, e.stroke);
+    } else if (e.mark == KeyEntry::Mark::Ring) {
+      DrawRing(drawing, {x + 6.0L, y - 1.1L}, e.stroke);
+    } else {
+      DrawCross(drawing, {x + 6.0L, y - 1.1L}, e.stroke);
+    }
+    drawing.Label({x + 14.0L, y}, e.name, kTickText);
+  }
+}
+
+Extended OuterRadius(const SurfaceFit& fit) {
+  Extended outer = 0;
+  for (const Deviation& d : fit.errors.deviations) outer = std::max(outer, d.radiusMm);
+  return outer;
+}
+
+void DrawDepthPanel(Drawing& drawing, const SurfaceFit& fit, const Box& area) {
+  const Extended outer = OuterRadius(fit);
+  const Extended xStep = NiceStep(outer, 8);
+  const Extended x1 = Ceil(outer / xStep - 1e-9L) * xStep;
+  // The depth below the rim plane: the fit's, and each measurement's off it by its deviation.
+  const auto fitted = [&fit](Extended r) { return fit.depthMm - r * r / (4 * fit.focalMm); };
+  Extended deepest = std::max<Extended>(fit.depthMm, 0);
+  Extended shallowest = std::min<Extended>(fitted(outer), 0);
+  for (const Deviation& d : fit.errors.deviations) {
+    deepest = std::max(deepest, fitted(d.radiusMm) - d.axialMm);
+    shallowest = std::min(shallowest, fitted(d.radiusMm) - d.axialMm);
+  }
+  const Extended yStep = NiceStep(deepest - shallowest, 8);
+  const Axes axes{
+      area, 0, x1, Floor(shallowest / yStep + 1e-9L) * yStep, Ceil(deepest / yStep - 1e-9L) * yStep,
+      true};
+  DrawAxes(drawing, axes, xStep, yStep, "radius from the axis (mm)",
+           "depth below the rim plane (mm)");
+  std::vector<Point> curve;
+  for (int i = 0; i <= kCurvePoints; ++i) {
+    const Extended r = outer * i / kCurvePoints;  // to the outermost measurement
+    curve.push_back(axes.At(r, fitted(r)));
+  }
+  drawing.Polyline(curve, kFitStroke, "fit");
+  for (const Deviation& d : fit.errors.deviations) {
+    DrawRing(drawing, axes.At(d.radiusMm, fitted(d.radiusMm) - d.axialMm), kPointStroke);
+  }
+  DrawKey(drawing, area,
+          {{KeyEntry::Mark::Ring, kPointStroke, "measured"},
+           {KeyEntry::Mark::Line, kFitStroke,
+            "fitted paraboloid, f " + Fixed(fit.focalMm, 1) + " mm"}});
+}
+
+void DrawDeviationPanel(Drawing& drawing, const MeasurePlotRequest& request, const Box& area) {
+  const SurfaceFit& fit = *request.fit;
+  const Extended outer = OuterRadius(fit);
+  const Extended xStep = NiceStep(outer, 8);
+  const Extended x1 = Ceil(outer / xStep - 1e-9L) * xStep;
+  Extended largest = 0;
+  for (const Deviation& d : fit.errors.deviations) largest = std::max(largest, Fabs(d.axialMm));
+  if (request.against) {
+    for (const Deviation& d : request.against->deviations) {
+      largest = std::max(largest, Fabs(d.axialMm));
+    }
+  }
+  if (!(largest > 1e-6L)) largest = 0.1L;  // an exact fit: a small scale about zero
+  const Extended yStep = NiceStep(2 * largest, 8);
+  const Extended y1 = Ceil(largest / yStep - 1e-9L) * yStep;
+  const Axes axes{area, 0, x1, -y1, y1, false};
+  DrawAxes(drawing, axes, xStep, yStep, "radius from the axis (mm)",
+           "deviation towards the focus, along the axis (mm)");
+  drawing.Line(axes.At(0, 0), axes.At(x1, 0), kZeroStroke);
+  std::vector<KeyEntry> key = {{KeyEntry::Mark::Ring, kPointStroke, "from the fit"}};
+  if (request.against) {
+    for (const Deviation& d : request.against->deviations) {
+      DrawCross(drawing, axes.At(d.radiusMm, d.axialMm), kDesignStroke);
+    }
+    key.push_back({KeyEntry::Mark::Cross, kDesignStroke,
+                   "design, f " + Fixed(request.againstFocalMm, 1) + " mm"});
+  }
+  for (const Deviation& d : fit.errors.deviations) {
+    DrawRing(drawing, axes.At(d.radiusMm, d.axialMm), kPointStroke);
+  }
+  DrawKey(drawing, area, key);
+}
+
+}  // namespace
+
+templates::Sheet MeasurePlotSheet(const MeasurePlotRequest& request) {
+  const SurfaceFit& fit = *request.fit;
+  auto drawing = std::make_shared<Drawing>();
+  drawing->Label({15, 13}, request.title, 5.0L, Align::Start, 0, true);
+  drawing->Label({15, 19.5L},
+                 "f " + Fixed(fit.focalMm, 1) + " mm, F/D " + Fixed(fit.fd, 3) + ", D " +
+                     Fixed(fit.diameterMm, 0) + " mm; RMS error " +
+                     Fixed(fit.errors.rmsAxialMm, 3) + " mm along the axis, " +
+                     Fixed(fit.errors.rmsHalfPathMm, 3) + " mm half path",
+                 3.2L);
+  DrawDepthPanel(*drawing, fit, Box{34, 28, 142, 150});
+  DrawDeviationPanel(*drawing, request, Box{177, 28, 285, 150});
+  drawing->Label({15, 203}, request.footer, 2.8L);
+  templates::Sheet sheet;
+  sheet.width = kSheetWidth;
+  sheet.height = kSheetHeight;
+  sheet.title = request.title;
+  templates::Layer layer;
+  layer.drawing = drawing;
+  sheet.layers.push_back(layer);
+  return sheet;
+}
+
+std::string MeasurePlotBytes(const templates::Sheet& sheet, PlotFormat format, std::string& error) {
+  return FeedPlotBytes(sheet, format, error);
+}
+
+}  // namespace tarvone
