@@ -79,7 +79,8 @@ Designed<FeedBudgetDesign> FeedBudget(const DishDesign& dish, const FeedInputs& 
   if (auto refusal = CheckFeed(inputs, wavelengthM)) return *refusal;
   if (auto refusal = CheckShadow(inputs, diameterM)) return *refusal;
   const Extended hornM = dish.horn.diameterBMm / 1000;
-  if (auto refusal = CheckOwnShadow(ChooseShadow(inputs, hornM, diameterM), diameterM)) {
+  if (auto refusal =
+          CheckOwnShadow(ChooseShadow(inputs, hornM, diameterM, wavelengthM), diameterM)) {
     return *refusal;
   }
   Feed feed = MakeFeed(inputs, wavelengthM);
@@ -118,7 +119,8 @@ Designed<FeedTable> DesignFeedTable(const FeedTableInputs& inputs) {
     if (const auto* design = std::get_if<HornDesign>(&horn)) return design->diameterBMm / 1000;
     return 0;
   };
-  const FeedShadow shadow = ChooseShadow(inputs.feed, hornM, inputs.diameterM.value_or(0));
+  const FeedShadow shadow =
+      ChooseShadow(inputs.feed, hornM, inputs.diameterM.value_or(0), wavelength.value_or(0));
   if (inputs.diameterM) {
     if (auto refusal = CheckOwnShadow(shadow, *inputs.diameterM)) return *refusal;
   }

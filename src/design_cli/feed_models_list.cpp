@@ -1,5 +1,6 @@
 #include "design_cli/feed_models_list.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -17,6 +18,8 @@ std::string ValueWord(FeedValue value) {
       return "none";
     case FeedValue::Number:
       return "number";
+    case FeedValue::Text:
+      return "text";
     case FeedValue::File:
       return "file";
   }
@@ -35,13 +38,18 @@ std::string Quoted(std::string_view text) {
 std::string FeedModelsListing(OutputFormat format) {
   std::string text;
   switch (format) {
-    case OutputFormat::Text:
+    case OutputFormat::Text: {
+      // The helps in one column, two blanks after the longest syntax.
+      std::size_t column = 0;
+      for (const FeedModelEntry& model : FeedModels())
+        column = std::max(column, model.syntax.size());
       for (const FeedModelEntry& model : FeedModels()) {
         const std::string syntax(model.syntax);
-        text += syntax + std::string(syntax.size() < 15 ? 15 - syntax.size() : 1, ' ') +
-                std::string(model.help) + "\n";
+        text +=
+            syntax + std::string(column + 2 - syntax.size(), ' ') + std::string(model.help) + "\n";
       }
       break;
+    }
     case OutputFormat::Json: {
       nlohmann::ordered_json list = nlohmann::ordered_json::array();
       for (const FeedModelEntry& model : FeedModels()) {

@@ -5,15 +5,12 @@
 
 #include <string>
 
-#include "feed_design/patch_feed.h"
+#include "feed/patch_line_model.h"
 
 namespace tarvone {
 
-// option names the whole in messages ("--substrate", "--feed patch:"). Throws UsageError
-// for an unknown kind, a missing or unreadable number; the limits are the designer's.
+// option names the whole in messages ("--substrate"). Throws UsageError for an unknown
+// kind, a missing or unreadable number; the limits are the designer's.
 Substrate ReadSubstrate(const std::string& option, const std::string& text);
-
-// "air:9.25", as it reads back.
-inline constexpr const char* kSubstrateForms = "air[:H_MM], fr4[:H_MM] or er:EPS:H_MM";
 
 }  // namespace tarvone

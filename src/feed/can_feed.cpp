@@ -34,7 +34,8 @@ Feed Make(const FeedInputs& inputs, Extended wavelengthM) {
   return feed;
 }
 
-std::optional<FeedShadow> Shadow(const FeedInputs& inputs, const std::function<Extended()>&) {
+std::optional<FeedShadow> Shadow(const FeedInputs& inputs, const std::function<Extended()>&,
+                                 Extended) {
   return FeedShadow{inputs.canDiameterM, "the can's diameter"};
 }
 

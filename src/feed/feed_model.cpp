@@ -17,26 +17,27 @@ Feed MakeFeed(const FeedInputs& inputs, Extended wavelengthM) {
 }
 
 FeedShadow ChooseShadow(const FeedInputs& inputs, const std::function<Extended()>& hornM,
-                        Extended diameterM) {
+                        Extended diameterM, Extended wavelengthM) {
   FeedShadow shadow;
   const FeedModelEntry& model = FeedModelOf(inputs.model);
   if (inputs.shadowM) {
     shadow = {*inputs.shadowM, "given"};
   } else if (model.ownShadow) {
-    if (auto own = model.ownShadow(inputs, hornM)) shadow = *own;
+    if (auto own = model.ownShadow(inputs, hornM, wavelengthM)) shadow = *own;
   }
   if (!(diameterM > 0) || !(shadow.diameterM > 0)) shadow = {0, "none"};
   return shadow;
 }
 
-FeedShadow ChooseShadow(const FeedInputs& inputs, Extended hornM, Extended diameterM) {
+FeedShadow ChooseShadow(const FeedInputs& inputs, Extended hornM, Extended diameterM,
+                        Extended wavelengthM) {
   return ChooseShadow(
-      inputs, [hornM] { return hornM; }, diameterM);
+      inputs, [hornM] { return hornM; }, diameterM, wavelengthM);
 }
 
 FeedBudgetResult FeedBudgetOn(const Feed& feed, const FeedInputs& inputs, BudgetDish dish) {
   FeedBudgetResult result;
-  const FeedShadow shadow = ChooseShadow(inputs, dish.shadowM, dish.diameterM);
+  const FeedShadow shadow = ChooseShadow(inputs, dish.shadowM, dish.diameterM, dish.wavelengthM);
   dish.shadowM = shadow.diameterM;
   result.shadowM = shadow.diameterM;
   result.shadowSource = shadow.source;

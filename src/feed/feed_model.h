@@ -41,9 +41,11 @@ struct FeedBudgetResult {
 
 // The shadow --blockage gives, else the model's own (the can's diameter, or for w2imu
 // the horn's: hornM, 0 when unknown, asked only then). None on a dish of unknown diameter.
+// wavelengthM, 0 when unknown, sizes a shadow that scales with it (a helix's ground plane).
 FeedShadow ChooseShadow(const FeedInputs& inputs, const std::function<Extended()>& hornM,
-                        Extended diameterM);
-FeedShadow ChooseShadow(const FeedInputs& inputs, Extended hornM, Extended diameterM);
+                        Extended diameterM, Extended wavelengthM = 0);
+FeedShadow ChooseShadow(const FeedInputs& inputs, Extended hornM, Extended diameterM,
+                        Extended wavelengthM = 0);
 
 // The budget of the feed on a dish. dish.shadowM is the shadow when the inputs give
 // none and the model has one of its own (the horn's outer diameter for w2imu).

@@ -17,11 +17,12 @@
 #include <vector>
 
 #include "feed/feed_pattern.h"
+#include "feed/patch_line_model.h"
 #include "feed/pattern_file.h"
 
 namespace tarvone {
 
-enum class FeedModel { Cosine, Beamwidth, W2imu, OpenWaveguide, Pattern };
+enum class FeedModel { Cosine, Beamwidth, W2imu, OpenWaveguide, Pattern, Helix, Patch };
 
 struct FeedInputs {
   FeedModel model = FeedModel::Cosine;
@@ -30,6 +31,9 @@ struct FeedInputs {
   Extended canDiameterM = 0;           // can: the inside diameter
   std::vector<PatternSample> pattern;  // pattern: from 0 degrees, rising
   bool patternTwoPlanes = false;
+  Extended helixTurns = 0;          // helix: the turns, one wavelength round
+  Extended helixPitchDeg = 13;      // helix: the pitch angle
+  Substrate patchSubstrate;         // patch: what it stands on over its ground plane
   std::optional<Extended> shadowM;  // --blockage; none: the model's own
 };
 
@@ -54,8 +58,9 @@ struct FeedChoice {
   std::string note;
 };
 
-// What follows the model's name: nothing (w2imu), a number (cos:2, can:24mm) or a file.
-enum class FeedValue { None, Number, File };
+// What follows the model's name: nothing (w2imu), a number (cos:2, can:24mm), words of
+// its own (patch:fr4:1.6) or a file.
+enum class FeedValue { None, Number, Text, File };
 
 // The numbers and files of a model's text, read as the rest of the command line reads
 // them; each throws the command line's own error, naming the option, when it cannot.
@@ -87,9 +92,11 @@ struct FeedModelEntry {
   // model that does not need one).
   Feed (*make)(const FeedInputs& inputs, Extended wavelengthM) = nullptr;
   // The shadow the feed casts of its own; hornM gives the diameter of the dish's W2IMU
-  // horn, 0 when unknown, and is asked only by a model whose shadow it is. Null: none.
+  // horn, 0 when unknown, and is asked only by a model whose shadow it is; wavelengthM is
+  // 0 when unknown (a ground plane sized in wavelengths casts none then). Null: none.
   std::optional<FeedShadow> (*ownShadow)(const FeedInputs& inputs,
-                                         const std::function<Extended()>& hornM) = nullptr;
+                                         const std::function<Extended()>& hornM,
+                                         Extended wavelengthM) = nullptr;
   // Why the model needs the frequency ("the can's pattern is set by ..."); empty: it
   // does not.
   std::string_view needsFrequency = {};
@@ -112,11 +119,14 @@ FeedModelEntry BeamwidthFeedEntry();
 FeedModelEntry W2imuFeedEntry();
 FeedModelEntry CanFeedEntry();
 FeedModelEntry PatternFeedEntry();
+FeedModelEntry HelixFeedEntry();
+FeedModelEntry PatchFeedEntry();
 
 // Every model, in the order the help lists them.
 inline const std::vector<FeedModelEntry>& FeedModels() {
   static const std::vector<FeedModelEntry> kModels = {
-      CosineFeedEntry(), BeamwidthFeedEntry(), W2imuFeedEntry(), CanFeedEntry(), PatternFeedEntry(),
+      CosineFeedEntry(), BeamwidthFeedEntry(), W2imuFeedEntry(),   CanFeedEntry(),
+      HelixFeedEntry(),  PatchFeedEntry(),     PatternFeedEntry(),
   };
   return kModels;
 }

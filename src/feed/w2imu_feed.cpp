@@ -16,7 +16,8 @@ Feed Make(const FeedInputs&, Extended) {
           {}};
 }
 
-std::optional<FeedShadow> Shadow(const FeedInputs&, const std::function<Extended()>& hornM) {
+std::optional<FeedShadow> Shadow(const FeedInputs&, const std::function<Extended()>& hornM,
+                                 Extended) {
   return FeedShadow{hornM(), "the horn's diameter"};
 }
 

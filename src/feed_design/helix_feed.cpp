@@ -7,28 +7,12 @@ namespace tarvone {
 
 namespace {
 
-constexpr Extended kDegree = kPiExtended / 180;
 constexpr Extended kLeastGhz = 0.1L;
 constexpr Extended kMostGhz = 50;
-constexpr Extended kLeastPitchDeg = 5, kMostPitchDeg = 25;
-constexpr Extended kFittedPitchFrom = 12, kFittedPitchTo = 14;
-constexpr Extended kLeastCircumference = 0.75L, kMostCircumference = 4.0L / 3;
 constexpr Extended kLeastFd = 0.25L, kMostFd = 1.5L;
-// Kraus's beamwidth of a short, tight helix can pass 180 degrees, which no pattern in front
-// of a ground plane has.
-constexpr Extended kWidestBeamwidthDeg = 180;
 
 std::string Fixed(Extended value, int decimals) {
   return FixedFormText(value, 0, decimals);
-}
-
-// The power pattern cos^n with half power at half the beamwidth.
-Extended ExponentForHalfPower(Extended beamwidthDeg) {
-  return Log(0.5L) / Log(Cos(beamwidthDeg / 2 * kDegree));
-}
-
-Extended HalfPowerBeamwidth(Extended turns, Extended c, Extended s) {
-  return 52 / (c * Sqrt(turns * s));
 }
 
 }  // namespace
@@ -44,18 +28,21 @@ FeedDesigned<HelixDesign> DesignHelix(const HelixInputs& in) {
     return FeedDesignRefusal{FeedDesignInput::Frequency, "is outside 0.1 to 50 GHz",
                              ": the helix is a feed for the microwave bands"};
   }
-  if (!(in.pitchDeg >= kLeastPitchDeg && in.pitchDeg <= kMostPitchDeg)) {
+  if (!(in.pitchDeg >= kHelixLeastPitchDeg && in.pitchDeg <= kHelixMostPitchDeg)) {
     return FeedDesignRefusal{FeedDesignInput::Pitch, "is outside 5 to 25 degrees",
                              ": the axial mode's formulas are fitted at 12 to 14 degrees, and "
                              "far from them the helix is no longer an axial-mode radiator"};
   }
-  if (!(in.circumferenceWavelengths >= kLeastCircumference &&
-        in.circumferenceWavelengths <= kMostCircumference)) {
+  if (!(in.circumferenceWavelengths >= kHelixLeastCircumference &&
+        in.circumferenceWavelengths <= kHelixMostCircumference)) {
     return FeedDesignRefusal{FeedDesignInput::Circumference, "is outside 0.75 to 1.33 wavelengths",
                              ": the helix radiates in its axial mode only between"};
   }
   const Extended c = in.circumferenceWavelengths;
-  const Extended s = c * Tan(in.pitchDeg * kDegree);
+  const Extended s = KrausBeam(1, in.pitchDeg, c).spacingWavelengths;
+  const auto hpbwOf = [&](Extended turns) {
+    return KrausBeam(turns, in.pitchDeg, c).halfPowerBeamwidthDeg;
+  };
   HelixDesign h;
   if (in.turns) {
     if (!(*in.turns >= kHelixLeastTurns && *in.turns <= kHelixMostTurns)) {
@@ -64,8 +51,8 @@ FeedDesigned<HelixDesign> DesignHelix(const HelixInputs& in) {
                                "any dish's rim asks for"};
     }
     h.turns = *in.turns;
-    const Extended hpbw = HalfPowerBeamwidth(h.turns, c, s);
-    if (!(hpbw < kWidestBeamwidthDeg)) {
+    const Extended hpbw = hpbwOf(h.turns);
+    if (!(hpbw < kHelixWidestBeamwidthDeg)) {
       return FeedDesignRefusal{
           FeedDesignInput::Turns,
           "gives a half-power beamwidth of " + Fixed(hpbw, 0) + " degrees by Kraus's formula",
@@ -82,9 +69,9 @@ FeedDesigned<HelixDesign> DesignHelix(const HelixInputs& in) {
     const Extended rim = RimHalfAngle(*in.fdRatio);
     Extended bestValue = -1;
     for (int n = static_cast<int>(kHelixLeastTurns); n <= static_cast<int>(kHelixMostTurns); ++n) {
-      const Extended hpbw = HalfPowerBeamwidth(n, c, s);
-      if (!(hpbw < kWidestBeamwidthDeg)) continue;
-      const Extended exponent = ExponentForHalfPower(hpbw);
+      const HelixBeam beam = KrausBeam(n, in.pitchDeg, c);
+      if (!(beam.halfPowerBeamwidthDeg < kHelixWidestBeamwidthDeg)) continue;
+      const Extended exponent = beam.cosExponent;
       const Extended value = SpilloverTaper(FeedPattern::Cosine(exponent, true), rim);
       if (value > bestValue) bestValue = value, h.turns = n;
     }
@@ -101,12 +88,13 @@ FeedDesigned<HelixDesign> DesignHelix(const HelixInputs& in) {
   h.pitchDeg = in.pitchDeg;
   h.circumferenceWavelengths = c;
   h.spacingWavelengths = s;
-  h.halfPowerBeamwidthDeg = HalfPowerBeamwidth(h.turns, c, s);
-  h.firstNullsDeg = 115 / (c * Sqrt(h.turns * s));
+  const HelixBeam beam = KrausBeam(h.turns, in.pitchDeg, c);
+  h.halfPowerBeamwidthDeg = beam.halfPowerBeamwidthDeg;
+  h.firstNullsDeg = beam.firstNullsDeg;
   h.directivity = 15 * h.turns * c * c * s;
   h.directivityDbi = 10 * Log10(h.directivity);
   h.directivity12Dbi = 10 * Log10(12 * h.turns * c * c * s);
-  h.cosExponent = ExponentForHalfPower(h.halfPowerBeamwidthDeg);
+  h.cosExponent = beam.cosExponent;
   h.impedanceOhm = 140 * c;
   h.cup = in.cup;
   if (sized) {
@@ -124,15 +112,7 @@ FeedDesigned<HelixDesign> DesignHelix(const HelixInputs& in) {
   h.pattern = FeedPattern::Cosine(h.cosExponent);
   if (in.fdRatio) h.atFd = FiguresAt(h.pattern, *in.fdRatio);
   h.best = BestFiguresOf(h.pattern);
-  if (in.pitchDeg < kFittedPitchFrom || in.pitchDeg > kFittedPitchTo) {
-    h.notes.push_back("a pitch of " + Fixed(in.pitchDeg, 1) +
-                      " degrees is outside 12 to 14, where Kraus's formulas were fitted: the "
-                      "figures are rougher");
-  }
-  if (h.turns <= 3) {
-    h.notes.push_back("Kraus's formulas were fitted for more than 3 turns: with " +
-                      Fixed(h.turns, 1) + " the figures are rougher");
-  }
+  for (std::string& note : HelixNotes(h.turns, in.pitchDeg)) h.notes.push_back(std::move(note));
   h.notes.push_back(kHelixSenseRule);
   return h;
 }

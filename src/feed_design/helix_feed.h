@@ -11,17 +11,12 @@
 #include <vector>
 
 #include "feed/feed_pattern.h"
+#include "feed/helix_kraus.h"
 #include "feed_design/feed_design_figures.h"
 #include "feed_design/feed_design_refusal.h"
 
 namespace tarvone {
 
-inline constexpr Extended kHelixDefaultPitchDeg = 13;
-inline constexpr Extended kHelixDefaultCircumference = 1;  // wavelengths
-inline constexpr Extended kHelixLeastTurns = 1;
-inline constexpr Extended kHelixMostTurns = 40;
-// The ground plane (or the cup's floor) at least this many wavelengths across.
-inline constexpr Extended kHelixGroundWavelengths = 0.75L;
 // The cup's wall, a quarter wavelength high: it narrows the pattern a little and keeps
 // the back lobe down.
 inline constexpr Extended kHelixCupWallWavelengths = 0.25L;

@@ -13,13 +13,7 @@ constexpr Extended kPi = kPiExtended;
 constexpr Extended kDegree = kPi / 180;
 constexpr Extended kLeastGhz = 0.1L;
 constexpr Extended kMostGhz = 50;
-constexpr Extended kMostPermittivity = 30;
-constexpr Extended kMostHeightWavelengths = 0.1L;
 constexpr Extended kModelHeightFrom = 0.003L, kModelHeightTo = 0.05L;
-
-std::string Fixed(Extended value, int decimals) {
-  return FixedFormText(value, 0, decimals);
-}
 
 Extended Sinc(Extended x) {
   if (Fabs(x) < 1e-4L) return 1 - x * x / 6;
@@ -67,38 +61,21 @@ FeedDesigned<PatchDesign> DesignPatch(const PatchInputs& in) {
     return FeedDesignRefusal{FeedDesignInput::Frequency, "is outside 0.1 to 50 GHz",
                              ": the patch is a feed for the microwave bands"};
   }
-  const Extended er = in.substrate.permittivity;
-  if (!(er >= 1)) {
-    return FeedDesignRefusal{FeedDesignInput::Permittivity, "is below 1",
-                             ": no substrate is thinner to the wave than air"};
-  }
-  if (!(er <= kMostPermittivity)) {
-    return FeedDesignRefusal{FeedDesignInput::Permittivity, "is above 30",
-                             ": patch substrates lie between 1 (air) and the ceramics"};
-  }
   const Extended wl = WavelengthM(in.frequencyGhz) * 1000;
-  const Extended h =
-      in.substrate.heightMm ? *in.substrate.heightMm : kPatchAirHeightWavelengths * wl;
-  if (!(h > 0)) {
-    return FeedDesignRefusal{FeedDesignInput::SubstrateHeight, "is not above 0 mm",
-                             ": the patch stands on its substrate over the ground plane"};
+  if (const auto limit = SubstrateLimit(in.substrate, wl)) {
+    return FeedDesignRefusal{
+        limit->height ? FeedDesignInput::SubstrateHeight : FeedDesignInput::Permittivity,
+        limit->what, limit->why};
   }
-  if (!(h <= kMostHeightWavelengths * wl)) {
-    return FeedDesignRefusal{FeedDesignInput::SubstrateHeight,
-                             "is above " + Fixed(kMostHeightWavelengths * wl, 2) +
-                                 " mm, 0.1 wavelengths at " + Fixed(in.frequencyGhz, 3) + " GHz",
-                             ": the transmission-line model holds for thin substrates only"};
-  }
+  const Extended h = SubstrateHeightMm(in.substrate, wl);
   PatchDesign p;
   p.frequencyGhz = in.frequencyGhz;
   p.wavelengthMm = wl;
   p.substrate = in.substrate;
   p.heightMm = h;
-  const Extended w = wl / 2 * Sqrt(2 / (er + 1));
-  const Extended eff = (er + 1) / 2 + (er - 1) / 2 / Sqrt(1 + 12 * h / w);
-  const Extended dl =
-      0.412L * h * (eff + 0.3L) * (w / h + 0.264L) / ((eff - 0.258L) * (w / h + 0.8L));
-  const Extended l = wl / (2 * Sqrt(eff)) - 2 * dl;
+  const PatchSize size = PatchLineModel(in.substrate.permittivity, h, wl);
+  const Extended w = size.width, l = size.length, dl = size.lengthExtension;
+  const Extended eff = size.effectivePermittivity;
   p.widthMm = w;
   p.effectivePermittivity = eff;
   p.lengthExtensionMm = dl;
@@ -113,11 +90,11 @@ FeedDesigned<PatchDesign> DesignPatch(const PatchInputs& in) {
         "the edge resistance is below 50 ohm: no point inside the patch gives "
         "50 ohm, feed it through a matching section");
   }
-  p.groundWidthMm = w + 6 * h;
-  p.groundLengthMm = l + 6 * h;
-  p.groundShadowMm = Sqrt(4 * p.groundWidthMm * p.groundLengthMm / kPi);
+  p.groundWidthMm = PatchGroundWidthMm(size, h);
+  p.groundLengthMm = PatchGroundLengthMm(size, h);
+  p.groundShadowMm = PatchGroundShadowMm(size, h);
 
-  p.pattern = FeedPattern::PatchCavity(k0 * h / 2, k0 * w / 2, k0 * (l + 2 * dl) / 2);
+  p.pattern = PatchPattern(size, h, wl);
   p.eTenDbWidthDeg = TenDbWidth([&](Extended t) { return p.pattern.EPlane(t); });
   p.hTenDbWidthDeg = TenDbWidth([&](Extended t) { return p.pattern.HPlane(t); });
   // cos^N radiates 1 / (N + 1) of its on-axis power's worth: the N of the same directivity.

@@ -13,25 +13,15 @@
 #include <vector>
 
 #include "feed/feed_pattern.h"
+#include "feed/patch_line_model.h"
 #include "feed_design/feed_design_figures.h"
 #include "feed_design/feed_design_refusal.h"
 
 namespace tarvone {
 
-// Without a height, an air patch stands 0.04 wavelengths over its ground plane.
-inline constexpr Extended kPatchAirHeightWavelengths = 0.04L;
-inline constexpr Extended kFr4Permittivity = 4.4L;
 inline constexpr Extended kPatchFeedOhm = 50;
 // FR4's loss tangent (about 0.02) costs a receive feed too much noise above about 2.4 GHz.
 inline constexpr Extended kFr4HighestGoodGhz = 2.4L;
-
-enum class SubstrateKind { Air, Fr4, Other };
-
-struct Substrate {
-  SubstrateKind kind = SubstrateKind::Air;
-  Extended permittivity = 1;
-  std::optional<Extended> heightMm;  // none: 0.04 wavelengths (air)
-};
 
 struct PatchInputs {
   Extended frequencyGhz = 0;

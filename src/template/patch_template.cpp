@@ -1,5 +1,7 @@
 #include "template/patch_template.h"
 
+#include <algorithm>
+
 #include "number_text/fixed_text.h"
 #include "template/feed_part_marks.h"
 
@@ -29,6 +31,11 @@ std::optional<Point> FeedPoint(const PatchTemplateInput& p, Point corner) {
   return Point{corner.x + p.widthMm / 2, corner.y + *p.feedFromEdgeMm};
 }
 
+// The feed point's cross, 3 mm each way, within a small patch.
+Extended FeedCrossArm(const PatchTemplateInput& p) {
+  return std::min<Extended>({3, p.widthMm / 5, p.lengthMm / 5});
+}
+
 Drawing PatchPart(const PatchTemplateInput& p) {
   Drawing d;
   const bool in = p.inches;
@@ -36,10 +43,9 @@ Drawing PatchPart(const PatchTemplateInput& p) {
   d.Label({p.widthMm / 2, -2}, "radiating edge  (W " + Length(p.widthMm, in) + ")", 3.0L,
           Align::Middle);
   d.Label({p.widthMm / 2, p.lengthMm + 4.5L}, "radiating edge", 3.0L, Align::Middle);
-  d.Label({-2, p.lengthMm / 2}, "L " + Length(p.lengthMm, in), 3.0L, Align::Middle, -90);
-  if (const auto feed = FeedPoint(p, {0, 0})) {
-    AddHole(d, *feed, 0, "patch-feed-point");
-  }
+  // Level, on the right: clear of the edges' labels above and below even a small patch.
+  d.Label({p.widthMm + 2, p.lengthMm / 2 + 1.1L}, "L " + Length(p.lengthMm, in), 3.0L);
+  if (const auto feed = FeedPoint(p, {0, 0})) AddCentreCross(d, *feed, FeedCrossArm(p));
   AddPartHeading(d, 0, -8, "Patch: rectangle",
                  {"W " + Length(p.widthMm, in) + " across the radiating edges, L " +
                       Length(p.lengthMm, in) + " between them",
@@ -61,7 +67,7 @@ Drawing GroundPart(const PatchTemplateInput& p) {
              {},
              true,
              "patch-place"});
-  if (const auto feed = FeedPoint(p, corner)) AddHole(d, *feed, 0, "ground-feed-hole");
+  if (const auto feed = FeedPoint(p, corner)) AddCentreCross(d, *feed, FeedCrossArm(p));
   AddPartHeading(d, 0, -5, "Ground plane: rectangle",
                  {Length(p.groundWidthMm, in) + " by " + Length(p.groundLengthMm, in) +
                       " (the patch and 3 h beyond each side)",

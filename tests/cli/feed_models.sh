@@ -22,13 +22,16 @@ while IFS=, read -r model syntax _ value needs; do
   needs="${needs%$'\r'}"
   count=$((count + 1))
   grep -qF "\"syntax\": \"$syntax\"" <<<"$json" || fail "$model: $syntax not in the JSON list"
-  grep -q "^$syntax " <<<"$text" || fail "$model: $syntax not in the text list"
+  # The syntax as a pattern: helix:TURNS[:PITCH]'s brackets are its own.
+  pattern="${syntax//[/\\[}"
+  pattern="${pattern//]/\\]}"
+  grep -q "^$pattern " <<<"$text" || fail "$model: $syntax not in the text list"
   [[ "$help" == *"$syntax ("* ]] || fail "$model: feed --help does not name $syntax"
   # .B w2imu, or .BI can: DIAMETER for a model with a value.
   if [[ "$value" == none ]]; then
     grep -qx "\.B $model" <<<"$feeds" || fail "$model: not in the manual's Feeds section"
   else
-    grep -qx "\.BI $model: ${syntax#*:}" <<<"$feeds" ||
+    grep -qx "\.BI $model: ${pattern#*:}" <<<"$feeds" ||
       fail "$model: .BI $model: ${syntax#*:} not in the manual's Feeds section"
   fi
   grep -qF "\`$syntax\`" "$source_dir/README.md" || fail "$model: README does not name \`$syntax\`"
@@ -36,8 +39,11 @@ while IFS=, read -r model syntax _ value needs; do
   case "$value" in
     none) words=("$model") ;;
     number) words=("$model:60") ;;  # N, degrees or mm: each takes 60
+    text) words=("$model:air") ;;  # the patch's substrate
     file) words=() ;;
   esac
+  # A helix of 60 turns is refused: 5 turns is one within its range.
+  [[ "$model" == helix ]] && words=("helix:5")
   if [[ ${#words[@]} -gt 0 ]]; then
     "$tarvone" feed --feed "${words[0]}" --fd 0.4 >/dev/null 2>"$dir/err"
     status=$?

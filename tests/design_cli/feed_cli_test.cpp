@@ -416,8 +416,8 @@ INSTANTIATE_TEST_SUITE_P(
     Feeds, FeedRefusalTest,
     ::testing::Values(
         Refusal{"unknown_model", With(kDish, {"--feed", "horn:3"}),
-                "--feed \"horn:3\" is not a feed model (cos:N, bw10:DEG, w2imu, can:DIAMETER or "
-                "pattern:FILE)"},
+                "--feed \"horn:3\" is not a feed model (cos:N, bw10:DEG, w2imu, can:DIAMETER, "
+                "helix:TURNS[:PITCH], patch:SUBSTRATE or pattern:FILE)"},
         Refusal{"n_zero", With(kDish, {"--feed", "cos:0"}),
                 "--feed cos:0: N 0 is not above 0 (the power pattern cos^N needs N above 0)"},
         Refusal{"n_negative",

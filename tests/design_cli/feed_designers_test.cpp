@@ -119,6 +119,22 @@ INSTANTIATE_TEST_SUITE_P(
                              0.005}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The helix and the patch as --feed models: the pattern the designers give, and each
+// one's own shadow, its ground plane (0.75 wavelengths across; W + 6h by L + 6h, 79.99 by
+// 64.50 mm, as the circle of its area, 81.05 mm).
+const std::vector<std::string> kDish23cm = {"dish", "--band", "23cm", "--diameter",
+                                            "3",    "--fd",   "0.5"};
+INSTANTIATE_TEST_SUITE_P(
+    AsFeedModels, DesignedFeedFigureTest,
+    ::testing::Values(
+        Figure{"helix_3_best_fd", {"feed", "--feed", "helix:3"}, "/best_fd", 0.519, 0.0005},
+        Figure{"helix_5_best_fd", {"feed", "--feed", "helix:5:13"}, "/best_fd", 0.651, 0.0005},
+        Figure{"helix_ground_plane", With(kDish23cm, {"--feed", "helix:5"}),
+               "/efficiency/shadow_diameter_m", 0.75 * 0.2313213, 1e-6},
+        Figure{"patch_ground_plane", With(kDish23cm, {"--feed", "patch:fr4:1.6"}),
+               "/efficiency/shadow_diameter_m", 0.08105, 0.00005}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Each refusal names the option, the value, the limit and why; nothing is printed and no
 // template is written, though one was asked for.
 struct Refusal {
@@ -177,7 +193,15 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"patch_permittivity_below_1", With(kPatchAir, {"--substrate", "er:0.5:1.6"}),
                 "--substrate er:0.5:1.6: the permittivity is below 1"},
         Refusal{"patch_unknown", With(kPatchAir, {"--substrate", "teflon"}),
-                "--substrate \"teflon\" is not a substrate"}),
+                "--substrate \"teflon\" is not a substrate"},
+        Refusal{"feed_helix_no_turns", With(kDish23cm, {"--feed", "helix:0"}),
+                "--feed helix:0: the turns are outside 1 to 40"},
+        Refusal{"feed_helix_pitch_89", With(kDish23cm, {"--feed", "helix:5:89"}),
+                "--feed helix:5:89: the pitch is outside 5 to 25 degrees"},
+        Refusal{"feed_patch_permittivity", With(kDish23cm, {"--feed", "patch:er:0.5:1.6"}),
+                "--feed patch:er:0.5:1.6 (the substrate's permittivity) is below 1"},
+        Refusal{"feed_patch_negative", With(kDish23cm, {"--feed", "patch:fr4:-1"}),
+                "--feed patch:fr4:-1 (the substrate's height) is not above 0 mm"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The options only a template uses, without one.
@@ -232,6 +256,19 @@ TEST(FeedDesigners, ForAnFdTheDesignSuitsIt) {
   EXPECT_TRUE(HasNote(shallow, "the largest TE11-only can"));
   const Json helix = FeedJson({"helix", "--frequency", "1296MHz", "--fd", "0.519"});
   EXPECT_EQ(helix["turns"].get<double>(), 3);
+}
+
+class DesignedFeedDrawn : public ScratchFolderTest {};
+
+// A dish's view with one of these as its feed draws that feed at the focus, not a mark.
+TEST_F(DesignedFeedDrawn, TheFeedIsDrawnAtTheFocus) {
+  for (const char* feed : {"can:177mm", "helix:5", "patch:air"}) {
+    const std::string name = std::string(feed).substr(0, std::string(feed).find(':')) + ".svg";
+    const RunResult run = Run(With(kDish23cm, {"--feed", feed, "--view", name}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(ReadWholeFile(folder_ + "/" + name).find("feed-outline-1"), std::string::npos)
+        << feed;
+  }
 }
 
 }  // namespace

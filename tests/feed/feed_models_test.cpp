@@ -32,8 +32,11 @@ TEST(FeedModelsTest, EveryEntryIsWholeAndFoundByItsName) {
 }
 
 TEST(FeedModelsTest, ListsTheSyntaxesAsTheHelpDoes) {
-  EXPECT_EQ(FeedModelList(), "cos:N, bw10:DEG, w2imu, can:DIAMETER or pattern:FILE");
-  EXPECT_EQ(FeedModelList(false), "cos:N, bw10:DEG, w2imu or can:DIAMETER");
+  EXPECT_EQ(FeedModelList(),
+            "cos:N, bw10:DEG, w2imu, can:DIAMETER, helix:TURNS[:PITCH], patch:SUBSTRATE or "
+            "pattern:FILE");
+  EXPECT_EQ(FeedModelList(false),
+            "cos:N, bw10:DEG, w2imu, can:DIAMETER, helix:TURNS[:PITCH] or patch:SUBSTRATE");
 }
 
 // Numbers as the command line would give them; a file of two samples.

@@ -486,8 +486,10 @@ test('the feed fields offer the models tarvone feed --models lists', async () =>
     const note = await page.locator(`#${id}-note`).textContent();
     for (const m of usable) assert.ok(note.includes(m.syntax), `${id}: ${m.syntax} in "${note}"`);
   }
-  assert.equal(await page.locator('#feed-frequency-note').textContent(),
-               `needed for ${usable.filter((m) => m.needs_frequency).map((m) => m.model).join(', ')}`);
+  // "can", "can or patch", "a, b or c": the names as a sentence lists them.
+  const needing = usable.filter((m) => m.needs_frequency).map((m) => m.model);
+  const listed = needing.length > 1 ? `${needing.slice(0, -1).join(', ')} or ${needing.at(-1)}` : needing[0];
+  assert.equal(await page.locator('#feed-frequency-note').textContent(), `needed for ${listed}`);
   assert.deepEqual(page.errors, []);
   await context.close();
 });
