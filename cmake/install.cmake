@@ -100,10 +100,14 @@ takes keys from a script and writes the screen as PNG and as text.
 Subcommands answer in one go, as text, JSON or CSV: dish, offset (the focus
 of an offset dish), horn, mesh, feed (a feed's budget: spillover, taper,
 blockage and the best F/D for it, for cos^N, W2IMU, coffee-can and measured
-patterns, with a plot), noise (system noise, G/T, sun and moon noise, EME)
-and bands. A dish and a horn are also drawn at full size as printable
-templates: the rib's profile and the horn's flat patterns, as a PDF tiled
-over A4, letter or A3 with a calibration square, or as SVG for a cutter.")
+patterns, with a plot), noise (system noise, G/T, sun and moon noise, EME),
+can, helix and patch (the feeds builders make: a coffee can with its probe,
+an axial-mode helix, a rectangular patch), measure (the focus and surface
+error of a dish one has, fitted from measurements) and bands. A dish, a
+horn and these feeds are also drawn at full size as printable templates:
+the rib's profile, the horn's flat patterns, the can's strip, the helix's
+winding guide and the patch, as a PDF tiled over A4, letter or A3 with a
+calibration square, or as SVG for a cutter.")
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
