@@ -70,6 +70,15 @@ std::optional<Refusal> CheckOwnShadow(const FeedShadow& shadow, Extended diamete
   return std::nullopt;
 }
 
+// A pattern so narrow that all of its field falls within the shadow leaves the dish no
+// efficiency at all, and so no gain in dB to give.
+std::optional<Refusal> CheckLit(const EfficiencyBudget& budget) {
+  if (budget.total > 0) return std::nullopt;
+  return Refusal{DesignInput::Feed,
+                 "leaves this dish no efficiency: its field falls within the feed's shadow",
+                 std::nullopt, ""};
+}
+
 }  // namespace
 
 Designed<FeedBudgetDesign> FeedBudget(const DishDesign& dish, const FeedInputs& inputs) {
@@ -92,6 +101,7 @@ Designed<FeedBudgetDesign> FeedBudget(const DishDesign& dish, const FeedInputs& 
   on.surfaceRmsM = dish.surface.rmsMm.value_or(0) / 1000;
   on.shadowM = hornM;  // w2imu's own shadow: the dish's horn
   FeedBudgetResult result = FeedBudgetOn(feed, inputs, on);
+  if (auto refusal = CheckLit(result.budget)) return *refusal;
   return FeedBudgetDesign{std::move(feed), std::move(result)};
 }
 
@@ -133,6 +143,7 @@ Designed<FeedTable> DesignFeedTable(const FeedTableInputs& inputs) {
     on.wavelengthM = wavelength.value_or(0);
     on.shadowM = shadow.diameterM;
     table.rows.push_back({fd, ComputeBudget(table.feed.pattern, on)});
+    if (auto refusal = CheckLit(table.rows.back().budget)) return *refusal;
   }
   table.bestFd = BestFd(table.feed.pattern);
   return table;

@@ -23,10 +23,14 @@ Extended LeastFd(const FeedInputs& feed) {
 std::vector<Extended> DefaultFdRows(const FeedInputs& feed) {
   const Extended from =
       std::max<Extended>(kDefaultFrom, Ceil(LeastFd(feed) / kDefaultStep - 1e-9L) * kDefaultStep);
+  // A counted row: adding the step to a value far above 1 would leave it as it was (a
+  // pattern ending next to its axis once looped so for ever).
+  constexpr int kMostRows = 1000;
+  const Extended to = std::max<Extended>(kDefaultTo, from);
+  const int count =
+      std::min<int>(kMostRows, static_cast<int>(Floor((to - from) / kDefaultStep + 1e-9L)) + 1);
   std::vector<Extended> ratios;
-  for (Extended fd = from; fd <= std::max<Extended>(kDefaultTo, from) + 1e-9L; fd += kDefaultStep) {
-    ratios.push_back(fd);
-  }
+  for (int i = 0; i < count; ++i) ratios.push_back(from + i * kDefaultStep);
   return ratios;
 }
 

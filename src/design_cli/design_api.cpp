@@ -38,6 +38,13 @@ nlohmann::ordered_json FileEntry(const OutputFile& file) {
 
 // The day with its weekday, or none for a day the calendar does not have.
 std::optional<CalendarDate> DateOf(int year, int month, int day) {
+  // std::chrono::year holds -32767 to 32767 and month and day a byte each; beyond, they
+  // would wrap round to some other day.
+  if (year < static_cast<int>(std::chrono::year::min()) ||
+      year > static_cast<int>(std::chrono::year::max()) || month < 1 || month > 12 || day < 1 ||
+      day > 31) {
+    return std::nullopt;
+  }
   const std::chrono::year_month_day ymd{std::chrono::year{year},
                                         std::chrono::month{static_cast<unsigned>(month)},
                                         std::chrono::day{static_cast<unsigned>(day)}};

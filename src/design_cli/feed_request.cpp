@@ -1,13 +1,11 @@
 #include "design_cli/feed_request.h"
 
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <sstream>
 #include <utility>
 
 #include "design_cli/given_value.h"
+#include "design_cli/pattern_source.h"
 #include "feed/pattern_file.h"
 #include "options/usage_error.h"
 
@@ -15,31 +13,17 @@ namespace tarvone {
 
 namespace {
 
-// A pattern file is a table of a few hundred lines; a larger one is not a pattern.
-constexpr std::streamoff kLargestPatternFile = 4 << 20;
-
 std::string Lowered(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
 }
 
 PatternTable ReadPatternFile(const std::string& model, const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    throw UsageError{"--feed " + model + ": cannot read " + path + ": " + std::strerror(errno)};
+  const PatternSource source = ReadPatternSource(path);
+  if (!source.refusal.empty()) {
+    throw UsageError{"--feed " + model + ": " + source.refusal};
   }
-  std::ostringstream bytes;
-  file.seekg(0, std::ios::end);
-  const std::streamoff size = file.tellg();
-  if (size > kLargestPatternFile) {
-    throw UsageError{"--feed " + model + ": " + path + " is larger than 4 MB, not a pattern table"};
-  }
-  file.seekg(0);
-  bytes << file.rdbuf();
-  if (!file && !file.eof()) {
-    throw UsageError{"--feed " + model + ": cannot read " + path};
-  }
-  PatternTable table = ReadPatternTable(bytes.str());
+  PatternTable table = ReadPatternTable(source.text);
   if (!table.error.empty()) {
     const std::string where =
         table.errorLine > 0 ? ", line " + std::to_string(table.errorLine) : "";

@@ -20,10 +20,25 @@ namespace {
 
 constexpr int kMostRows = 1000;
 
+// The F/D the budget is for.
+Extended BudgetRatio(const std::string& option, const std::string& shown, Extended value) {
+  if (!(value > 0)) throw UsageError{option + " " + shown + " is not above 0"};
+  if (!(value >= kLeastBudgetFd && value <= kMostBudgetFd)) {
+    throw UsageError{option + " " + shown +
+                     " is outside 0.05 to 10, the F/D the budget is for (a rim from 157 to "
+                     "2.9 degrees off the feed's axis)"};
+  }
+  return value;
+}
+
 Extended PositiveRatio(const std::string& option, const std::string& text) {
   const GivenValue value = ReadGivenText(option, text, ValueKind::Ratio);
   if (!(value.value > 0)) throw UsageError{option + " " + text + " is not above 0"};
   return value.value;
+}
+
+Extended FdOfRange(const std::string& option, const std::string& text) {
+  return BudgetRatio(option, text, PositiveRatio(option, text));
 }
 
 // FROM:TO:STEP, FROM up to TO in steps of STEP (TO itself when a step lands on it).
@@ -33,8 +48,8 @@ std::vector<Extended> FdRange(const std::string& text) {
   if (second == std::string::npos) {
     throw UsageError{"--fd-range \"" + text + "\" is not FROM:TO:STEP (0.3:0.8:0.05)"};
   }
-  const Extended from = PositiveRatio("--fd-range FROM", text.substr(0, first));
-  const Extended to = PositiveRatio("--fd-range TO", text.substr(first + 1, second - first - 1));
+  const Extended from = FdOfRange("--fd-range FROM", text.substr(0, first));
+  const Extended to = FdOfRange("--fd-range TO", text.substr(first + 1, second - first - 1));
   const Extended step = PositiveRatio("--fd-range STEP", text.substr(second + 1));
   if (to < from) throw UsageError{"--fd-range " + text + ": TO is below FROM"};
   const Extended count = Floor((to - from) / step * (1 + 1e-12L)) + 1;
@@ -145,7 +160,7 @@ DesignOutput ProduceFeed(const OptionValues& values, const ReportDateSource&) {
   const std::string rows = values.OneOf({"--fd", "--fd-range"}, false);
   if (rows == "--fd") {
     const GivenValue fd = ReadGivenValue(values, "--fd", ValueKind::Ratio);
-    if (!(fd.value > 0)) throw UsageError{"--fd " + fd.shown + " is not above 0"};
+    BudgetRatio("--fd", fd.shown, fd.value);
     given[DesignInput::FeedFdRatio] = fd;
     inputs.fdRatios = {fd.value};
   } else if (rows == "--fd-range") {

@@ -245,7 +245,8 @@ const std::vector<Subcommand>& Subcommands() {
        "A feed on its own: spillover, taper, blockage and their product against F/D, the best\n"
        "F/D for the feed, and its pattern in dB against the angle off its axis; --plot draws\n" +
            FeedModelsHelp("both. ") +
-           "\nExample: tarvone feed --feed cos:2 --fd 0.4 gives spillover 0.916, taper 0.903,\n"
+           "\nThe F/D is from 0.05 to 10 (a rim from 157 to 2.9 degrees off the feed's axis).\n"
+           "Example: tarvone feed --feed cos:2 --fd 0.4 gives spillover 0.916, taper 0.903,\n"
            "product 0.827, edge taper -7.17 dB (-10.03 dB with the space loss), best F/D 0.385.",
        FeedSubcommandOptions(), ProduceFeed},
       {"noise",

@@ -1,6 +1,5 @@
 #include "feed/bessel.h"
 
-#include "numeric/extended_math.h"
 #include "numeric/portable_math.h"
 
 namespace tarvone {
@@ -31,7 +30,7 @@ Extended PowerSeries(Extended u, int order, Weight weight) {
 // Hankel: J_n(u) = sqrt(2 / (pi u)) (P cos chi - Q sin chi), chi = u - (n/2 + 1/4) pi,
 // with the terms a_k = (mu - 1)(mu - 9)...(mu - (2k - 1)^2) / (k! 8^k u^k), mu = 4 n^2,
 // summed while they still fall.
-Extended Hankel(Extended u, int order) {
+void HankelTerms(Extended u, int order, Extended& pOut, Extended& qOut) {
   const Extended mu = 4.0L * order * order;
   Extended p = 1.0L;
   Extended q = 0.0L;
@@ -59,8 +58,17 @@ Extended Hankel(Extended u, int order) {
     }
     if (last < 1e-22L) break;
   }
+  pOut = p;
+  qOut = q;
+}
+
+Extended Hankel(Extended u, int order) {
+  Extended p = 0;
+  Extended q = 0;
+  HankelTerms(u, order, p, q);
   const Extended chi = u - (order / 2.0L + 0.25L) * kPiExtended;
-  return Sqrt(2.0L / (kPiExtended * u)) * (p * portable::Cos(chi) - q * portable::Sin(chi));
+  return portable::Sqrt(2.0L / (kPiExtended * u)) *
+         (p * portable::Cos(chi) - q * portable::Sin(chi));
 }
 
 }  // namespace
@@ -84,6 +92,45 @@ Extended BesselJ1Prime(Extended u) {
     return PowerSeries(u, 1, [](int k) { return (2.0L * k + 1.0L) / 2.0L; });
   }
   return BesselJ0(u) - BesselJ1(u) / u;
+}
+
+void BesselJ1AndPrime(Extended u, Extended& j1, Extended& j1Prime) {
+  const Extended sign = u < 0 ? -1.0L : 1.0L;
+  u = Fabs(u);
+  if (u < kSeriesLimit) {
+    // The two series of PowerSeries at once: the same terms, two weights.
+    const Extended x = (u / 2) * (u / 2);
+    Extended term = 1.0L;
+    Extended sum = 0.0L;
+    Extended sumPrime = 0.0L;
+    for (int k = 0; k < 200; ++k) {
+      const Extended addPrime = term * ((2.0L * k + 1.0L) / 2.0L);
+      sum += term;
+      sumPrime += addPrime;
+      if (k > x && Fabs(addPrime) <= 1e-21L * Fabs(sumPrime) && Fabs(term) <= 1e-21L * Fabs(sum)) {
+        break;
+      }
+      term *= -x / ((k + 1.0L) * (k + 2.0L));
+    }
+    j1 = sign * (u / 2) * sum;
+    j1Prime = sumPrime;
+    return;
+  }
+  // J0 and J1 from one sine and cosine: chi1 = chi0 - pi / 2.
+  Extended p0 = 0;
+  Extended q0 = 0;
+  Extended p1 = 0;
+  Extended q1 = 0;
+  HankelTerms(u, 0, p0, q0);
+  HankelTerms(u, 1, p1, q1);
+  Extended sine = 0;
+  Extended cosine = 0;
+  portable::SinCos(u - 0.25L * kPiExtended, sine, cosine);
+  const Extended scale = portable::Sqrt(2.0L / (kPiExtended * u));
+  const Extended j0 = scale * (p0 * cosine - q0 * sine);
+  const Extended j1Value = scale * (p1 * sine + q1 * cosine);
+  j1 = sign * j1Value;
+  j1Prime = j0 - j1Value / u;
 }
 
 }  // namespace tarvone

@@ -17,5 +17,7 @@ inline constexpr Extended kTm01CutOff = 2.404825557695772769L;
 Extended BesselJ0(Extended u);
 Extended BesselJ1(Extended u);
 Extended BesselJ1Prime(Extended u);  // dJ1/du
+// J1 and J1' together, for about the cost of one.
+void BesselJ1AndPrime(Extended u, Extended& j1, Extended& j1Prime);
 
 }  // namespace tarvone

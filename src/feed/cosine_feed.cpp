@@ -2,7 +2,6 @@
 #include "feed/feed_model.h"
 #include "feed/feed_models.h"
 #include "number_text/fixed_text.h"
-#include "numeric/extended_math.h"
 
 namespace tarvone {
 namespace {

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "feed/quadrature.h"
-#include "numeric/extended_math.h"
 #include "numeric/portable_math.h"
 
 namespace tarvone {
@@ -20,13 +19,11 @@ constexpr int kScanSteps = 60;
 // The integral of F(t) tan(t/2) from 0 to angle: the aperture's field summed over its
 // area, F(t) falling off as 1 / rho with rho = 2 f tan(t/2) the radius it lands at.
 Extended ApertureField(const FeedPattern& feed, Extended angle) {
-  return Integrate([&feed](Extended t) { return feed.CoPolar(t) * portable::Tan(t / 2); }, 0,
-                   std::min(angle, feed.EndAngle()), feed.Kinks());
+  return feed.IntegralsTo(angle).second;
 }
 
 Extended PowerWithin(const FeedPattern& feed, Extended angle) {
-  return Integrate([&feed](Extended t) { return feed.Power(t) * portable::Sin(t); }, 0,
-                   std::min(angle, feed.EndAngle()), feed.Kinks());
+  return feed.IntegralsTo(angle).first;
 }
 
 // Golden-section search for the largest f(x) between lo and hi, after a scan of count
@@ -46,7 +43,7 @@ Extended LargestOf(const std::function<Extended(Extended)>& f, Extended lo, Exte
   }
   Extended a = std::max(lo, bestX - (hi - lo) / count);
   Extended b = std::min(hi, bestX + (hi - lo) / count);
-  const Extended ratio = (Sqrt(5.0L) - 1.0L) / 2.0L;
+  const Extended ratio = (portable::Sqrt(5.0L) - 1.0L) / 2.0L;
   Extended c = b - ratio * (b - a);
   Extended d = a + ratio * (b - a);
   Extended fc = f(c);
@@ -81,24 +78,31 @@ Extended RimHalfAngle(Extended fd) {
 
 namespace {
 
+// A share of the ideal gain, from 0 to 1: the integrals it comes from each carry their
+// own 1e-12, which must not carry it past either end.
+Extended Share(Extended x) {
+  return std::clamp<Extended>(x, 0.0L, 1.0L);
+}
+
 // The shares from the integrals to the rim, each integral taken once.
 Extended SpilloverOf(Extended within, Extended total) {
-  // The two integrals each carry their own 1e-12; a share is never above 1.
-  return std::min<Extended>(1.0L, within / total);
+  return Share(within / total);
 }
 
 // 2 field^2 / (tan^2(rim / 2) power): the taper with the power within the rim, spillover
-// x taper with all of it.
+// x taper with all of it. Never above 1 (Cauchy and Schwarz).
 Extended TaperOf(Extended field, Extended rim, Extended power) {
   const Extended half = portable::Tan(rim / 2);
-  return 2.0L * field * field / (half * half * power);
+  return Share(2.0L * field * field / (half * half * power));
 }
 
 Extended BlockageOf(const FeedPattern& feed, Extended fd, Extended shadowRatio, Extended rimField) {
   if (!(shadowRatio > 0)) return 1;
   if (!(shadowRatio < 1)) throw std::invalid_argument("the shadow is not smaller than the dish");
   const Extended shadowAngle = 2.0L * portable::Atan(shadowRatio / (4.0L * fd));
-  const Extended share = ApertureField(feed, shadowAngle) / rimField;
+  // The shadow's share of the field; a field that turns over in phase past a null could
+  // take it past either end.
+  const Extended share = Share(ApertureField(feed, shadowAngle) / rimField);
   return (1.0L - share) * (1.0L - share);
 }
 
@@ -117,8 +121,9 @@ Extended SpilloverTaper(const FeedPattern& feed, Extended rim) {
 }
 
 RimShares SharesAtRim(const FeedPattern& feed, Extended rim) {
-  const Extended within = PowerWithin(feed, rim);
-  const Extended field = ApertureField(feed, rim);
+  const IntegrandPair integrals = feed.IntegralsTo(rim);
+  const Extended within = integrals.first;
+  const Extended field = integrals.second;
   return {SpilloverOf(within, feed.TotalPower()), TaperOf(field, rim, within),
           TaperOf(field, rim, feed.TotalPower()), field};
 }
@@ -171,7 +176,7 @@ BestFit BestFd(const FeedPattern& feed) {
 
 BestFit BestCosineExponent(Extended fd) {
   const Extended rim = RimHalfAngle(fd);
-  // cos^N's total power is 1 / (N + 1): only the aperture's integral is left to take.
+  // cos^N's integrals are in closed form or over 1 - cos t: no table to make for each N.
   const auto efficiency = [rim](Extended logN) {
     return SpilloverTaper(FeedPattern::Cosine(portable::Exp(logN), true), rim);
   };

@@ -8,6 +8,12 @@
 
 namespace tarvone {
 
+// The F/D the budget is for: from 0.05 (the rim 157 degrees off the feed's axis, a dish
+// deeper than any made) to 10 (2.9 degrees, longer than any). Nearer 0 the rim reaches
+// 180 degrees, where the aperture's field tan(t/2) has no bound.
+inline constexpr Extended kLeastBudgetFd = Extended(1) / 20;
+inline constexpr Extended kMostBudgetFd = 10;
+
 // The rim's half-angle seen from the focus, psi0 = 2 atan(1 / (4 F/D)), radians.
 Extended RimHalfAngle(Extended fd);
 

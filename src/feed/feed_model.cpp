@@ -1,7 +1,6 @@
 #include "feed/feed_model.h"
 
 #include "feed/bessel.h"
-#include "numeric/extended_math.h"
 
 namespace tarvone {
 

@@ -6,7 +6,6 @@
 
 #include "feed/bessel.h"
 #include "feed/quadrature.h"
-#include "numeric/extended_math.h"
 #include "numeric/portable_math.h"
 
 namespace tarvone {
@@ -16,6 +15,18 @@ constexpr Extended kPi = kPiExtended;
 
 Extended Radians(Extended degrees) {
   return degrees * kPi / 180.0L;
+}
+
+// The aperture's field, F(t) tan(t/2), grows without bound towards 180 degrees; the table
+// holds its integral to 179 degrees (past the deepest dish a search tries), and one
+// further is taken on its own.
+constexpr Extended kFieldTableEnd = 179 * kPiExtended / 180;
+
+// cos^N's integrands over s = 1 - cos t: its power (1 - s)^N and its aperture's field
+// (1 - s)^(N/2) / (2 - s), from one exponential.
+IntegrandPair CosineIntegrands(Extended m, Extended s) {
+  const Extended root = portable::Exp(m * portable::Log(1 - s));
+  return {root * root, root / (2 - s)};
 }
 
 Extended Sinc(Extended x) {
@@ -34,8 +45,15 @@ FeedPattern FeedPattern::Cosine(Extended exponent, bool closedFormTotal) {
   pattern.exponent_ = exponent;
   pattern.planesEqual_ = true;
   pattern.end_ = kPi / 2;
-  pattern.Finish(!closedFormTotal);
-  if (closedFormTotal) pattern.totalPower_ = 1 / (exponent + 1);
+  pattern.Finish(false);
+  pattern.totalPower_ = 1 / (exponent + 1);
+  // The field's integral over s from 0 to 1 once, for a search over the rim; a search
+  // over N takes each N's integral to its one rim instead.
+  if (!closedFormTotal) {
+    const Extended m = exponent / 2;
+    pattern.integrals_ =
+        RunningIntegrals([m](Extended s) { return CosineIntegrands(m, s); }, 0, 1, {});
+  }
   return pattern;
 }
 
@@ -47,7 +65,7 @@ FeedPattern FeedPattern::OpenWaveguide(Extended diameterWavelengths) {
   FeedPattern pattern;
   pattern.kind_ = Kind::OpenWaveguide;
   pattern.ka_ = ka;
-  pattern.beta_ = Sqrt(1.0L - (kTe11CutOff / ka) * (kTe11CutOff / ka));
+  pattern.beta_ = portable::Sqrt(1.0L - (kTe11CutOff / ka) * (kTe11CutOff / ka));
   pattern.end_ = kPi;
   pattern.Finish();
   return pattern;
@@ -78,8 +96,90 @@ FeedPattern FeedPattern::Measured(std::vector<PatternSample> samples) {
 void FeedPattern::Finish(bool integrateTotal) {
   if (kind_ == Kind::Cosine) kinks_ = {kPi / 2};
   if (!integrateTotal) return;
-  totalPower_ =
-      Integrate([this](Extended t) { return Power(t) * portable::Sin(t); }, 0, end_, kinks_);
+  std::vector<Extended> breaks = kinks_;
+  breaks.push_back(kFieldTableEnd);
+  integrals_ = RunningIntegrals([this](Extended t) { return TableIntegrands(t); }, 0, end_, breaks);
+  totalPower_ = integrals_.Total().first;
+}
+
+IntegrandPair FeedPattern::TableIntegrands(Extended theta) const {
+  IntegrandPair at = Integrands(theta);
+  if (theta > kFieldTableEnd) at.second = 0;
+  return at;
+}
+
+void FeedPattern::WaveguidePlanes(Extended theta, Extended& e, Extended& h) const {
+  Extended sine = 0;
+  Extended cosine = 0;
+  portable::SinCos(theta, sine, cosine);
+  const Extended u = ka_ * sine;
+  Extended j1 = 0;
+  Extended j1Prime = 0;
+  BesselJ1AndPrime(u, j1, j1Prime);
+  // E(t) = (1 + (b/k) cos t) J1(u) / u, u = k a sin t; J1(u) / u is 1/2 at u = 0.
+  const Extended j1OverU = Fabs(u) < 1e-9L ? 0.5L - u * u / 16 : j1 / u;
+  e = (1.0L + beta_ * cosine) * j1OverU;
+  // H(t) = ((b/k) + cos t) J1'(u) / (1 - (u / u11)^2), u11 = 1.8412 the zero of J1':
+  // at u = u11 both vanish, and the quotient goes to u11 J1(u11) (1 - 1/u11^2) / 2.
+  const Extended off = u - kTe11CutOff;
+  Extended shape = 0;
+  if (Fabs(off) < 1e-7L) {
+    shape = kTe11CutOff * BesselJ1(kTe11CutOff) * (1.0L - 1.0L / (kTe11CutOff * kTe11CutOff)) / 2;
+  } else {
+    shape = j1Prime / (1.0L - (u / kTe11CutOff) * (u / kTe11CutOff));
+  }
+  h = (beta_ + cosine) * shape;
+}
+
+IntegrandPair FeedPattern::Integrands(Extended theta) const {
+  Extended e = 0;
+  Extended h = 0;
+  if (kind_ == Kind::OpenWaveguide && theta >= 0 && theta <= end_) {
+    WaveguidePlanes(theta, e, h);
+  } else {
+    e = EPlane(theta);
+    h = planesEqual_ ? e : HPlane(theta);
+  }
+  Extended sine = 0;
+  Extended cosine = 0;
+  portable::SinCos(theta / 2, sine, cosine);
+  // sin t = 2 sin(t/2) cos(t/2), tan(t/2) = sin(t/2) / cos(t/2).
+  return {(e * e + h * h) / 2 * (2 * sine * cosine), (e + h) / 2 * (sine / cosine)};
+}
+
+namespace {
+
+// cos^N up to the angle t0: the power within it in closed form, (1 - cos^(N+1) t0) / (N + 1),
+// and the aperture's field int cos^(N/2) t tan(t/2) dt with s = 1 - cos t as the integral
+// of (1 - s)^(N/2) / (2 - s) from 0 to 2 sin^2(t0 / 2), one exponential a point.
+IntegrandPair CosineIntegrals(Extended n, Extended to, const RunningIntegrals& table) {
+  const Extended half = portable::Sin(to / 2);
+  const Extended s0 = 2 * half * half;
+  const Extended m = n / 2;
+  const auto integrands = [m](Extended s) { return CosineIntegrands(m, s); };
+  const Extended field =
+      table.Empty() ? Integrate([&integrands](Extended s) { return integrands(s).second; }, 0, s0)
+                    : table.To(integrands, s0).second;
+  return {(1 - portable::Pow(1 - s0, n + 1)) / (n + 1), field};
+}
+
+}  // namespace
+
+IntegrandPair FeedPattern::IntegralsTo(Extended angle) const {
+  const Extended to = std::min(angle, end_);
+  if (kind_ == Kind::Cosine) return CosineIntegrals(exponent_, to, integrals_);
+  if (!integrals_.Empty()) {
+    IntegrandPair integrals = integrals_.To([this](Extended t) { return TableIntegrands(t); }, to);
+    if (to > kFieldTableEnd) {
+      integrals.second =
+          integrals_.To([this](Extended t) { return TableIntegrands(t); }, kFieldTableEnd).second +
+          Integrate([this](Extended t) { return Integrands(t).second; }, kFieldTableEnd, to,
+                    kinks_);
+    }
+    return integrals;
+  }
+  return {Integrate([this](Extended t) { return Integrands(t).first; }, 0, to, kinks_),
+          Integrate([this](Extended t) { return Integrands(t).second; }, 0, to, kinks_)};
 }
 
 Extended FeedPattern::Interpolated(Extended theta, bool hPlane) const {
@@ -94,7 +194,8 @@ Extended FeedPattern::Interpolated(Extended theta, bool hPlane) const {
   const Extended db1 = hPlane ? s1.hPlaneDb : s1.ePlaneDb;
   // Two samples at one angle are a step; either level is the level there.
   const Extended share = t1 > t0 ? (theta - t0) / (t1 - t0) : 0.0L;
-  return portable::Pow(10.0L, (db0 + share * (db1 - db0)) / 20.0L);
+  // 10^(dB / 20) as e^(dB ln 10 / 20).
+  return portable::Exp((db0 + share * (db1 - db0)) * (kLn10Extended / 20));
 }
 
 FeedPattern FeedPattern::PatchCavity(Extended kh, Extended kw, Extended kle) {
@@ -117,10 +218,10 @@ Extended FeedPattern::EPlane(Extended theta) const {
     case Kind::Cosine:
       return portable::Pow(std::max<Extended>(portable::Cos(theta), 0.0L), exponent_ / 2);
     case Kind::OpenWaveguide: {
-      // E(t) = (1 + (b/k) cos t) J1(u) / u, u = k a sin t; J1(u) / u is 1/2 at u = 0.
-      const Extended u = ka_ * portable::Sin(theta);
-      const Extended j1OverU = Fabs(u) < 1e-9L ? 0.5L - u * u / 16 : BesselJ1(u) / u;
-      return (1.0L + beta_ * portable::Cos(theta)) * j1OverU;
+      Extended e = 0;
+      Extended h = 0;
+      WaveguidePlanes(theta, e, h);
+      return e;
     }
     case Kind::PatchCavity:
       return Sinc(kh_ * portable::Cos(theta)) / Sinc(kh_) *
@@ -137,18 +238,10 @@ Extended FeedPattern::HPlane(Extended theta) const {
     case Kind::Cosine:
       return EPlane(theta);
     case Kind::OpenWaveguide: {
-      // H(t) = ((b/k) + cos t) J1'(u) / (1 - (u / u11)^2), u11 = 1.8412 the zero of J1':
-      // at u = u11 both vanish, and the quotient goes to u11 J1(u11) (1 - 1/u11^2) / 2.
-      const Extended u = ka_ * portable::Sin(theta);
-      const Extended off = u - kTe11CutOff;
-      Extended shape = 0;
-      if (Fabs(off) < 1e-7L) {
-        shape =
-            kTe11CutOff * BesselJ1(kTe11CutOff) * (1.0L - 1.0L / (kTe11CutOff * kTe11CutOff)) / 2;
-      } else {
-        shape = BesselJ1Prime(u) / (1.0L - (u / kTe11CutOff) * (u / kTe11CutOff));
-      }
-      return (beta_ + portable::Cos(theta)) * shape;
+      Extended e = 0;
+      Extended h = 0;
+      WaveguidePlanes(theta, e, h);
+      return h;
     }
     case Kind::PatchCavity:
       return portable::Cos(theta) * Sinc(kh_ * portable::Cos(theta)) / Sinc(kh_) *

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "feed/quadrature.h"
 #include "numeric/extended.h"
 
 namespace tarvone {
@@ -19,9 +20,9 @@ struct PatternSample {
 
 class FeedPattern {
  public:
-  // Power pattern cos^N(theta) up to 90 degrees, nothing behind; N > 0. With
-  // closed_form_total its total power is 1 / (N + 1) instead of the integral, for a search
-  // that makes a pattern of every N it tries.
+  // Power pattern cos^N(theta) up to 90 degrees, nothing behind; N > 0. Its total power is
+  // 1 / (N + 1) and its power within an angle in closed form too. closedFormTotal: for a
+  // search that makes a pattern of every N it tries, no table of its field's integral.
   static FeedPattern Cosine(Extended exponent, bool closedFormTotal = false);
   // An open round waveguide in its TE11 mode, no flange, reflection ignored. The inside
   // diameter in wavelengths must be above the TE11 cut-off, 1.8412 / pi = 0.586.
@@ -44,12 +45,18 @@ class FeedPattern {
   const std::vector<Extended>& Kinks() const { return kinks_; }
   // The integral of Power(theta) sin(theta) over the whole pattern.
   Extended TotalPower() const { return totalPower_; }
+  // From 0 to angle: first the integral of Power(t) sin t, the power radiated within the
+  // angle, then that of CoPolar(t) tan(t / 2), the field it lays on the aperture.
+  IntegrandPair IntegralsTo(Extended angle) const;
 
  private:
   enum class Kind { Cosine, OpenWaveguide, PatchCavity, Measured };
   FeedPattern() = default;
   void Finish(bool integrateTotal = true);
   Extended Interpolated(Extended theta, bool hPlane) const;
+  IntegrandPair Integrands(Extended theta) const;
+  void WaveguidePlanes(Extended theta, Extended& e, Extended& h) const;
+  IntegrandPair TableIntegrands(Extended theta) const;
 
   Kind kind_ = Kind::Cosine;
   Extended exponent_ = 0;               // cos: the power pattern's N
@@ -61,6 +68,8 @@ class FeedPattern {
   Extended end_ = 0;
   std::vector<Extended> kinks_;
   Extended totalPower_ = 0;
+  // Over the angle; for cos^N over s = 1 - cos t, and none in a search over N.
+  RunningIntegrals integrals_;
   bool planesEqual_ = false;  // HPlane is EPlane: computed once
 };
 

@@ -1,6 +1,6 @@
 #include "feed/helix_kraus.h"
 
-#include "numeric/extended_math.h"
+#include "numeric/portable_math.h"
 
 namespace tarvone {
 
@@ -17,12 +17,13 @@ std::string Fixed(Extended value, int decimals) {
 
 HelixBeam KrausBeam(Extended turns, Extended pitchDeg, Extended circumference) {
   HelixBeam beam;
-  beam.spacingWavelengths = circumference * Tan(pitchDeg * kDegree);
-  const Extended root = circumference * Sqrt(turns * beam.spacingWavelengths);
+  beam.spacingWavelengths = circumference * portable::Tan(pitchDeg * kDegree);
+  const Extended root = circumference * portable::Sqrt(turns * beam.spacingWavelengths);
   beam.halfPowerBeamwidthDeg = 52 / root;
   beam.firstNullsDeg = 115 / root;
   if (beam.halfPowerBeamwidthDeg < kHelixWidestBeamwidthDeg) {
-    beam.cosExponent = Log(0.5L) / Log(Cos(beam.halfPowerBeamwidthDeg / 2 * kDegree));
+    beam.cosExponent = portable::Log(0.5L) /
+                       portable::Log(portable::Cos(beam.halfPowerBeamwidthDeg / 2 * kDegree));
   }
   return beam;
 }

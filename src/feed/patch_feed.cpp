@@ -2,7 +2,7 @@
 // cavity model on an infinite ground plane.
 #include "feed/feed_models.h"
 #include "feed/patch_line_model.h"
-#include "numeric/extended_math.h"
+#include "numeric/portable_math.h"
 
 namespace tarvone {
 namespace {

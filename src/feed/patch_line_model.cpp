@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "feed/feed_models.h"
-#include "numeric/extended_math.h"
+#include "numeric/portable_math.h"
 
 namespace tarvone {
 
@@ -83,14 +83,14 @@ std::optional<SubstrateRefusal> SubstrateLimit(const Substrate& s, Extended wave
 
 PatchSize PatchLineModel(Extended er, Extended h, Extended wavelength) {
   PatchSize size;
-  const Extended w = wavelength / 2 * Sqrt(2 / (er + 1));
-  const Extended eff = (er + 1) / 2 + (er - 1) / 2 / Sqrt(1 + 12 * h / w);
+  const Extended w = wavelength / 2 * portable::Sqrt(2 / (er + 1));
+  const Extended eff = (er + 1) / 2 + (er - 1) / 2 / portable::Sqrt(1 + 12 * h / w);
   const Extended dl =
       0.412L * h * (eff + 0.3L) * (w / h + 0.264L) / ((eff - 0.258L) * (w / h + 0.8L));
   size.width = w;
   size.effectivePermittivity = eff;
   size.lengthExtension = dl;
-  size.length = wavelength / (2 * Sqrt(eff)) - 2 * dl;
+  size.length = wavelength / (2 * portable::Sqrt(eff)) - 2 * dl;
   return size;
 }
 
@@ -107,7 +107,8 @@ Extended PatchGroundLengthMm(const PatchSize& size, Extended h) {
   return size.length + 6 * h;
 }
 Extended PatchGroundShadowMm(const PatchSize& size, Extended h) {
-  return Sqrt(4 * PatchGroundWidthMm(size, h) * PatchGroundLengthMm(size, h) / kPiExtended);
+  return portable::Sqrt(4 * PatchGroundWidthMm(size, h) * PatchGroundLengthMm(size, h) /
+                        kPiExtended);
 }
 
 }  // namespace tarvone

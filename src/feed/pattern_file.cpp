@@ -92,7 +92,8 @@ PatternTable ReadPatternTable(std::string_view text) {
     table.error = std::move(why);
     return table;
   };
-  std::size_t start = 0;
+  // A byte order mark is no part of the first line.
+  std::size_t start = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
   while (start <= text.size()) {
     auto newline = text.find('\n', start);
     if (newline == std::string_view::npos) newline = text.size();
@@ -125,6 +126,9 @@ PatternTable ReadPatternTable(std::string_view text) {
       if (!ReadNumber(fields[i], levels[i - 1])) {
         return refuse("the level " + Shown(fields[i]) + " is not a number");
       }
+      if (levels[i - 1] < kLowestPatternLevelDb || levels[i - 1] > kHighestPatternLevelDb) {
+        return refuse("the level " + Shown(fields[i]) + " dB is outside -300 to 300 dB");
+      }
     }
     if (table.samples.empty() && angle != 0) {
       return refuse("the first angle is " + std::string(fields[0]) +
@@ -145,6 +149,12 @@ PatternTable ReadPatternTable(std::string_view text) {
   if (table.samples.size() < 2) {
     number = 0;
     return refuse("fewer than two samples; the pattern needs an angle beyond 0");
+  }
+  if (table.samples.back().angleDeg < kLeastPatternEndDeg) {
+    number = 0;
+    return refuse("the pattern ends at " + GeneralFormText(table.samples.back().angleDeg, 6) +
+                  " degrees; it must reach 3 degrees off the axis, the rim of the longest dish "
+                  "(F/D 10)");
   }
   table.twoPlanes = columns == 3;
   return table;

@@ -4,7 +4,6 @@
 #include <array>
 #include <queue>
 
-#include "numeric/extended_math.h"
 #include "numeric/portable_math.h"
 
 namespace tarvone {
@@ -82,7 +81,142 @@ Piece MakePiece(const Integrand& f, Extended a, Extended b, Extended whole) {
   return {a, b, left, right, value, Fabs(value - whole)};
 }
 
+// The two integrands' values over a piece, as Piece's.
+struct PairPiece {
+  Extended a = 0;
+  Extended b = 0;
+  IntegrandPair left;
+  IntegrandPair right;
+  IntegrandPair value;
+  IntegrandPair error;
+  Extended weight = 0;  // the larger of the two errors against its whole integral
+  bool operator<(const PairPiece& other) const {
+    return weight < other.weight || (weight == other.weight && a > other.a);
+  }
+};
+
+IntegrandPair GaussPair(const PairIntegrand& f, Extended a, Extended b) {
+  const GaussRule& rule = Rule();
+  const Extended half = (b - a) / 2;
+  const Extended mid = (a + b) / 2;
+  IntegrandPair sum;
+  for (int i = 0; i < kPoints; ++i) {
+    const IntegrandPair at = f(mid + half * rule.node[i]);
+    sum.first += rule.weight[i] * at.first;
+    sum.second += rule.weight[i] * at.second;
+  }
+  return {sum.first * half, sum.second * half};
+}
+
+PairPiece MakePairPiece(const PairIntegrand& f, Extended a, Extended b, IntegrandPair whole) {
+  const Extended mid = (a + b) / 2;
+  PairPiece piece{a, b, GaussPair(f, a, mid), GaussPair(f, mid, b), {}, {}, 0};
+  piece.value = {piece.left.first + piece.right.first, piece.left.second + piece.right.second};
+  piece.error = {Fabs(piece.value.first - whole.first), Fabs(piece.value.second - whole.second)};
+  return piece;
+}
+
+// The share of each whole integral a piece's error is, by the sizes of the first pass.
+struct ErrorScale {
+  Extended first = 1;
+  Extended second = 1;
+  void Weigh(PairPiece& piece) const {
+    piece.weight = std::max(piece.error.first / first, piece.error.second / second);
+  }
+};
+
+Extended ScaleOf(Extended total) {
+  const Extended size = Fabs(total);
+  return size > 1e-30L ? size : 1e-30L;
+}
+
 }  // namespace
+
+RunningIntegrals::RunningIntegrals(const PairIntegrand& f, Extended a, Extended b,
+                                   const std::vector<Extended>& breaks)
+    : end_(b) {
+  if (!(b > a)) return;
+  std::vector<Extended> ends = {a};
+  for (const Extended at : breaks) {
+    if (at > a && at < b) ends.push_back(at);
+  }
+  ends.push_back(b);
+  std::sort(ends.begin(), ends.end());
+
+  std::vector<PairPiece> firstPass;
+  IntegrandPair value;
+  for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
+    if (!(ends[i + 1] > ends[i])) continue;
+    firstPass.push_back(MakePairPiece(f, ends[i], ends[i + 1], GaussPair(f, ends[i], ends[i + 1])));
+    value.first += firstPass.back().value.first;
+    value.second += firstPass.back().value.second;
+  }
+  const ErrorScale scale{ScaleOf(value.first), ScaleOf(value.second)};
+  std::priority_queue<PairPiece> pieces;
+  IntegrandPair error;
+  for (PairPiece& piece : firstPass) {
+    scale.Weigh(piece);
+    error.first += piece.error.first;
+    error.second += piece.error.second;
+    pieces.push(piece);
+  }
+  const auto unfinished = [](Extended err, Extended val) {
+    return err > kRelativeTolerance * Fabs(val) && err > 1e-30L;
+  };
+  const std::size_t most = pieces.size() + kMostPieces;
+  while (!pieces.empty() &&
+         (unfinished(error.first, value.first) || unfinished(error.second, value.second)) &&
+         pieces.size() < most) {
+    const PairPiece worst = pieces.top();
+    const Extended mid = (worst.a + worst.b) / 2;
+    if (!(mid > worst.a && mid < worst.b)) break;  // no narrower piece in the extended format
+    pieces.pop();
+    PairPiece left = MakePairPiece(f, worst.a, mid, worst.left);
+    PairPiece right = MakePairPiece(f, mid, worst.b, worst.right);
+    scale.Weigh(left);
+    scale.Weigh(right);
+    value.first += left.value.first + right.value.first - worst.value.first;
+    value.second += left.value.second + right.value.second - worst.value.second;
+    error.first += left.error.first + right.error.first - worst.error.first;
+    error.second += left.error.second + right.error.second - worst.error.second;
+    pieces.push(left);
+    pieces.push(right);
+  }
+  // The pieces in their order along [a, b], and the sums below each.
+  std::vector<PairPiece> along;
+  along.reserve(pieces.size());
+  while (!pieces.empty()) {
+    along.push_back(pieces.top());
+    pieces.pop();
+  }
+  std::sort(along.begin(), along.end(),
+            [](const PairPiece& x, const PairPiece& y) { return x.a < y.a; });
+  starts_.reserve(along.size());
+  before_.reserve(along.size());
+  IntegrandPair sum;
+  for (const PairPiece& piece : along) {
+    starts_.push_back(piece.a);
+    before_.push_back(sum);
+    sum.first += piece.value.first;
+    sum.second += piece.value.second;
+  }
+  total_ = sum;
+}
+
+IntegrandPair RunningIntegrals::To(const PairIntegrand& f, Extended x) const {
+  if (starts_.empty() || !(x > starts_.front())) return {};
+  if (!(x < end_)) return total_;
+  const std::size_t i = static_cast<std::size_t>(
+                            std::upper_bound(starts_.begin(), starts_.end(), x) - starts_.begin()) -
+                        1;
+  IntegrandPair sum = before_[i];
+  if (x > starts_[i]) {
+    const IntegrandPair part = GaussPair(f, starts_[i], x);
+    sum.first += part.first;
+    sum.second += part.second;
+  }
+  return sum;
+}
 
 Extended Integrate(const Integrand& f, Extended a, Extended b,
                    const std::vector<Extended>& breaks) {

@@ -19,4 +19,32 @@ using Integrand = std::function<Extended(Extended)>;
 Extended Integrate(const Integrand& f, Extended a, Extended b,
                    const std::vector<Extended>& breaks = {});
 
+// Two integrands at once, which share their costly parts (a pattern's level, the angle's
+// sine): the integrals of both from a to any x up to b, after one adaptive pass over
+// [a, b] that leaves pieces with errors together below 1e-12 of each whole integral. An
+// integral to x is the sum of the pieces below x and the 16-point rule over the part of
+// x's piece below x, so a search over x costs 16 values of f a step, not an integral.
+struct IntegrandPair {
+  Extended first = 0;
+  Extended second = 0;
+};
+using PairIntegrand = std::function<IntegrandPair(Extended)>;
+
+class RunningIntegrals {
+ public:
+  RunningIntegrals() = default;
+  RunningIntegrals(const PairIntegrand& f, Extended a, Extended b,
+                   const std::vector<Extended>& breaks);
+  bool Empty() const { return starts_.empty(); }
+  // From a to x, x held to [a, b]; f is the integrand the table was made of.
+  IntegrandPair To(const PairIntegrand& f, Extended x) const;
+  IntegrandPair Total() const { return total_; }
+
+ private:
+  std::vector<Extended> starts_;       // the pieces, from a, rising; each ends at the next
+  Extended end_ = 0;                   // b
+  std::vector<IntegrandPair> before_;  // the integrals from a to each piece's start
+  IntegrandPair total_;
+};
+
 }  // namespace tarvone

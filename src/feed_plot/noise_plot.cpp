@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "feed_plot/plot_axes.h"
-#include "numeric/extended_math.h"
 
 namespace tarvone {
 

@@ -5,6 +5,7 @@
 #include "measure/fit_parts.h"
 #include "measure/surface_fit.h"
 #include "numeric/extended_math.h"
+#include "numeric/portable_math.h"
 
 namespace tarvone {
 
@@ -207,7 +208,9 @@ Fitted<SurfaceFit> FitSurfacePoints(const std::vector<SurfacePoint>& points) {
   fit.axis = {sign * q.a / norm, sign * q.b / norm, sign / norm};
   fit.vertexMm = {q.x0, q.y0, q.z0};
   for (int k = 0; k < 3; ++k) fit.focusMm[k] = fit.vertexMm[k] + fit.focalMm * fit.axis[k];
-  fit.tiltDeg = Atan(Sqrt(q.a * q.a + q.b * q.b)) * kDegreesPerRadian;
+  // The portable arctangent: the host's differs in the last bit between the desktop and the
+  // page, and the tilt is compared bit for bit.
+  fit.tiltDeg = portable::Atan(Sqrt(q.a * q.a + q.b * q.b)) * kDegreesPerRadian;
   if (fit.tiltDeg > kMostTiltDeg) {
     return FitRefusal{"the fitted axis is " + std::to_string(static_cast<int>(fit.tiltDeg)) +
                       " degrees from z: give the points in a frame whose z runs roughly along "

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "numeric/extended_math.h"
-#include "numeric/portable_math.h"
 
 #if !TARVONE_EXTENDED_IS_LONG_DOUBLE
 #include "numeric/wide_decimal.h"
@@ -116,36 +115,36 @@ Extended Sqrt(Extended x) {
   return Rounded(numeric::ExtendedRoot(x.Wider()));
 }
 // Where long double is not the extended format, the desktop's C library is not there to
-// ask: the functions are ours, the same ones the feed takes on every host.
+// ask: the functions are computed in the quadruple format and rounded to the extended one.
 Extended Log(Extended x) {
-  return portable::Log(x);
+  return Rounded(numeric::ExtendedLog(x.Wider(), numeric::kLn2Extended<Wide>));
 }
 Extended Log10(Extended x) {
-  return portable::Log10(x);
+  return Rounded(numeric::ExtendedLog(x.Wider(), numeric::kLog10Of2Extended<Wide>));
 }
 Extended Exp(Extended x) {
-  return portable::Exp(x);
+  return Rounded(numeric::ExtendedExp(x.Wider()));
 }
 Extended Pow(Extended x, Extended y) {
-  return portable::Pow(x, y);
+  return Rounded(numeric::ExtendedPow(x.Wider(), y.Wider()));
 }
 Extended Sin(Extended x) {
-  return portable::Sin(x);
+  return Rounded(numeric::ExtendedSin(x.Wider()));
 }
 Extended Cos(Extended x) {
-  return portable::Cos(x);
+  return Rounded(numeric::ExtendedCos(x.Wider()));
 }
 Extended Tan(Extended x) {
-  return portable::Tan(x);
+  return Rounded(numeric::ExtendedTan(x.Wider()));
 }
 Extended Atan(Extended x) {
-  return portable::Atan(x);
+  return Rounded(numeric::ExtendedAtan(x.Wider()));
 }
 Extended Atan2(Extended y, Extended x) {
   return Rounded(numeric::ExtendedAtan2(y.Wider(), x.Wider()));
 }
 Extended Acos(Extended x) {
-  return portable::Acos(x);
+  return Rounded(numeric::ExtendedAcos(x.Wider()));
 }
 
 #endif

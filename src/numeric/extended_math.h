@@ -2,6 +2,12 @@
 // results (its C library on the x87 unit) on every host.
 #pragma once
 
+// The feed's rooms take every function from numeric/portable_math.h, the same bits on
+// every host; one of these in their sums would change the page's digits.
+#ifdef TARVONE_PORTABLE_MATH_ONLY
+#error "this room computes with numeric/portable_math.h alone (portable::Log and the rest)"
+#endif
+
 #include "numeric/extended.h"
 
 namespace tarvone {

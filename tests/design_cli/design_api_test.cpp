@@ -117,6 +117,12 @@ TEST(DesignApiTest, RefusesWhatIsNotWordsOrADay) {
       {"dish --frequency 10", 2026, 1, 1, "the words are not a JSON array of strings"},
       {"[\"dish\", 3]", 2026, 1, 1, "the words are not a JSON array of strings"},
       {"[\"dish\"]", 2026, 2, 30, "the date 2026-2-30 is not a day of the calendar"},
+      // Beyond what the calendar's year, month and day hold, which would wrap round to
+      // 2027-1-1 or the like.
+      {"[\"dish\"]", 67563, 1, 1, "the date 67563-1-1 is not a day of the calendar"},
+      {"[\"dish\"]", -40000, 1, 1, "the date -40000-1-1 is not a day of the calendar"},
+      {"[\"dish\"]", 2026, 257, 1, "the date 2026-257-1 is not a day of the calendar"},
+      {"[\"dish\"]", 2026, 1, -255, "the date 2026-1--255 is not a day of the calendar"},
       {"[\"dash\"]", 2026, 1, 1, "no such subcommand"},
   };
   for (const auto& c : cases) {

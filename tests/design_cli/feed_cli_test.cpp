@@ -2,6 +2,7 @@
 // its JSON, the dish's report kept whole in front of the new section, a pattern file that
 // samples cos^4, the plot, and the refusals.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -393,6 +394,9 @@ TEST_P(FeedRefusalTest, ExitsTwoNamingTheValueAndWritesNothing) {
   const std::string patterns = MakeScratchFolder();
   std::ofstream(patterns + "/bad.csv") << "angle,level\n0,0\n10,-1\n20,-3 dB\n";
   std::ofstream(patterns + "/short.csv") << "0,0\n10,-1\n40,-6\n";
+  std::ofstream(patterns + "/near_axis.csv") << "0,0\n1e-30,-3\n";
+  std::ofstream(patterns + "/pinpoint.csv") << "0,300\n0.01,-300\n4,-300\n";
+  ASSERT_EQ(::mkfifo((patterns + "/fifo").c_str(), 0600), 0);  // no writer ever opens it
   const auto placed = [&patterns](std::string text) {
     for (auto at = text.find("PATTERNS"); at != std::string::npos; at = text.find("PATTERNS")) {
       text.replace(at, 8, patterns);
@@ -478,6 +482,46 @@ INSTANTIATE_TEST_SUITE_P(
                 "--feed pattern:PATTERNS/short.csv puts the rim at 64.0 degrees off the feed's "
                 "axis, beyond its pattern's end at 40.0 degrees (an F/D of at least 0.687 is "
                 "within it)"},
+        // Not files of a table: each refused at once, a device read no further than 4 MB.
+        Refusal{"pattern_directory",
+                {"feed", "--feed", "pattern:PATTERNS"},
+                "--feed pattern:PATTERNS: PATTERNS is a directory, not a pattern table"},
+        Refusal{"pattern_endless_device",
+                {"feed", "--feed", "pattern:/dev/zero"},
+                "--feed pattern:/dev/zero: /dev/zero is larger than 4 MB, not a pattern table"},
+        Refusal{"pattern_random_device",
+                {"feed", "--feed", "pattern:/dev/urandom"},
+                "--feed pattern:/dev/urandom: /dev/urandom is larger than 4 MB, not a pattern "
+                "table"},
+        Refusal{"pattern_fifo_without_writer",
+                {"feed", "--feed", "pattern:PATTERNS/fifo"},
+                "--feed pattern:PATTERNS/fifo: PATTERNS/fifo is a pipe that nothing was written "
+                "to"},
+        // Its default F/D rows once looped for ever, adding 0.05 to 1e30.
+        Refusal{"pattern_ends_near_axis",
+                {"feed", "--feed", "pattern:PATTERNS/near_axis.csv"},
+                "--feed pattern:PATTERNS/near_axis.csv: PATTERNS/near_axis.csv: the pattern ends "
+                "at 1e-30 degrees; it must reach 3 degrees off the axis, the rim of the longest "
+                "dish (F/D 10)"},
+        // All of its field within 0.01 degree, inside the shadow: its gain was -inf dB.
+        Refusal{"pattern_all_in_the_shadow",
+                {"feed", "--feed", "pattern:PATTERNS/pinpoint.csv", "--diameter", "1", "--blockage",
+                 "0.1", "--frequency", "10"},
+                "--feed pattern:PATTERNS/pinpoint.csv leaves this dish no efficiency: its field "
+                "falls within the feed's shadow"},
+        // Beyond 10 the budget once printed -nan, and near 0 (the rim at 180 degrees) -inf.
+        Refusal{"fd_huge",
+                {"feed", "--feed", "cos:2", "--fd", "1e4000"},
+                "--fd 1e4000 is outside 0.05 to 10, the F/D the budget is for (a rim from 157 to "
+                "2.9 degrees off the feed's axis)"},
+        Refusal{"fd_rim_at_180",
+                {"feed", "--feed", "can:96mm", "--frequency", "8.946", "--fd", "3e-18"},
+                "--fd 3e-18 is outside 0.05 to 10, the F/D the budget is for (a rim from 157 to "
+                "2.9 degrees off the feed's axis)"},
+        Refusal{"fd_range_beyond",
+                {"feed", "--feed", "cos:2", "--fd-range", "0.3:20:0.1"},
+                "--fd-range TO 20 is outside 0.05 to 10, the F/D the budget is for (a rim from "
+                "157 to 2.9 degrees off the feed's axis)"},
         Refusal{"plot_kind",
                 {"feed", "--feed", "cos:2", "--plot", "budget.pdf"},
                 "--plot budget.pdf: the name must end in .svg or .png"},

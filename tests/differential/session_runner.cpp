@@ -345,11 +345,36 @@ std::string AllBits(Extended value) {
 }
 
 // A feed the command line takes: cos:N (N of 0.5 to 12, or as typed), bw10 of 40 to 179
-// degrees, w2imu, or a can of 0.6 to 2 wavelengths across at the dish's frequency (or as
-// typed); with a shadow now and then.
+// degrees, w2imu, a can of 0.6 to 2 wavelengths across at the dish's frequency (or as
+// typed), or a measured pattern of 2 to 60 samples to 30 to 180 degrees, falling by up to
+// 3 dB a sample, in one plane or two; with a shadow now and then.
 FeedInputs RandomFeed(SessionRandom& r, Extended wavelengthM) {
   FeedInputs feed;
-  switch (r.Below(4)) {
+  switch (r.Below(5)) {
+    case 4: {
+      feed.model = FeedModel::Pattern;
+      feed.patternTwoPlanes = r.OneIn(2);
+      const int samples = 2 + r.Below(59);
+      const long end = 30 + r.Below(151);
+      Extended eDb = 0;
+      Extended hDb = 0;
+      for (int i = 0; i < samples; ++i) {
+        PatternSample sample;
+        // Angles of tenths of a degree, evenly to the end.
+        sample.angleDeg = Extended(end * 10 * i / (samples - 1)) / 10;
+        sample.ePlaneDb = eDb;
+        sample.hPlaneDb = feed.patternTwoPlanes ? hDb : eDb;
+        feed.pattern.push_back(sample);
+        // One draw a statement: the order of a call's arguments differs between compilers.
+        const long eWhole = r.Below(3);
+        const int eHundredths = r.Below(100);
+        const long hWhole = r.Below(3);
+        const int hHundredths = r.Below(100);
+        eDb -= ReadExtended(Decimal(eWhole, 2, eHundredths));
+        hDb -= ReadExtended(Decimal(hWhole, 2, hHundredths));
+      }
+      break;
+    }
     case 0: {
       feed.model = FeedModel::Cosine;
       const long whole = r.Below(12);

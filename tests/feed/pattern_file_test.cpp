@@ -25,6 +25,24 @@ TEST(PatternFileTest, ReadsCommentsHeadingAndBothSeparators) {
   EXPECT_EQ(blanks.samples[2].hPlaneDb, -30.0L);  // one level: both planes
 }
 
+// Spreadsheets save UTF-8 with a byte order mark: it is no part of the first number.
+TEST(PatternFileTest, AByteOrderMarkIsPassedOver) {
+  for (const char* text : {"\xEF\xBB\xBF"
+                           "0,0\n30,-10\n",
+                           "\xEF\xBB\xBF"
+                           "angle,dB\n0,0\n30,-10\n"}) {
+    const PatternTable table = ReadPatternTable(text);
+    ASSERT_EQ(table.error, "");
+    ASSERT_EQ(table.samples.size(), 2u);
+    EXPECT_EQ(table.samples[0].angleDeg, 0.0L);
+  }
+  // Anywhere else it is text that is not a number.
+  EXPECT_NE(ReadPatternTable("0,0\n\xEF\xBB\xBF"
+                             "30,-10\n")
+                .error,
+            "");
+}
+
 struct Refusal {
   const char* name;
   const char* text;
@@ -61,7 +79,18 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"beyond_180", "0,0\n190,-30\n", 2, "beyond 180"},
         Refusal{"second_heading", "angle,level\nangle,level\n0,0\n", 2, "is not a number"},
         Refusal{"one_sample", "0,0\n", 0, "fewer than two samples"},
-        Refusal{"empty", "", 0, "fewer than two samples"}),
+        Refusal{"empty", "", 0, "fewer than two samples"},
+        // Levels beyond any pattern's, whose powers the extended format cannot hold or
+        // whose integrals would be all rounding.
+        Refusal{"level_1e300", "0,0\n30,1e300\n", 2, "\"1e300\" dB is outside -300 to 300"},
+        Refusal{"level_1e400", "0,0\n30,1e400\n", 2, "outside -300 to 300 dB"},
+        Refusal{"level_80000", "0,80000\n30,0\n", 1, "outside -300 to 300 dB"},
+        Refusal{"level_minus_1e30", "0,0\n30,-1e30\n", 2, "outside -300 to 300 dB"},
+        Refusal{"level_steep", "0,0\n136,-130300\n", 2, "outside -300 to 300 dB"},
+        Refusal{"h_plane_level", "0,0,0\n30,-3,301\n", 2, "\"301\" dB is outside"},
+        // A pattern that ends next to its axis lights no dish the budget takes.
+        Refusal{"ends_at_1e_minus_30", "0,0\n1e-30,-3\n", 0, "must reach 3 degrees"},
+        Refusal{"ends_at_2", "0,0\n1,-1\n2,-3\n", 0, "ends at 2 degrees"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

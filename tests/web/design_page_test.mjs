@@ -338,6 +338,31 @@ test('a refused value is told beside its field with the command\'s message, noth
   await context.close();
 });
 
+// A measured pattern on the page comes from a file its user chooses, read as the program
+// reads it (a byte order mark and all); a name of the page's own file system (a device that
+// never ends, the terminal) or a file not chosen reaches nothing.
+test('a pattern file chosen on the page gives the program\'s budget; no other file is reached',
+     async () => {
+  const context = await browser.newContext();
+  const page = await openDesignPage(origin, context);
+  const file = path.join(harness.work, 'horn.csv');
+  fs.writeFileSync(file, '\uFEFFangle,dB\n0,0\n30,-3\n60,-12\n90,-27\n');
+  await page.click('#tab-feed');
+  await page.setInputFiles('#feed-feed-file', file);
+  await page.waitForFunction(() => document.getElementById('feed-feed').value === 'pattern:horn.csv');
+  const words = ['feed', '--feed', 'pattern:horn.csv', '--fd-range', '0.3:1.0:0.05'];
+  assertAsTheText(await results(page, 'feed'), native(words).stdout,
+                  JSON.parse(native([...words, '--format', 'json']).stdout), 'chosen pattern');
+  for (const name of ['/dev/urandom', '/dev/tty', '/design.wasm', 'other.csv']) {
+    await fill(page, 'feed', [['feed', `pattern:${name}`]]);
+    assert.equal(await page.locator('#feed-feed-refusal').textContent(),
+                 `--feed pattern:${name}: ${name} is not a file chosen on this page (the page reads ` +
+                 'a pattern only from a file you choose)', name);
+  }
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 test('the page works with the keyboard alone', async () => {
   const context = await browser.newContext({ acceptDownloads: true });
   const page = await openDesignPage(origin, context);

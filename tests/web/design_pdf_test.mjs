@@ -159,6 +159,24 @@ test('once the page is loaded, the PDF is made with the network off', async () =
   await context.close();
 });
 
+// A dish whose feed is a pattern file chosen on the page: the PDF's worker reads the same
+// file, so the template is made, as the program makes it for the file.
+test('a dish with a chosen pattern file still gives its PDF template', async () => {
+  const context = await harness.browser.newContext({ acceptDownloads: true });
+  const page = await openDesignPage(harness.origin, context);
+  const file = path.join(harness.work, 'horn.csv');
+  fs.writeFileSync(file, 'angle,dB\n0,0\n30,-3\n60,-12\n90,-27\n');
+  await fill(page, 'dish', [['diameter', '0.6']]);
+  await page.setInputFiles('#dish-feed-file', file);
+  await page.waitForFunction(() => document.getElementById('dish-feed').value === 'pattern:horn.csv');
+  const mine = await pagePdf(page, 'dish');
+  assert.equal(await page.locator('#dish-pdf-refusal').textContent(), '');
+  const words = ['dish', '--frequency', '10.368', '--diameter', '0.6', '--fd', '0.4', '--feed', `pattern:${file}`];
+  assert.equal(info(mine.file).Pages, info(nativePdf(words, 'dish.pdf')).Pages);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 // A 1.2 m dish of F/D 0.45 has its focus at 540 mm: at x = 90, 270 and 450 mm the curve's
 // height x^2 / 4f is 3.75, 33.75 and 93.75 mm, each an exact half, which the labels round
 // away from zero as the program does. The template's SVG from the page, where those labels

@@ -34,7 +34,7 @@ const DESIGNS = [
       { option: '--horn-fd', kind: 'number', label: 'Horn by formula for F/D', unit: '',
         value: '', note: 'empty: the horn scaled from F/D 0.55' },
       { option: '--feed', kind: 'text', label: 'Feed model', unit: '', value: '', models: true,
-        note: '; empty: 55 % efficiency' },
+        patternFile: true, note: ', or pattern:FILE of a file chosen here; empty: 55 % efficiency' },
       { option: '--blockage', kind: 'length', label: 'Feed shadow diameter', value: '' },
     ],
   },
@@ -82,7 +82,7 @@ const DESIGNS = [
            'best F/D for it and its pattern.',
     fields: [
       { option: '--feed', kind: 'text', label: 'Feed model', unit: '', value: 'cos:2',
-        models: true },
+        models: true, patternFile: true, note: ', or pattern:FILE of a file chosen here' },
       { kind: 'choice', id: 'rows', label: 'F/D', choices: [
         { option: '--fd-range', label: 'from:to:step', name: 'F/D from:to:step', unit: '',
           value: '0.3:1.0:0.05' },
@@ -137,7 +137,29 @@ function textInput(id, value, labelled) {
                             spellcheck: 'false', 'aria-describedby': labelled });
 }
 
-// The models a page can use (none that reads a file): "cos:N, bw10:DEG, w2imu or can:DIAMETER".
+// A measured pattern comes from a file the user chooses: its bytes go to the module, which
+// reads pattern:NAME from such files alone, never from a file system of its own.
+let keepPatternFile = null;
+const chosenFiles = new Map();  // name -> bytes, for the PDF's worker too
+
+function patternFileInput(id, input) {
+  const chooser = element('input', { type: 'file', id: `${id}-file`, accept: '.csv,.txt,.dat,text/*',
+                                     'aria-label': 'Pattern file (angle, dB) for pattern:FILE' });
+  chooser.addEventListener('change', async (e) => {
+    e.stopPropagation();
+    const file = chooser.files[0];
+    if (!file) return;
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    chosenFiles.set(file.name, bytes);
+    keepPatternFile(file.name, bytes);
+    input.value = `pattern:${file.name}`;
+    input.dispatchEvent(new Event('input', { bubbles: true }));
+  });
+  return chooser;
+}
+
+// The models a page can use (none that reads a file by its name; a pattern comes from the
+// field's file button): "cos:N, bw10:DEG, w2imu or can:DIAMETER".
 function pageModels() {
   return feedModels.filter((m) => m.value !== 'file');
 }
@@ -237,6 +259,7 @@ function buildField(d, field) {
     } else if (field.unit) {
       entry.append(element('span', { text: field.unit }));
     }
+    if (field.patternFile) entry.append(patternFileInput(id, input));
     control.words = () => {
       if (control.band && control.band.value) return ['--band', control.band.value];
       const text = input.value.trim();
@@ -283,7 +306,8 @@ function buildPanel(d) {
     const b = element('button', { type: 'button', 'data-format': 'svg', text: 'Download SVG template' });
     b.addEventListener('click', () => download(d, 'svg'));
     downloads.append(b);
-    window.TemplatePdf.attach(d, downloads, { words: () => wordsOf(d, { template: true }), save, form });
+    window.TemplatePdf.attach(d, downloads, { words: () => wordsOf(d, { template: true }),
+                                                files: () => [...chosenFiles], save, form });
   }
   const values = element('div', { class: 'values', id: `${d.name}-results` });
   const drawing = element('div', { class: 'drawing', role: 'img', 'aria-label': `${d.title} template` });
@@ -525,6 +549,12 @@ createDesignModule().then((module) => {
   design = module.cwrap ? module.cwrap('tarvone_design', 'string', ['string', 'number', 'number', 'number'])
     : (words, y, m, d) => module.ccall('tarvone_design', 'string', ['string', 'number', 'number', 'number'],
                                        [words, y, m, d]);
+  keepPatternFile = (name, bytes) => {
+    const at = module._malloc(Math.max(1, bytes.length));
+    module.HEAPU8.set(bytes, at);
+    module.ccall('tarvone_design_keep_file', null, ['string', 'number', 'number'], [name, at, bytes.length]);
+    module._free(at);
+  };
   bands = JSON.parse(ask(['bands', '--format', 'json']).output);
   feedModels = JSON.parse(ask(['feed', '--models', '--format', 'json']).output);
   buildTabs();

@@ -32,9 +32,10 @@ window.TemplatePdf = (() => {
   // The design module's answer to the words, from the worker, one question at a time, read,
   // with the PDF's pages read too (its file's "pages", in place of their text); the reports
   // dated today in the page's time zone, as the page's own answers are.
-  function askWorker(words) {
+  function askWorker(words, files = []) {
     const today = new Date();
-    const question = { words, year: today.getFullYear(), month: today.getMonth() + 1, day: today.getDate() };
+    const question = { words, year: today.getFullYear(), month: today.getMonth() + 1, day: today.getDate(),
+                       files };
     const answer = asked.then(() => new Promise((resolve, reject) => {
       startWorker();
       worker.onmessage = (event) => {
@@ -296,7 +297,8 @@ window.TemplatePdf = (() => {
       try {
         status.textContent = 'laying out the pages…';
         const [answer] = await Promise.all([
-          askWorker([...host.words(), '--template', name, '--paper', paper.value]), load()]);
+          askWorker([...host.words(), '--template', name, '--paper', paper.value],
+                    host.files ? host.files() : []), load()]);
         if (answer.status !== 0) {
           status.textContent = '';
           refusal.textContent = answer.message;

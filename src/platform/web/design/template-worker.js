@@ -1,6 +1,7 @@
 // The design module in a worker of its own, for the PDF template: laying out a few hundred
 // pages takes the module a second or more, which would stop the page while it lasts. The
-// page posts {words, year, month, day}; the answer is tarvone_design's text, as the module
+// page posts {words, year, month, day, files} (files: the pattern files chosen, as [name,
+// bytes]); the answer is tarvone_design's text, as the module
 // gives it: a string crosses to the page whole in one copy, where the object it describes
 // (some hundred thousand small values for a long template) would be cloned piece by piece.
 'use strict';
@@ -10,8 +11,15 @@ importScripts('design.js');
 const ready = createDesignModule();
 
 self.onmessage = async (event) => {
-  const { words, year, month, day } = event.data;
+  const { words, year, month, day, files = [] } = event.data;
   const module = await ready;
+  // The pattern files the page's user chose, which the words may name (pattern:NAME).
+  for (const [name, bytes] of files) {
+    const at = module._malloc(Math.max(1, bytes.length));
+    module.HEAPU8.set(bytes, at);
+    module.ccall('tarvone_design_keep_file', null, ['string', 'number', 'number'], [name, at, bytes.length]);
+    module._free(at);
+  }
   self.postMessage(module.ccall('tarvone_design', 'string', ['string', 'number', 'number', 'number'],
                                 [JSON.stringify(words), year, month, day]));
 };
