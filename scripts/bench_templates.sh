@@ -9,6 +9,9 @@
 # The rows give pages, milliseconds and kilobytes a page, and the large PDF's milliseconds
 # a page over the small one's: near 1 when time grows in proportion to the pages.
 # With two builds (main before a change and after it) the last column is first / second.
+# Then, for each build that has it, bench/template_pages: the pages of a few named designs
+# on A4 and letter against the least their parts' areas allow (the paper inside each part's
+# cut lines over a page's area inside the margins), and against their bounds' areas.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/bench_table.bash"
@@ -82,3 +85,10 @@ for ((i = 0; i < n; i++)); do
 done
 
 bench_table 26 22 "${rows[@]}"
+for b in "${builds[@]}"; do
+  if [[ -x "$b/bench/template_pages" ]]; then
+    echo
+    echo "$(basename "$b"): pages against the least the parts' areas allow"
+    "$b/bench/template_pages"
+  fi
+done

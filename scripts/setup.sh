@@ -10,7 +10,7 @@ set -euo pipefail
 
 packages=(g++ cmake make pkg-config libsdl2-dev libx11-dev libpng-dev libgtest-dev console-data
   librsvg2-bin libcairo2-dev libfontconfig-dev fonts-dejavu-core
-  nlohmann-json3-dev libeigen3-dev)
+  nlohmann-json3-dev libeigen3-dev libdxflib-dev)
 package_tools=(dpkg-dev file)
 case "${1:-}" in
   --web)
@@ -20,7 +20,7 @@ case "${1:-}" in
     packages+=(xvfb xdotool x11-apps imagemagick clang-format clang-tidy clang
       desktop-file-utils appstream man-db groff-base lintian poppler-utils strace
       "${package_tools[@]}" emscripten nodejs chromium libbenchmark-dev libxtst-dev
-      ninja-build libclang-rt-dev)
+      ninja-build libclang-rt-dev python3-ezdxf)
     # Debian's npm, unless the Node.js in use brought its own.
     if ! command -v npm >/dev/null; then
       packages+=(npm)

@@ -63,6 +63,11 @@ struct DesignReport {
   std::vector<CurvePoint> curve;
   std::size_t fileCurveRows = 0;
   int curveDecimals = 0;
+  // Dish only: beside each point of the screen's table (whose radii lie 0.001 mm past each
+  // step, as the screen computes them), the exact paraboloid z = x^2 / 4f at the point's
+  // stated x; and its depth D^2 / 16f in m.
+  std::vector<CurvePoint> paraboloid;
+  Extended paraboloidDepthM = 0;
   // Dish with a hub: its radius and the V R of its edge, in mm.
   std::optional<Extended> hubRadiusMm;
   Extended hubEdgeVrMm = 0;

@@ -3,6 +3,7 @@
 #include "design_cli/horn_report.h"
 #include "design_cli/report_shown.h"
 #include "number_text/format_value.h"
+#include "numeric/extended_math.h"
 
 namespace tarvone {
 
@@ -80,6 +81,23 @@ ReportSection SurfaceSection(const SurfaceDesign& surface) {
   return s;
 }
 
+// The paraboloid z = x^2 / 4f at each table point's stated x (the step it stands for, in
+// hundredths of a mm: the table's 0.001 mm falls away): the length along it from the
+// vertex, s = (x / 2) sqrt(1 + u^2) + f asinh u with u = x / 2f, the height, and the depth
+// below the rim plane, (R^2 - x^2) / 4f.
+std::vector<CurvePoint> ExactParaboloid(const DishDesign& dish) {
+  const Extended f = dish.focalDistanceM * 1000, rim = dish.diameterM * 500;
+  std::vector<CurvePoint> points;
+  for (const CurvePoint& p : dish.curve) {
+    const Extended x = Round(p.vx * 100) / 100;
+    const Extended u = x / (2 * f);
+    const Extended root = Sqrt(1 + u * u);
+    points.push_back(
+        {x, x / 2 * root + f * Log(u + root), x * x / (4 * f), (rim * rim - x * x) / (4 * f)});
+  }
+  return points;
+}
+
 }  // namespace
 
 DesignReport DishReport(const DishDesign& dish, const std::string& stepNote) {
@@ -89,6 +107,8 @@ DesignReport DishReport(const DishDesign& dish, const std::string& stepNote) {
   report.curve = dish.curve;
   report.fileCurveRows = dish.fileCurveRows;
   report.curveDecimals = dish.curveDecimals;
+  report.paraboloid = ExactParaboloid(dish);
+  report.paraboloidDepthM = dish.diameterM * dish.diameterM / (16 * dish.focalDistanceM);
   if (dish.hub) {
     report.hubRadiusMm = dish.hub->radiusMm;
     report.hubEdgeVrMm = dish.hub->edgeVrMm;

@@ -37,8 +37,13 @@ std::string CurveCsv(const DesignReport& report, bool inches) {
       header.push_back(std::string(name) + "_in_fraction");
     }
   }
+  // Then the exact paraboloid at the stated x, beside the table's values.
+  for (const char* name : {"x", "vr", "height", "depth"}) {
+    header.push_back("paraboloid_" + std::string(name) + "_mm");
+  }
   std::string csv = CsvRow(header);
-  for (const CurvePoint& p : report.curve) {
+  for (std::size_t i = 0; i < report.curve.size(); ++i) {
+    const CurvePoint& p = report.curve[i];
     const Extended columns[] = {p.vx, p.vr, p.height, p.depth};
     std::vector<std::string> row;
     for (Extended mm : columns) row.push_back(ExactNumberText(mm));
@@ -50,6 +55,10 @@ std::string CurveCsv(const DesignReport& report, bool inches) {
         row.push_back(ExactNumberText(mm / 25.4L));
         row.push_back(SixteenthsText(mm));
       }
+    }
+    const CurvePoint& exact = report.paraboloid.at(i);
+    for (Extended mm : {exact.vx, exact.vr, exact.height, exact.depth}) {
+      row.push_back(ExactNumberText(mm));
     }
     csv += CsvRow(row);
   }

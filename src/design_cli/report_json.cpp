@@ -14,7 +14,8 @@ Json NumberOf(const Quantity& q) {
   return static_cast<double>(q.value);
 }
 
-Json CurvePointJson(const DesignReport& report, const CurvePoint& p, bool inches) {
+Json CurvePointJson(const DesignReport& report, const CurvePoint& p, const CurvePoint& exact,
+                    bool inches) {
   Json point;
   const std::pair<const char*, Extended> columns[] = {
       {"vx", p.vx}, {"vr", p.vr}, {"height", p.height}, {"depth", p.depth}};
@@ -32,6 +33,12 @@ Json CurvePointJson(const DesignReport& report, const CurvePoint& p, bool inches
       point[std::string(name) + "_in"] = static_cast<double>(mm / 25.4L);
       point[std::string(name) + "_in_fraction"] = SixteenthsText(mm);
     }
+  }
+  // The exact paraboloid at the stated x, beside the table's values.
+  const std::pair<const char*, Extended> paraboloid[] = {
+      {"x", exact.vx}, {"vr", exact.vr}, {"height", exact.height}, {"depth", exact.depth}};
+  for (const auto& [name, mm] : paraboloid) {
+    point["paraboloid_" + std::string(name) + "_mm"] = static_cast<double>(mm);
   }
   return point;
 }
@@ -66,8 +73,11 @@ std::string ReportJson(const DesignReport& report, bool inches) {
     json[report.summary.key] = object;
   }
   if (report.design == "dish") {
+    json["paraboloid_depth_m"] = static_cast<double>(report.paraboloidDepthM);
     Json curve = Json::array();
-    for (const CurvePoint& p : report.curve) curve.push_back(CurvePointJson(report, p, inches));
+    for (std::size_t i = 0; i < report.curve.size(); ++i) {
+      curve.push_back(CurvePointJson(report, report.curve[i], report.paraboloid.at(i), inches));
+    }
     json["curve"] = curve;
   }
   if (report.notes) json["notes"] = *report.notes;

@@ -12,8 +12,9 @@ namespace tarvone {
 
 namespace {
 
-const OptionRow kTemplate{"--template", "FILE",
-                          "a template at 1:1 too: FILE.pdf in pages, FILE.svg one sheet"};
+const OptionRow kTemplate{
+    "--template", "FILE",
+    "a template at 1:1 too: FILE.pdf in pages, FILE.svg or FILE.dxf on one sheet"};
 const OptionRow kPaper{"--paper", "PAPER", "a4 (default), letter or a3, for a PDF template"};
 
 // A seam allowance of up to 50 mm, a sheet of up to 10 mm: beyond that the flat pattern
@@ -60,13 +61,15 @@ const std::vector<OptionRow>& HornTemplateOptions() {
       kPaper,
       {"--seam", "MM", "seam allowance of the horn's patterns in mm, drawn dashed (default 5)"},
       {"--sheet", "MM", "sheet thickness in mm: patterns at the mean diameter (default 0)"},
+      {"--rectangles", "HOW",
+       "1:1 (default), or dimensions: the PDF sketches the cylinders, measured, on page 1"},
   };
   return kOptions;
 }
 
 std::optional<TemplateRequest> ReadTemplateRequest(const OptionValues& values) {
   if (!values.Has("--template")) {
-    for (const char* option : {"--paper", "--seam", "--sheet"}) {
+    for (const char* option : {"--paper", "--seam", "--sheet", "--rectangles"}) {
       if (values.Has(option)) throw UsageError{std::string(option) + " needs --template FILE"};
     }
     return std::nullopt;
@@ -76,8 +79,10 @@ std::optional<TemplateRequest> ReadTemplateRequest(const OptionValues& values) {
   if (request.path.empty()) throw UsageError{"--template needs a file name"};
   const auto format = templates::TemplateFormatOf(request.path);
   if (!format) {
-    throw UsageError{"--template " + request.path +
-                     " must end in .pdf (pages for a printer) or .svg (one sheet at 1:1)"};
+    throw UsageError{
+        "--template " + request.path +
+        " must end in .pdf (pages for a printer), .svg (one sheet at 1:1) or .dxf (the "
+        "parts at 1:1 for a cutting machine)"};
   }
   if (values.Has("--paper")) {
     const std::string& name = values.Text("--paper");
@@ -86,10 +91,24 @@ std::optional<TemplateRequest> ReadTemplateRequest(const OptionValues& values) {
     if (*format == templates::TemplateFormat::Svg) {
       throw UsageError{"--paper " + name + " is for a PDF template; an SVG is one sheet at 1:1"};
     }
+    if (*format == templates::TemplateFormat::Dxf) {
+      throw UsageError{"--paper " + name + " is for a PDF template; a DXF has no pages"};
+    }
     request.paper = *paper;
   }
   if (values.Has("--seam")) request.seamMm = ReadLength(values, "--seam", kMostSeamMm);
   if (values.Has("--sheet")) request.sheetMm = ReadLength(values, "--sheet", kMostSheetMm);
+  if (values.Has("--rectangles")) {
+    const std::string& how = values.Text("--rectangles");
+    if (how != "1:1" && how != "dimensions") {
+      throw UsageError{"--rectangles \"" + how + "\" is not one of 1:1, dimensions"};
+    }
+    request.sketchCylinders = how == "dimensions";
+    if (request.sketchCylinders && *format != templates::TemplateFormat::Pdf) {
+      throw UsageError{"--rectangles dimensions is for a PDF template; " + request.path +
+                       " draws every part at 1:1"};
+    }
+  }
   request.inches = ReadOutputChoice(values).inches;
   return request;
 }
@@ -106,6 +125,7 @@ std::vector<OutputFile> HornTemplateFiles(const TemplateRequest& request, const 
   templates::HornTemplateInput input =
       templates::HornTemplateInputOf(horn, request.sheetMm, request.seamMm);
   input.inches = request.inches;
+  input.sketchCylinders = request.sketchCylinders;
   return Files(request, templates::HornTemplate(input), createdSeconds);
 }
 

@@ -17,21 +17,22 @@
 
 namespace tarvone {
 
-// --template and --paper; the horn also --seam and --sheet.
+// --template and --paper; the horn also --seam, --sheet and --rectangles.
 const std::vector<OptionRow>& DishTemplateOptions();
 const std::vector<OptionRow>& HornTemplateOptions();
 
 struct TemplateRequest {
   std::string path;
   templates::Paper paper = templates::Paper::A4;
-  Extended seamMm = 5;   // the horn's seam allowance
-  Extended sheetMm = 0;  // the horn's sheet thickness: patterns at the mean diameter
-  bool inches = false;   // --units in: the labels and rulers in inches too
+  Extended seamMm = 5;           // the horn's seam allowance
+  Extended sheetMm = 0;          // the horn's sheet thickness: patterns at the mean diameter
+  bool inches = false;           // --units in: the labels and rulers in inches too
+  bool sketchCylinders = false;  // the horn's --rectangles dimensions
 };
 
-// None without --template. Throws UsageError for a name that is not .pdf or .svg, an
-// unknown paper, a seam or sheet outside its range, or one of the others without
-// --template.
+// None without --template. Throws UsageError for a name that is not .pdf, .svg or .dxf,
+// an unknown paper, a seam or sheet outside its range, --rectangles other than 1:1 or
+// dimensions (dimensions only for a PDF), or one of the others without --template.
 std::optional<TemplateRequest> ReadTemplateRequest(const OptionValues& values);
 
 // The template of a designed dish or horn, a PDF dated createdSeconds when given. Throws

@@ -244,6 +244,39 @@ void Drawing::Append(const Drawing& other, Extended dx, Extended dy, Extended sc
   }
 }
 
+Drawing Turned(const Drawing& drawing, bool clockwise) {
+  const Extended turn = clockwise ? 90 : -90;
+  const auto move = [&](Point p) { return clockwise ? Point{-p.y, p.x} : Point{p.y, -p.x}; };
+  Drawing turned;
+  for (Shape shape : drawing.shapes) {
+    if (auto* path = std::get_if<Path>(&shape)) {
+      path->start = move(path->start);
+      for (PathPiece& piece : path->pieces) {
+        if (auto* line = std::get_if<LineTo>(&piece)) {
+          line->to = move(line->to);
+        } else {
+          auto& arc = std::get<ArcTo>(piece);
+          arc.centre = move(arc.centre);
+          arc.fromDeg += turn;
+          arc.toDeg += turn;
+        }
+      }
+    } else if (auto* rect = std::get_if<Rect>(&shape)) {
+      const Point a = move({rect->box.left, rect->box.top});
+      const Point b = move({rect->box.right, rect->box.bottom});
+      rect->box = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    } else {
+      auto& text = std::get<Text>(shape);
+      text.at = move(text.at);
+      text.rotateDeg += turn;
+      if (text.rotateDeg > 180) text.rotateDeg -= 360;
+      if (text.rotateDeg <= -180) text.rotateDeg += 360;
+    }
+    turned.Add(std::move(shape));
+  }
+  return turned;
+}
+
 Box BoundsOf(const Shape& shape) {
   if (const auto* path = std::get_if<Path>(&shape)) {
     Box box{path->start.x, path->start.y, path->start.x, path->start.y};

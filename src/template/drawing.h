@@ -97,6 +97,10 @@ struct Drawing {
   void Append(const Drawing& other, Extended dx, Extended dy, Extended scale = 1);
 };
 
+// The drawing turned a quarter about the origin: clockwise on the sheet (x, y) -> (-y, x),
+// else anticlockwise (x, y) -> (y, -x); texts turn with it.
+Drawing Turned(const Drawing& drawing, bool clockwise);
+
 // The point at angle `deg` on a circle.
 Point OnCircle(Point centre, Extended radius, Extended deg);
 // How far apart two points are.

@@ -131,6 +131,42 @@ Drawing CylinderPart(const HornTemplateInput& horn, const std::string& name, con
   return AtOrigin(d);
 }
 
+// A cylinder's rectangle as a sketch to mark out with a ruler: not to scale, the
+// circumference across and the length down written on it, the seam allowance dashed, the
+// probe hole's place on cylinder A.
+Drawing CylinderSketch(const HornTemplateInput& horn, const std::string& name, Extended diameter,
+                       Extended length, const char* topEnd, const char* bottomEnd, bool probe) {
+  Drawing d;
+  const bool in = horn.inches;
+  const Extended around = kPi * (diameter + horn.sheetMm);
+  // 60 mm across at most, its sides in proportion.
+  const Extended w = 60, h = std::clamp<Extended>(60 * length / around, 12, 40);
+  d.Label({0, 3.5L}, name + ": mark out a rectangle (not to scale)", 3.5L, Align::Start, 0, true);
+  const Extended top = 12;
+  d.Add(Rect{{0, top, w, top + h}, kCut, false, {}, true, {}});
+  if (horn.seamMm > 0) {
+    d.Add(Path{{w, top},
+               {LineTo{{w + 4, top}}, LineTo{{w + 4, top + h}}, LineTo{{w, top + h}}},
+               false,
+               kSeam,
+               {}});
+  }
+  d.Label({w / 2, top - 1.5L}, Length(around, in) + " around, " + topEnd, 3.0L, Align::Middle);
+  d.Label({w + 7, top + h / 2 + 1}, Length(length, in) + " long", 3.0L);
+  d.Label({w / 2, top + h + 4}, bottomEnd, 3.0L, Align::Middle);
+  Extended y = top + h + 9;
+  d.Label({0, y}, "seam: " + SeamNote(horn) + " beyond the right side", 3.0L);
+  if (probe) {
+    const Extended py = top + h - std::min(h - 2, h * horn.probePositionMm / length);
+    AddCross(d, {w / 2, py}, 2.5L);
+    d.Label({0, y += 4.5L},
+            "probe hole: on the middle line, " + Length(horn.probePositionMm, in) +
+                " from the end cap end",
+            3.0L);
+  }
+  return d;
+}
+
 }  // namespace
 
 HornTemplateInput HornTemplateInputOf(const HornDesign& design, Extended sheetMm, Extended seamMm) {
@@ -173,6 +209,16 @@ Template HornTemplate(const HornTemplateInput& horn) {
                     horn.lengthAMm, "taper end", "end cap end", true),
        {}},
   };
+  if (horn.sketchCylinders) {
+    plan.parts.resize(1);  // the taper alone; the cylinders are sketched
+    Drawing sketch = CylinderSketch(horn, "Cylinder B (wide section)", horn.diameterBMm,
+                                    horn.lengthBMm, "open end", "taper end", false);
+    const Extended below = BoundsOf(sketch).bottom + 6;
+    sketch.Append(CylinderSketch(horn, "Cylinder A (narrow section)", horn.diameterAMm,
+                                 horn.lengthAMm, "taper end", "end cap end", true),
+                  0, below);
+    plan.sketch = std::move(sketch);
+  }
   // On one sheet the parts one under another, the sector to the right.
   Extended widest = 0;
   for (const Part& part : plan.parts) widest = std::max(widest, BoundsOf(part.drawing).Width());

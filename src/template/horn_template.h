@@ -22,6 +22,9 @@ struct HornTemplateInput {
   Extended sheetMm = 0;          // > 0: patterns at the mean diameter, inside + sheet
   Extended seamMm = 5;
   bool inches = false;  // labels and rulers in inches too
+  // The cylinders as dimensioned sketches in the title block (marked out with a ruler)
+  // rather than as parts at 1:1.
+  bool sketchCylinders = false;
 };
 
 // The drawing's inputs from a designed horn, for a sheet thickness and seam allowance.
@@ -37,6 +40,7 @@ struct TaperPattern {
 };
 TaperPattern TaperOf(const HornTemplateInput& horn);
 
+// The patterns as parts (the cylinders as sketches in the title block when asked).
 Template HornTemplate(const HornTemplateInput& horn);
 
 }  // namespace tarvone::templates

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 
 namespace tarvone::templates {
 
@@ -33,9 +34,10 @@ Block CalibrationBlock(bool inches) {
              "calibration-square"});
   const Extended middle = left + side / 2;
   d.Label({middle, top + 40}, "100 mm x 100 mm", 5.0L, Align::Middle, 0, true);
-  const char* words[] = {"Before cutting, measure this square", "and the rulers. If they are not",
+  const char* words[] = {"Every page is printed at this scale.",
+                         "Before cutting, measure this square", "and the rulers. If they are not",
                          "100 mm, print again at actual size", "(100 %, no fit to page)."};
-  for (int i = 0; i < 4; ++i) d.Label({middle, top + 52 + 5.5L * i}, words[i], 3.2L, Align::Middle);
+  for (int i = 0; i < 5; ++i) d.Label({middle, top + 50 + 5.5L * i}, words[i], 3.2L, Align::Middle);
   const Extended rulerY = bottom + 2;
   const Extended rulerX = left - 2;
   d.Line({left, rulerY}, {right, rulerY}, ruler);
@@ -85,7 +87,7 @@ Block TextLines(const std::vector<std::string>& lines, Extended width) {
   return block;
 }
 
-Block TitleBlock(const std::vector<std::string>& lines) {
+Block TitleBlock(const std::vector<std::string>& lines, const Drawing& sketch) {
   Block block;
   const Extended pad = 3, heading = 4.0L, body = 3.5L;
   Extended width = 0, y = pad;
@@ -95,6 +97,13 @@ Block TitleBlock(const std::vector<std::string>& lines) {
     block.drawing.Label({pad, y}, lines[i], size, Align::Start, 0, i == 0);
     width = std::max(width, EstimatedWidth(lines[i], size, i == 0));
     if (i == 0) y += 1.5L;
+  }
+  if (!sketch.shapes.empty()) {
+    const Box b = BoundsOf(sketch);
+    y += 4;
+    block.drawing.Append(sketch, pad - b.left, y - b.top);
+    width = std::max(width, b.Width());
+    y += b.Height();
   }
   block.width = width + 2 * pad;
   block.height = y + pad + 1;
@@ -124,22 +133,54 @@ Drawing Outline(const Drawing& part) {
   return outline;
 }
 
-// One group of the map at 1:1: a tiled part with its grid, or a page of whole parts; the
-// cells (in drawing millimetres from the group's top left) with their page numbers.
+// A path's straight pieces thinned to points at least half a millimetre apart once scaled
+// by `scale` (the map's reduced copy of a curve of 1 mm steps has no use for the steps).
+Drawing Simplified(const Drawing& outline, Extended scale) {
+  const Extended apart = 0.5L / scale;
+  Drawing thin;
+  for (Shape shape : outline.shapes) {
+    if (auto* path = std::get_if<Path>(&shape); path != nullptr && path->pieces.size() > 2) {
+      std::vector<PathPiece> kept;
+      Point last = path->start;
+      for (std::size_t i = 0; i < path->pieces.size(); ++i) {
+        const auto* line = std::get_if<LineTo>(&path->pieces[i]);
+        const bool end = i + 1 == path->pieces.size();
+        if (line == nullptr) {
+          kept.push_back(path->pieces[i]);
+          last = OnCircle(std::get<ArcTo>(path->pieces[i]).centre,
+                          std::get<ArcTo>(path->pieces[i]).radius,
+                          std::get<ArcTo>(path->pieces[i]).toDeg);
+          continue;
+        }
+        if (end || Distance(last, line->to) >= apart) {
+          kept.push_back(*line);
+          last = line->to;
+        }
+      }
+      path->pieces = std::move(kept);
+    }
+    thin.Add(std::move(shape));
+  }
+  return thin;
+}
+
+// One group of the map at 1:1: a grid with its parts and tiles, or a page of whole parts;
+// the cells (in drawing millimetres from the group's top left) with their page numbers, 0
+// for a tile that is not printed.
 struct MapGroup {
   Drawing outline;
   Extended width = 0, height = 0;
   std::vector<std::pair<Box, int>> cells;
 };
 
-std::vector<MapGroup> MapGroups(const Template& plan, const PageLayout& layout) {
+std::vector<MapGroup> MapGroups(const PageLayout& layout) {
   std::vector<MapGroup> groups;
-  std::vector<int> firstPage(layout.grids.size(), -1);
+  std::vector<std::map<std::pair<int, int>, int>> pageOf(layout.grids.size());
   const Box& area = layout.frame.area;
   for (std::size_t p = 0; p < layout.pages.size(); ++p) {
     const PageContent& page = layout.pages[p];
     if (page.grid >= 0) {
-      if (firstPage[page.grid] < 0) firstPage[page.grid] = static_cast<int>(p);
+      pageOf[page.grid][{page.row, page.column}] = static_cast<int>(p) + 1;
       continue;
     }
     if (page.whole.empty()) continue;
@@ -147,7 +188,7 @@ std::vector<MapGroup> MapGroups(const Template& plan, const PageLayout& layout) 
     group.width = area.Width();
     group.height = area.Height();
     for (const PlacedPart& placed : page.whole) {
-      const Drawing& part = plan.parts[placed.part].drawing;
+      const Drawing& part = *layout.drawings[placed.part];
       const Box b = BoundsOf(part);
       group.outline.Append(Outline(part), placed.at.x - area.left - b.left,
                            placed.at.y - area.top - b.top);
@@ -156,14 +197,19 @@ std::vector<MapGroup> MapGroups(const Template& plan, const PageLayout& layout) 
     groups.push_back(std::move(group));
   }
   for (std::size_t g = 0; g < layout.grids.size(); ++g) {
-    const TileGrid& grid = layout.grids[g].grid;
+    const TiledPart& tiled = layout.grids[g];
+    const TileGrid& grid = tiled.grid;
     MapGroup group;
     const Box first = grid.TileInDrawing(0, 0);
     const Box last = grid.TileInDrawing(grid.rows - 1, grid.columns - 1);
     group.width = last.right - first.left;
     group.height = last.bottom - first.top;
-    group.outline.Append(Outline(plan.parts[layout.grids[g].part].drawing), -first.left,
-                         -first.top);
+    for (const PlacedPart& placed : tiled.parts) {
+      const Drawing& part = *layout.drawings[placed.part];
+      const Box b = BoundsOf(part);
+      group.outline.Append(Outline(part), placed.at.x - b.left - first.left,
+                           placed.at.y - b.top - first.top);
+    }
     // Cells split the overlaps down the middle, so each page has one cell.
     const auto cellEdge = [&](int index, int count, Extended step) -> Extended {
       if (index == 0) return 0.0L;
@@ -174,10 +220,11 @@ std::vector<MapGroup> MapGroups(const Template& plan, const PageLayout& layout) 
     const Extended stepY = grid.tileHeight - kPageOverlap;
     for (int r = 0; r < grid.rows; ++r) {
       for (int c = 0; c < grid.columns; ++c) {
+        const auto found = pageOf[g].find({r, c});
         group.cells.push_back(
             {{cellEdge(c, grid.columns, stepX), cellEdge(r, grid.rows, stepY),
               cellEdge(c + 1, grid.columns, stepX), cellEdge(r + 1, grid.rows, stepY)},
-             firstPage[g] + r * grid.columns + c + 1});
+             found == pageOf[g].end() ? 0 : found->second});
       }
     }
     groups.push_back(std::move(group));
@@ -185,16 +232,49 @@ std::vector<MapGroup> MapGroups(const Template& plan, const PageLayout& layout) 
   return groups;
 }
 
+// Where a cell's number goes: the middle of the cell, else the first of eight places
+// around it where no line of the outline crosses it; the number's size shrunk to fit.
+Text CellNumber(const Box& c, const std::string& number,
+                const std::vector<std::pair<Point, Point>>& lines) {
+  Extended size = std::clamp<Extended>(c.Height() * 0.45L, 2.0L, 5.0L);
+  size = std::min(size, 0.8L * c.Width() / (0.72L * static_cast<Extended>(number.size())));
+  const Extended mx = (c.left + c.right) / 2, my = (c.top + c.bottom) / 2;
+  for (Extended shrink : {1.0L, 0.7L, 0.5L}) {
+    const Extended s = std::max<Extended>(size * shrink, 1.5L);
+    const Extended w = 0.72L * s * static_cast<Extended>(number.size());  // bold
+    // Clear of the cell's sides, so that no two numbers of neighbouring cells meet.
+    const Extended fx = std::max<Extended>(0, (c.Width() - w) / 2 - 1.0L);
+    const Extended fy = std::max<Extended>(0, (c.Height() - s) / 2 - 1.0L);
+    for (const auto& [ox, oy] : {std::pair{0.0L, 0.0L},
+                                 {0.0L, -1.0L},
+                                 {0.0L, 1.0L},
+                                 {-1.0L, 0.0L},
+                                 {1.0L, 0.0L},
+                                 {-1.0L, -1.0L},
+                                 {1.0L, -1.0L},
+                                 {-1.0L, 1.0L},
+                                 {1.0L, 1.0L}}) {
+      const Text text{{mx + ox * fx, my + oy * fy + s * 0.35L}, number, s, Align::Middle, 0, true};
+      const Quad q = TextQuad(text);
+      if (std::none_of(lines.begin(), lines.end(),
+                       [&](const auto& l) { return SegmentMeetsQuad(l.first, l.second, q); })) {
+        return text;
+      }
+    }
+  }
+  return {{mx, my + size * 0.35L}, number, size, Align::Middle, 0, true};
+}
+
 }  // namespace
 
-Block AssemblyMap(const Template& plan, const PageLayout& layout, Extended width, Extended height) {
+Block AssemblyMap(const PageLayout& layout, Extended width, Extended height, bool numbers) {
   Block block;
   const char* heading = "How the pages go together";
   const Extended headingSize =
       std::min<Extended>(3.5L, 3.5L * width / EstimatedWidth(heading, 3.5L, true));
   block.drawing.Label({0, headingSize}, heading, headingSize, Align::Start, 0, true);
   const Extended top = headingSize + 3, gap = 3;
-  const std::vector<MapGroup> groups = MapGroups(plan, layout);
+  const std::vector<MapGroup> groups = MapGroups(layout);
   // In a row or in a column, whichever draws them larger.
   Extended sumWidth = 0, sumHeight = 0, mostWidth = 0, mostHeight = 0;
   for (const MapGroup& g : groups) {
@@ -211,17 +291,61 @@ Block AssemblyMap(const Template& plan, const PageLayout& layout, Extended width
   const Extended scale = std::max(rowScale, columnScale);
   Extended x = 0, y = top;
   const Stroke cellStroke{0.25L, Ink::Grey};
+  const Stroke absentStroke{0.2L, Ink::Grey, true};
   for (const MapGroup& g : groups) {
-    block.drawing.Append(g.outline, x, y, scale);
+    Drawing outline = Simplified(g.outline, scale);
+    outline = [&] {
+      Drawing moved;
+      moved.Append(outline, x, y, scale);
+      return moved;
+    }();
+    // The outline's lines by the cells they meet (cells from the group's top left, the
+    // first cell's size apart), so that each cell looks at its own.
+    const Box first = g.cells.front().first;
+    const Extended bucketW = std::max<Extended>(first.Width() * scale, 1);
+    const Extended bucketH = std::max<Extended>(first.Height() * scale, 1);
+    const int bucketsX = static_cast<int>(Ceil(g.width * scale / bucketW)) + 1;
+    const int bucketsY = static_cast<int>(Ceil(g.height * scale / bucketH)) + 1;
+    std::vector<std::vector<std::pair<Point, Point>>> buckets(static_cast<std::size_t>(bucketsX) *
+                                                              bucketsY);
+    const auto bucketOf = [&](Extended px, Extended py) {
+      const int bx = std::clamp(static_cast<int>(Floor((px - x) / bucketW)), 0, bucketsX - 1);
+      const int by = std::clamp(static_cast<int>(Floor((py - y) / bucketH)), 0, bucketsY - 1);
+      return std::pair{bx, by};
+    };
+    for (const Shape& shape : numbers ? outline.shapes : std::vector<Shape>{}) {
+      for (const auto& [p, q] : SegmentsOf(shape)) {
+        const auto [x0, y0] = bucketOf(std::min(p.x, q.x) - 3, std::min(p.y, q.y) - 3);
+        const auto [x1, y1] = bucketOf(std::max(p.x, q.x) + 3, std::max(p.y, q.y) + 3);
+        for (int by = y0; by <= y1; ++by) {
+          for (int bx = x0; bx <= x1; ++bx) {
+            buckets[static_cast<std::size_t>(by) * bucketsX + bx].emplace_back(p, q);
+          }
+        }
+      }
+    }
+    block.drawing.Append(outline, 0, 0);
     for (const auto& [cell, page] : g.cells) {
       const Box c{x + cell.left * scale, y + cell.top * scale, x + cell.right * scale,
                   y + cell.bottom * scale};
+      std::vector<std::pair<Point, Point>> lines;
+      {
+        const auto [x0, y0] = bucketOf(c.left, c.top);
+        const auto [x1, y1] = bucketOf(c.right, c.bottom);
+        for (int by = y0; by <= y1; ++by) {
+          for (int bx = x0; bx <= x1; ++bx) {
+            const auto& in = buckets[static_cast<std::size_t>(by) * bucketsX + bx];
+            lines.insert(lines.end(), in.begin(), in.end());
+          }
+        }
+      }
+      if (page == 0) {
+        // A tile that is not printed: its place only, dashed and without a number.
+        block.drawing.Add(Rect{c.Grown(-0.6L), absentStroke, false, {}, true, {}});
+        continue;
+      }
       block.drawing.Add(Rect{c, cellStroke, false, {}, true, {}});
-      const std::string number = std::to_string(page);
-      Extended size = std::clamp<Extended>(c.Height() * 0.45L, 2.0L, 5.0L);
-      size = std::min(size, 0.8L * c.Width() / (0.62L * static_cast<Extended>(number.size())));
-      block.drawing.Label({(c.left + c.right) / 2, (c.top + c.bottom) / 2 + size * 0.35L}, number,
-                          size, Align::Middle, 0, true);
+      block.drawing.Add(CellNumber(c, std::to_string(page), lines));
     }
     block.width = std::max(block.width, x + g.width * scale);
     block.height = std::max(block.height, y + g.height * scale);

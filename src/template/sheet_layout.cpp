@@ -6,6 +6,7 @@
 #include <memory>
 #include <numeric>
 
+#include "template/free_room.h"
 #include "template/sheet_furniture.h"
 
 namespace tarvone::templates {
@@ -14,6 +15,13 @@ namespace {
 
 // Between parts on a page, and between a part and the title block.
 constexpr Extended kPartGap = 8.0L;
+// Between a block of the furniture and any ink.
+constexpr Extended kFurnitureGap = 4.0L;
+// The finest cell of the room searches, mm.
+constexpr Extended kCell = 1.0L;
+// The pages searched for room for the furniture: the first few dozen (a template of more
+// pages has room on one of them, or a page of its own costs little).
+constexpr std::size_t kPagesSearched = 40;
 
 std::vector<std::string> TitleLines(const Template& plan, bool tiled) {
   std::vector<std::string> title = plan.title;
@@ -25,8 +33,263 @@ std::vector<std::string> TitleLines(const Template& plan, bool tiled) {
   return title;
 }
 
-Block CalibrationOf(const Template& plan) {
-  return CalibrationBlock(plan.inches);
+// The title block of the printed pages: the lines, and the sketch under them.
+Block TitleOf(const Template& plan, bool tiled) {
+  return TitleBlock(TitleLines(plan, tiled), plan.sketch);
+}
+
+// The lines a builder cuts along: every line but the grey construction lines (axes,
+// reference lines) and the text.
+std::vector<Box> CutBoxes(const Drawing& drawing) {
+  Drawing cut;
+  for (const Shape& shape : drawing.shapes) {
+    if (const auto* path = std::get_if<Path>(&shape)) {
+      if (path->stroke.ink != Ink::Grey) cut.Add(shape);
+    } else if (const auto* rect = std::get_if<Rect>(&shape)) {
+      if (rect->outlined && rect->stroke.ink != Ink::Grey) cut.Add(shape);
+    }
+  }
+  return InkBoxes(cut);
+}
+
+// The tiles of a grid that a box meets, as a range of columns and rows.
+struct TileRange {
+  int firstColumn, lastColumn, firstRow, lastRow;
+};
+TileRange TilesMeeting(const TileGrid& grid, const Box& b) {
+  // In doubles, a tile wider each way: a range to look through, each tile then checked as
+  // it is (this is the layout's innermost loop, and doubles are fast on every host).
+  const double stepX = static_cast<double>(grid.tileWidth - kPageOverlap);
+  const double stepY = static_cast<double>(grid.tileHeight - kPageOverlap);
+  const double ox = static_cast<double>(grid.origin.x), oy = static_cast<double>(grid.origin.y);
+  const double w = static_cast<double>(grid.tileWidth), h = static_cast<double>(grid.tileHeight);
+  const auto first = [](double from, double origin, double tile, double step) {
+    return std::max(0, static_cast<int>(std::floor((from - origin - tile) / step)));
+  };
+  const auto last = [](double to, double origin, double step, int count) {
+    return std::min(count - 1, static_cast<int>(std::floor((to - origin) / step)) + 1);
+  };
+  return {first(static_cast<double>(b.left), ox, w, stepX),
+          last(static_cast<double>(b.right), ox, stepX, grid.columns),
+          first(static_cast<double>(b.top), oy, h, stepY),
+          last(static_cast<double>(b.bottom), oy, stepY, grid.rows)};
+}
+
+void MarkTiles(const TileGrid& grid, const std::vector<Box>& cut, Extended dx, Extended dy,
+               std::vector<bool>& printed) {
+  // In doubles, as TilesMeeting: a box on a tile's very edge is the only case they could
+  // tell apart from the exact sums, and both hosts round alike.
+  const double stepX = static_cast<double>(grid.tileWidth - kPageOverlap);
+  const double stepY = static_cast<double>(grid.tileHeight - kPageOverlap);
+  const double ox = static_cast<double>(grid.origin.x), oy = static_cast<double>(grid.origin.y);
+  const double w = static_cast<double>(grid.tileWidth), h = static_cast<double>(grid.tileHeight);
+  const double mx = static_cast<double>(dx), my = static_cast<double>(dy);
+  for (const Box& c : cut) {
+    const double left = static_cast<double>(c.left) + mx, right = static_cast<double>(c.right) + mx;
+    const double top = static_cast<double>(c.top) + my, bottom = static_cast<double>(c.bottom) + my;
+    const TileRange t = TilesMeeting(grid, {c.left + dx, c.top + dy, c.right + dx, c.bottom + dy});
+    for (int r = t.firstRow; r <= t.lastRow; ++r) {
+      const double tileTop = oy + r * stepY;
+      if (!(top < tileTop + h && tileTop < bottom)) continue;
+      for (int col = t.firstColumn; col <= t.lastColumn; ++col) {
+        const double tileLeft = ox + col * stepX;
+        if (left < tileLeft + w && tileLeft < right) {
+          printed[static_cast<std::size_t>(r * grid.columns + col)] = true;
+        }
+      }
+    }
+  }
+}
+
+// Where a label lies on no printed tile whole: the first tile that holds it whole is
+// printed too, so that the label is read whole somewhere.
+void MarkLabels(const TileGrid& grid, const std::vector<Box>& labels, Extended dx, Extended dy,
+                std::vector<bool>& printed) {
+  for (const Box& l : labels) {
+    const Box b{l.left + dx, l.top + dy, l.right + dx, l.bottom + dy};
+    const TileRange t = TilesMeeting(grid, b);
+    std::optional<std::size_t> holder;
+    bool read = false;
+    for (int r = t.firstRow; r <= t.lastRow && !read; ++r) {
+      for (int c = t.firstColumn; c <= t.lastColumn && !read; ++c) {
+        const Box tile = grid.TileInDrawing(r, c).Grown(-0.5L);
+        const bool whole = b.left >= tile.left && b.right <= tile.right && b.top >= tile.top &&
+                           b.bottom <= tile.bottom;
+        if (!whole) continue;
+        const std::size_t index = static_cast<std::size_t>(r * grid.columns + c);
+        if (printed[index]) read = true;
+        if (!holder) holder = index;
+      }
+    }
+    if (read) continue;
+    if (!holder) {
+      // Longer than an overlap across a seam: the tile that holds most of it, where it
+      // will be moved to.
+      Extended most = -1;
+      for (int r = t.firstRow; r <= t.lastRow; ++r) {
+        for (int c = t.firstColumn; c <= t.lastColumn; ++c) {
+          const Box tile = grid.TileInDrawing(r, c);
+          const Extended shared =
+              std::max<Extended>(0, std::min(b.right, tile.right) - std::max(b.left, tile.left)) *
+              std::max<Extended>(0, std::min(b.bottom, tile.bottom) - std::max(b.top, tile.top));
+          const std::size_t index = static_cast<std::size_t>(r * grid.columns + c);
+          if (shared > 0 && shared > most) {
+            most = shared;
+            holder = index;
+          }
+        }
+      }
+    }
+    if (!read && holder) printed[*holder] = true;
+  }
+}
+
+std::vector<Box> LabelBoxes(const Drawing& d) {
+  std::vector<Box> boxes;
+  for (const Shape& shape : d.shapes) {
+    if (std::holds_alternative<Text>(shape)) boxes.push_back(BoundsOf(shape));
+  }
+  return boxes;
+}
+
+int Count(const std::vector<bool>& printed) {
+  return static_cast<int>(std::count(printed.begin(), printed.end(), true));
+}
+
+// Where a grid goes first over a part's spare room, as fractions of it across and down.
+struct Lean {
+  Extended x = 0.5L, y = 0.5L;
+};
+
+// A part's grid at each of 5 x 5 places over its spare room, with the tiles it prints.
+std::vector<std::pair<Lean, TiledPart>> GridPlaces(const std::vector<Box>& cut,
+                                                   const std::vector<Box>& labels,
+                                                   const Box& bounds, const Box& area) {
+  const TileGrid centred = TileOver(bounds, area.Width(), area.Height());
+  const Extended spareX =
+      centred.columns * (centred.tileWidth - kPageOverlap) + kPageOverlap - bounds.Width();
+  const Extended spareY =
+      centred.rows * (centred.tileHeight - kPageOverlap) + kPageOverlap - bounds.Height();
+  std::vector<std::pair<Lean, TiledPart>> places;
+  for (Extended fx : {0.5L, 0.0L, 1.0L, 0.25L, 0.75L}) {
+    for (Extended fy : {0.5L, 0.0L, 1.0L, 0.25L, 0.75L}) {
+      TiledPart tiled;
+      tiled.grid = centred;
+      tiled.grid.origin = {bounds.left - spareX * fx, bounds.top - spareY * fy};
+      tiled.printed.assign(static_cast<std::size_t>(centred.Pages()), false);
+      MarkTiles(tiled.grid, cut, 0, 0, tiled.printed);
+      MarkLabels(tiled.grid, labels, 0, 0, tiled.printed);
+      places.push_back({{fx, fy}, std::move(tiled)});
+    }
+  }
+  return places;
+}
+
+// Of those places, one that prints the fewest tiles: `lean` where it is one of them.
+TiledPart GridFor(const std::vector<std::pair<Lean, TiledPart>>& places, Lean lean) {
+  const TiledPart* best = nullptr;
+  int fewest = std::numeric_limits<int>::max();
+  for (const auto& [at, tiled] : places) {
+    const int count = Count(tiled.printed);
+    const bool leaning = at.x == lean.x && at.y == lean.y;
+    if (count < fewest || (count == fewest && leaning)) {
+      fewest = count;
+      best = &tiled;
+    }
+  }
+  return *best;
+}
+
+// The labels of the parts on a grid, each moved whole onto a tile where it would cross a
+// tile's edge: the shortest move onto a printed tile that crosses none of the part's lines,
+// else onto a tile not printed so far (which is printed then), else the shortest.
+void KeepLabelsOnTiles(TiledPart& tiled, std::vector<Drawing>& drawings,
+                       const std::vector<Box>& bounds) {
+  const TileGrid& grid = tiled.grid;
+  for (const PlacedPart& placed : tiled.parts) {
+    Drawing& d = drawings[static_cast<std::size_t>(placed.part)];
+    const Extended dx = placed.at.x - bounds[placed.part].left;
+    const Extended dy = placed.at.y - bounds[placed.part].top;
+    std::vector<std::pair<Point, Point>> lines;  // the part's own, when a label must move
+    for (Shape& shape : d.shapes) {
+      auto* text = std::get_if<Text>(&shape);
+      if (text == nullptr) continue;
+      const Box b0 = BoundsOf(shape);
+      const Box b{b0.left + dx, b0.top + dy, b0.right + dx, b0.bottom + dy};
+      const TileRange t = TilesMeeting(grid, b);
+      bool inside = false;
+      struct Move {
+        Point by;
+        std::size_t tile;
+      };
+      std::vector<Move> moves;
+      for (int r = t.firstRow; r <= t.lastRow && !inside; ++r) {
+        for (int c = t.firstColumn; c <= t.lastColumn && !inside; ++c) {
+          if (!grid.TileInDrawing(r, c).Overlaps(b)) continue;
+          const Box tile = grid.TileInDrawing(r, c).Grown(-0.5L);
+          if (b.Width() > tile.Width() || b.Height() > tile.Height()) continue;
+          const Extended mx = b.left < tile.left     ? tile.left - b.left
+                              : b.right > tile.right ? tile.right - b.right
+                                                     : 0;
+          const Extended my = b.top < tile.top         ? tile.top - b.top
+                              : b.bottom > tile.bottom ? tile.bottom - b.bottom
+                                                       : 0;
+          const std::size_t index = static_cast<std::size_t>(r * grid.columns + c);
+          if (mx == 0 && my == 0 && tiled.printed[index]) inside = true;
+          moves.push_back({{mx, my}, index});
+        }
+      }
+      if (inside || moves.empty()) continue;
+      std::sort(moves.begin(), moves.end(), [&](const Move& m, const Move& n) {
+        if (tiled.printed[m.tile] != tiled.printed[n.tile]) return bool(tiled.printed[m.tile]);
+        return Fabs(m.by.x) + Fabs(m.by.y) < Fabs(n.by.x) + Fabs(n.by.y);
+      });
+      if (lines.empty()) {
+        for (const Shape& other : d.shapes) {
+          for (const auto& segment : SegmentsOf(other)) lines.push_back(segment);
+        }
+      }
+      std::optional<Move> chosen;
+      for (const Move& m : moves) {
+        Text moved = *text;
+        moved.at = {moved.at.x + m.by.x, moved.at.y + m.by.y};
+        const Quad q = TextQuad(moved);
+        const Box near = BoundsOf(Shape{moved});
+        const bool crosses = std::any_of(lines.begin(), lines.end(), [&](const auto& l) {
+          const Box lb{std::min(l.first.x, l.second.x), std::min(l.first.y, l.second.y),
+                       std::max(l.first.x, l.second.x), std::max(l.first.y, l.second.y)};
+          return lb.Grown(0.01L).Overlaps(near) && SegmentMeetsQuad(l.first, l.second, q);
+        });
+        if (!crosses) {
+          chosen = m;
+          break;
+        }
+      }
+      if (!chosen) {
+        for (const Move& m : moves) {
+          if (tiled.printed[m.tile] &&
+              (!chosen || Fabs(m.by.x) + Fabs(m.by.y) < Fabs(chosen->by.x) + Fabs(chosen->by.y))) {
+            chosen = m;
+          }
+        }
+      }
+      if (!chosen) chosen = moves.front();
+      tiled.printed[chosen->tile] = true;
+      text->at = {text->at.x + chosen->by.x, text->at.y + chosen->by.y};
+    }
+  }
+}
+
+// Whether a part's labels read better turned clockwise (most of them run upwards) than
+// anticlockwise.
+bool TurnClockwise(const Drawing& d) {
+  int upwards = 0, across = 0;
+  for (const Shape& shape : d.shapes) {
+    if (const auto* text = std::get_if<Text>(&shape)) {
+      (Fabs(text->rotateDeg + 90) < 1 ? upwards : across) += 1;
+    }
+  }
+  return upwards > across;
 }
 
 // The top left of the first place (top first, then left) in `area` where a `width` x
@@ -40,11 +303,15 @@ std::optional<Point> SpotFor(const std::vector<Box>& taken, const Box& area, Ext
     candidates.push_back({b.left, b.bottom + kPartGap});
     candidates.push_back({area.left, b.bottom + kPartGap});
     candidates.push_back({b.right + kPartGap, area.top});
+    candidates.push_back({b.left - kPartGap - width, b.top});
+    candidates.push_back({b.left, b.top - kPartGap - height});
+    candidates.push_back({area.right - width, b.bottom + kPartGap});
   }
   std::sort(candidates.begin(), candidates.end(),
             [](Point a, Point b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
   for (const Point& p : candidates) {
     const Box place{p.x, p.y, p.x + width, p.y + height};
+    if (place.left < area.left - 1e-9L || place.top < area.top - 1e-9L) continue;
     if (place.right > area.right + 1e-9L || place.bottom > area.bottom + 1e-9L) continue;
     const Box kept = place.Grown(kPartGap - 1e-6L);
     if (std::none_of(taken.begin(), taken.end(), [&](const Box& b) { return b.Overlaps(kept); })) {
@@ -54,53 +321,354 @@ std::optional<Point> SpotFor(const std::vector<Box>& taken, const Box& area, Ext
   return std::nullopt;
 }
 
-// The band's depth into the page, the calibration block's size across it.
-PageFrame FrameFor(const Template& plan, Paper paper, bool landscape, bool bandRight) {
-  const Block block = CalibrationOf(plan);
-  return FrameOf(paper, landscape, bandRight, bandRight ? block.width : block.height);
+// Both ways of each part: as drawn and turned by a quarter.
+struct Versions {
+  std::vector<Drawing> plain, turned;
+  std::vector<Box> plainBounds, turnedBounds;
+  // By part, made when first asked for: the grid's places over the part as drawn and turned.
+  mutable std::vector<std::vector<std::pair<Lean, TiledPart>>> plainPlaces, turnedPlaces;
+};
+
+// The parts of `whole` packed onto pages of their own, the first of them with the boxes of
+// `reserved` kept free; each part as it is or, where that finds room, turned (`turned`
+// says which); of the orders tried, the one needing the fewest pages.
+std::vector<PageContent> PackWhole(const Box& area, const Versions& v,
+                                   const std::vector<int>& whole, const std::vector<Box>& reserved,
+                                   std::vector<bool>& turned) {
+  std::vector<PageContent> best;
+  std::vector<bool> bestTurned = turned;
+  std::vector<int> order = whole;
+  std::sort(order.begin(), order.end());
+  int tries = 0;
+  do {
+    std::vector<PageContent> pages(reserved.empty() ? 0 : 1);
+    std::vector<std::vector<Box>> taken;
+    if (!reserved.empty()) taken.push_back(reserved);
+    std::vector<bool> turns = turned;
+    for (int i : order) {
+      const auto fits = [&](const Box& b) {
+        return b.Width() <= area.Width() + 1e-9L && b.Height() <= area.Height() + 1e-9L;
+      };
+      bool placed = false;
+      for (std::size_t p = 0; p < pages.size() && !placed; ++p) {
+        for (bool turn : {false, true}) {
+          const Box& b = turn ? v.turnedBounds[i] : v.plainBounds[i];
+          if (!fits(b)) continue;
+          if (const auto at = SpotFor(taken[p], area, b.Width(), b.Height())) {
+            pages[p].whole.push_back({i, *at});
+            taken[p].push_back({at->x, at->y, at->x + b.Width(), at->y + b.Height()});
+            turns[i] = turn;
+            placed = true;
+            break;
+          }
+        }
+      }
+      if (!placed) {
+        const bool turn = !fits(v.plainBounds[i]);
+        const Box& b = turn ? v.turnedBounds[i] : v.plainBounds[i];
+        pages.emplace_back();
+        taken.emplace_back();
+        pages.back().whole.push_back({i, {area.left, area.top}});
+        taken.back().push_back({area.left, area.top, area.left + b.Width(), area.top + b.Height()});
+        turns[i] = turn;
+      }
+    }
+    if (best.empty() || pages.size() < best.size()) {
+      best = std::move(pages);
+      bestTurned = turns;
+    }
+  } while (++tries < 720 && std::next_permutation(order.begin(), order.end()));
+  turned = bestTurned;
+  return best;
 }
 
-// The room in the band beside (or below) the calibration block.
-Box SpareOf(const PageFrame& frame, const Block& calibration) {
-  Box spare = frame.band;
-  if (frame.bandRight) {
-    spare.top += calibration.height + kBandGap;
-  } else {
-    spare.left += calibration.width + kBandGap;
+}  // namespace
+
+namespace {
+
+// One arrangement of the parts on pages of one frame.
+struct Arrangement {
+  PageLayout layout;
+  std::vector<Drawing> drawings;  // each part as laid out
+  std::vector<Box> bounds;
+  std::vector<std::vector<Box>> ink;
+  // By grid and tile (row * columns + column): the ink of the grid's parts that meets the
+  // tile, at grid points; made when first asked for.
+  mutable std::vector<std::vector<std::vector<Box>>> tileInk;
+};
+
+const std::vector<Box>& TileInk(const Arrangement& a, int grid, int row, int column) {
+  if (a.tileInk.size() != a.layout.grids.size()) a.tileInk.assign(a.layout.grids.size(), {});
+  auto& tiles = a.tileInk[static_cast<std::size_t>(grid)];
+  const TiledPart& tiled = a.layout.grids[static_cast<std::size_t>(grid)];
+  if (tiles.empty()) {
+    tiles.resize(static_cast<std::size_t>(tiled.grid.Pages()));
+    for (const PlacedPart& placed : tiled.parts) {
+      const Box& b = a.bounds[placed.part];
+      const Extended dx = placed.at.x - b.left, dy = placed.at.y - b.top;
+      for (const Box& ink : a.ink[placed.part]) {
+        const Box on{ink.left + dx, ink.top + dy, ink.right + dx, ink.bottom + dy};
+        const TileRange t = TilesMeeting(tiled.grid, on.Grown(kPartGap));
+        for (int r = t.firstRow; r <= t.lastRow; ++r) {
+          for (int c = t.firstColumn; c <= t.lastColumn; ++c) {
+            tiles[static_cast<std::size_t>(r * tiled.grid.columns + c)].push_back(on);
+          }
+        }
+      }
+    }
   }
-  return spare;
+  return tiles[static_cast<std::size_t>(row * tiled.grid.columns + column)];
 }
 
-// The page heading's height, two lines at their full sizes.
-Extended HeadingHeight() {
-  return TextLines({"page", "x"}, 1000).height;
+void Choose(Arrangement& a, const Versions& v, int i, bool turned) {
+  a.layout.turned[i] = turned;
+  a.drawings[i] = turned ? v.turned[i] : v.plain[i];
+  a.bounds[i] = BoundsOf(a.drawings[i]);
+  a.ink[i] = InkBoxes(a.drawings[i]);
 }
 
-// Whether the first tile of the first grid can hold the title block at the top left of the
-// area, clear of the part's ink: with the grid moved within its spare width and height,
-// centred first, then to either side. Moves the grid there when it can.
-bool RoomOnFirstTile(const Template& plan, PageLayout& layout) {
-  TiledPart& tiled = layout.grids.front();
-  const Drawing& part = plan.parts[tiled.part].drawing;
-  const Box bounds = BoundsOf(part);
-  const TileGrid centred = tiled.grid;
-  const Box whole{centred.TileInDrawing(0, 0).left, centred.TileInDrawing(0, 0).top,
-                  centred.TileInDrawing(centred.rows - 1, centred.columns - 1).right,
-                  centred.TileInDrawing(centred.rows - 1, centred.columns - 1).bottom};
-  const Extended spareX = whole.Width() - bounds.Width();
-  const Extended spareY = whole.Height() - bounds.Height();
-  const Box& area = layout.frame.area;
-  const Box title = layout.title.Grown(kPartGap);
-  for (Extended fx : {0.5L, 1.0L, 0.0L}) {
-    for (Extended fy : {0.5L, 1.0L, 0.0L}) {
-      TileGrid moved = centred;
-      moved.origin = {bounds.left - spareX * fx, bounds.top - spareY * fy};
-      const Box tile = moved.TileInDrawing(0, 0);
-      const Extended dx = area.left - tile.left, dy = area.top - tile.top;
-      const Box near{title.left - dx, title.top - dy, title.right - dx, title.bottom - dy};
-      const std::vector<Box> ink = InkBoxes(ClippedTo(part, near));
-      if (std::none_of(ink.begin(), ink.end(), [&](const Box& b) { return b.Overlaps(near); })) {
-        tiled.grid = moved;
+// The ink on a page (page coordinates), each box grown by `gap`: its tile's parts, the
+// overlaps it shares with printed neighbours (another page lies over them), its whole parts.
+std::vector<Box> PageInk(const Arrangement& a, const PageContent& page, Extended gap) {
+  std::vector<Box> taken;
+  const Box& area = a.layout.frame.area;
+  if (page.grid >= 0) {
+    const TiledPart& tiled = a.layout.grids[static_cast<std::size_t>(page.grid)];
+    const Box tile = tiled.grid.TileInDrawing(page.row, page.column);
+    const Extended sx = area.left - tile.left, sy = area.top - tile.top;
+    for (const Box& ink : TileInk(a, page.grid, page.row, page.column)) {
+      const Box on{ink.left + sx, ink.top + sy, ink.right + sx, ink.bottom + sy};
+      if (on.Overlaps(area.Grown(gap))) taken.push_back(on.Grown(gap));
+    }
+    const TileGrid& g = tiled.grid;
+    const auto printed = [&](int r, int c) {
+      return r >= 0 && c >= 0 && r < g.rows && c < g.columns && tiled.Printed(r, c);
+    };
+    const Extended o = kPageOverlap + gap;
+    if (printed(page.row, page.column - 1)) {
+      taken.push_back({area.left, area.top, area.left + o, area.bottom});
+    }
+    if (printed(page.row, page.column + 1)) {
+      taken.push_back({area.right - o, area.top, area.right, area.bottom});
+    }
+    if (printed(page.row - 1, page.column)) {
+      taken.push_back({area.left, area.top, area.right, area.top + o});
+    }
+    if (printed(page.row + 1, page.column)) {
+      taken.push_back({area.left, area.bottom - o, area.right, area.bottom});
+    }
+  }
+  for (const PlacedPart& placed : page.whole) {
+    const Box& b = a.bounds[placed.part];
+    const Extended dx = placed.at.x - b.left, dy = placed.at.y - b.top;
+    for (const Box& ink : a.ink[placed.part]) {
+      taken.push_back(Box{ink.left + dx, ink.top + dy, ink.right + dx, ink.bottom + dy}.Grown(gap));
+    }
+  }
+  return taken;
+}
+
+// The smaller grids' parts moved onto the largest grid where they fit in room it leaves
+// and print fewer tiles there than on their own.
+void ShareGrids(Arrangement& a, const Versions& v) {
+  auto& grids = a.layout.grids;
+  if (grids.size() < 2) return;
+  std::stable_sort(grids.begin(), grids.end(), [](const TiledPart& x, const TiledPart& y) {
+    return Count(x.printed) > Count(y.printed);
+  });
+  TiledPart& main = grids.front();
+  const TileGrid& g = main.grid;
+  const Box covered{g.TileInDrawing(0, 0).left, g.TileInDrawing(0, 0).top,
+                    g.TileInDrawing(g.rows - 1, g.columns - 1).right,
+                    g.TileInDrawing(g.rows - 1, g.columns - 1).bottom};
+  std::vector<Box> taken;
+  for (const Box& b : a.ink[main.parts.front().part]) taken.push_back(b.Grown(kPartGap));
+  FreeRoom room(covered, taken, 2);
+  for (std::size_t k = 1; k < grids.size();) {
+    const int part = grids[k].parts.front().part;
+    const int own = Count(grids[k].printed);
+    int bestAdded = own;
+    std::optional<std::pair<Point, bool>> best;
+    std::vector<bool> bestPrinted;
+    const bool now = a.layout.turned[part];
+    for (bool turn : {now, !now}) {
+      const Drawing& d = turn ? v.turned[part] : v.plain[part];
+      const Box b = turn ? v.turnedBounds[part] : v.plainBounds[part];
+      const std::vector<Box> cut = CutBoxes(d);
+      const std::vector<Box> labels = LabelBoxes(d);
+      std::vector<Extended> lefts{covered.left + 1, covered.right - 1 - b.Width()};
+      std::vector<Extended> tops{covered.top + 1, covered.bottom - 1 - b.Height()};
+      for (int c = 0; c < g.columns; ++c) {
+        const Box t = g.TileInDrawing(0, c);
+        lefts.push_back(t.left + kPageOverlap + 1);
+        lefts.push_back(t.right - kPageOverlap - 1 - b.Width());
+      }
+      for (int r = 0; r < g.rows; ++r) {
+        const Box t = g.TileInDrawing(r, 0);
+        tops.push_back(t.top + kPageOverlap + 1);
+        tops.push_back(t.bottom - kPageOverlap - 1 - b.Height());
+      }
+      for (Extended top : tops) {
+        for (Extended left : lefts) {
+          const Box place{left, top, left + b.Width(), top + b.Height()};
+          if (!room.Free(place)) continue;
+          std::vector<bool> printed = main.printed;
+          MarkTiles(g, cut, left - b.left, top - b.top, printed);
+          MarkLabels(g, labels, left - b.left, top - b.top, printed);
+          const int added = Count(printed) - Count(main.printed);
+          if (added < bestAdded) {
+            bestAdded = added;
+            best = {{{left, top}, turn}};
+            bestPrinted = std::move(printed);
+          }
+        }
+      }
+    }
+    if (!best) {
+      ++k;
+      continue;
+    }
+    Choose(a, v, part, best->second);
+    main.parts.push_back({part, best->first});
+    main.printed = std::move(bestPrinted);
+    const Box& b = a.bounds[part];
+    std::vector<Box> inked;
+    for (const Box& ink : a.ink[part]) {
+      inked.push_back(Box{ink.left + best->first.x - b.left, ink.top + best->first.y - b.top,
+                          ink.right + best->first.x - b.left, ink.bottom + best->first.y - b.top}
+                          .Grown(kPartGap));
+    }
+    room.Take(inked);
+    grids.erase(grids.begin() + static_cast<std::ptrdiff_t>(k));
+  }
+}
+
+// The parts on pages of one frame: tiled parts over grids of their own or on the largest
+// one; whole parts in room a printed tile leaves, else packed onto pages of their own, the
+// first with `reserved` kept free.
+Arrangement Arrange(const PageFrame& frame, const Versions& v, const std::vector<Box>& reserved,
+                    Lean lean) {
+  Arrangement a;
+  const std::size_t n = v.plain.size();
+  a.layout.frame = frame;
+  a.layout.turned.assign(n, false);
+  a.drawings = v.plain;
+  a.bounds = v.plainBounds;
+  a.ink.resize(n);
+  for (std::size_t i = 0; i < n; ++i) a.ink[i] = InkBoxes(a.drawings[i]);
+  const Box& area = frame.area;
+  const auto fits = [&](const Box& b) {
+    return b.Width() <= area.Width() + 1e-9L && b.Height() <= area.Height() + 1e-9L;
+  };
+  std::vector<int> whole;
+  for (std::size_t i = 0; i < n; ++i) {
+    const int part = static_cast<int>(i);
+    if (fits(v.plainBounds[i]) || fits(v.turnedBounds[i])) {
+      whole.push_back(part);
+      continue;
+    }
+    if (v.plainPlaces.size() != n) {
+      v.plainPlaces.assign(n, {});
+      v.turnedPlaces.assign(n, {});
+    }
+    if (v.plainPlaces[i].empty()) {
+      v.plainPlaces[i] =
+          GridPlaces(CutBoxes(v.plain[i]), LabelBoxes(v.plain[i]), v.plainBounds[i], area);
+      v.turnedPlaces[i] =
+          GridPlaces(CutBoxes(v.turned[i]), LabelBoxes(v.turned[i]), v.turnedBounds[i], area);
+    }
+    TiledPart plain = GridFor(v.plainPlaces[i], lean);
+    TiledPart turned = GridFor(v.turnedPlaces[i], lean);
+    const bool turn = Count(turned.printed) < Count(plain.printed);
+    TiledPart& chosen = turn ? turned : plain;
+    Choose(a, v, part, turn);
+    chosen.parts.push_back({part, {a.bounds[i].left, a.bounds[i].top}});
+    a.layout.grids.push_back(std::move(chosen));
+  }
+  ShareGrids(a, v);
+  // A grid's labels kept whole on its tiles.
+  std::vector<Box> bounds = a.bounds;
+  for (TiledPart& tiled : a.layout.grids) KeepLabelsOnTiles(tiled, a.drawings, bounds);
+  // A moved label may move a part's bounds: its place follows them, the part stays put.
+  for (TiledPart& tiled : a.layout.grids) {
+    for (PlacedPart& placed : tiled.parts) {
+      const Box moved = BoundsOf(a.drawings[placed.part]);
+      placed.at.x += moved.left - bounds[placed.part].left;
+      placed.at.y += moved.top - bounds[placed.part].top;
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    a.bounds[i] = BoundsOf(a.drawings[i]);
+    a.ink[i] = InkBoxes(a.drawings[i]);
+  }
+  for (std::size_t g = 0; g < a.layout.grids.size(); ++g) {
+    const TiledPart& tiled = a.layout.grids[g];
+    for (int r = 0; r < tiled.grid.rows; ++r) {
+      for (int c = 0; c < tiled.grid.columns; ++c) {
+        if (tiled.Printed(r, c)) a.layout.pages.push_back({{}, static_cast<int>(g), r, c});
+      }
+    }
+  }
+  // The whole parts, largest first, where a tile has room.
+  std::sort(whole.begin(), whole.end(), [&](int x, int y) {
+    const Box &bx = v.plainBounds[x], &by = v.plainBounds[y];
+    return bx.Width() * bx.Height() > by.Width() * by.Height();
+  });
+  std::vector<int> rest;
+  for (int i : whole) {
+    bool placed = false;
+    for (std::size_t p = 0; p < std::min(a.layout.pages.size(), kPagesSearched); ++p) {
+      PageContent& page = a.layout.pages[p];
+      FreeRoom room(area, PageInk(a, page, kPartGap), kCell);
+      for (bool turn : {false, true}) {
+        const Box& b = turn ? v.turnedBounds[i] : v.plainBounds[i];
+        if (const auto at = room.Spot(b.Width(), b.Height())) {
+          Choose(a, v, i, turn);
+          page.whole.push_back({i, *at});
+          placed = true;
+          break;
+        }
+      }
+      if (placed) break;
+    }
+    if (!placed) rest.push_back(i);
+  }
+  std::vector<bool> turned = a.layout.turned;
+  std::vector<PageContent> pages = PackWhole(area, v, rest, reserved, turned);
+  for (int i : rest) Choose(a, v, i, turned[i]);
+  // Pages with a reserved room first.
+  a.layout.pages.insert(reserved.empty() ? a.layout.pages.end() : a.layout.pages.begin(),
+                        pages.begin(), pages.end());
+  a.tileInk.clear();
+  return a;
+}
+
+void Publish(Arrangement& a) {
+  a.layout.drawings.clear();
+  for (const Drawing& d : a.drawings)
+    a.layout.drawings.push_back(std::make_shared<const Drawing>(d));
+}
+
+// The map on the first page where it has room, as large as it fits; false where none has.
+bool PlaceMap(Arrangement& a, const std::vector<std::vector<Box>>& furniture) {
+  if (a.layout.pages.size() <= 1) {
+    a.layout.map = {};
+    return true;
+  }
+  const Box& area = a.layout.frame.area;
+  std::vector<FreeRoom> rooms;
+  for (std::size_t p = 0; p < std::min<std::size_t>(a.layout.pages.size(), kPagesSearched); ++p) {
+    std::vector<Box> taken = PageInk(a, a.layout.pages[p], kFurnitureGap);
+    for (const Box& b : furniture[p]) taken.push_back(b.Grown(kFurnitureGap));
+    rooms.emplace_back(area, taken, kCell);
+  }
+  for (Extended width = area.Width(); width >= 40; width *= 0.85L) {
+    const Block map = AssemblyMap(a.layout, width, area.Height(), false);
+    if (map.height < 25) continue;
+    for (std::size_t p = 0; p < rooms.size(); ++p) {
+      if (const auto at = rooms[p].Spot(map.width, map.height)) {
+        a.layout.map = {at->x, at->y, at->x + map.width, at->y + map.height};
+        a.layout.mapPage = static_cast<int>(p);
         return true;
       }
     }
@@ -108,111 +676,130 @@ bool RoomOnFirstTile(const Template& plan, PageLayout& layout) {
   return false;
 }
 
-// The parts packed on one frame, the title block in the band or (`titleInArea`) at the top
-// left of the first page's area; no pages when the title block does not fit.
-PageLayout PackOn(const Template& plan, const PageFrame& frame, bool titleInArea) {
-  PageLayout layout;
-  layout.frame = frame;
-  const Box& area = frame.area;
-  std::vector<int> whole;
-  std::vector<Box> bounds;
-  for (std::size_t i = 0; i < plan.parts.size(); ++i) {
-    bounds.push_back(BoundsOf(plan.parts[i].drawing));
-    const bool fits = bounds[i].Width() <= area.Width() && bounds[i].Height() <= area.Height();
-    if (fits) {
-      whole.push_back(static_cast<int>(i));
-    } else {
-      layout.grids.push_back(
-          {static_cast<int>(i), TileOver(bounds[i], area.Width(), area.Height())});
-    }
+// The calibration block and the title block on the first page with room for both, that
+// page made the first; false where none has.
+bool PlaceFurniture(const Template& plan, Arrangement& a) {
+  const Block calibration = CalibrationBlock(plan.inches);
+  const Block title = TitleOf(plan, !a.layout.grids.empty());
+  const Box& area = a.layout.frame.area;
+  for (std::size_t p = 0; p < std::min<std::size_t>(a.layout.pages.size(), kPagesSearched); ++p) {
+    FreeRoom room(area, PageInk(a, a.layout.pages[p], kFurnitureGap), kCell);
+    const auto c = room.Spot(calibration.width, calibration.height);
+    if (!c) continue;
+    const Box cBox{c->x, c->y, c->x + calibration.width, c->y + calibration.height};
+    room.Take({cBox.Grown(kFurnitureGap)});
+    const auto t = room.Spot(title.width, title.height);
+    if (!t) continue;
+    a.layout.calibration = cBox;
+    a.layout.title = {t->x, t->y, t->x + title.width, t->y + title.height};
+    std::rotate(a.layout.pages.begin(), a.layout.pages.begin() + static_cast<std::ptrdiff_t>(p),
+                a.layout.pages.begin() + static_cast<std::ptrdiff_t>(p) + 1);
+    return true;
   }
-  const Block title = TitleBlock(TitleLines(plan, !layout.grids.empty()));
-  Box spare = SpareOf(frame, CalibrationOf(plan));
-  spare.top += HeadingHeight() + kBandGap;
-  std::vector<Box> onFirst;
-  if (titleInArea) {
-    if (title.width > area.Width() || title.height > area.Height()) return layout;
-    layout.title = {area.left, area.top, area.left + title.width, area.top + title.height};
-    onFirst.push_back(layout.title);
-    layout.map = spare;
+  return false;
+}
+
+// The calibration block at the bottom left of the area, the title block beside it
+// (`beside`, where it fits) or above it: the room kept free on a page of its own.
+std::vector<Box> ReservedFurniture(const Template& plan, const Box& area, bool tiled, bool beside,
+                                   Box& cBox, Box& tBox) {
+  const Block calibration = CalibrationBlock(plan.inches);
+  const Block title = TitleOf(plan, tiled);
+  cBox = {area.left, area.bottom - calibration.height, area.left + calibration.width, area.bottom};
+  if (beside && cBox.right + kFurnitureGap + title.width <= area.right) {
+    tBox = {cBox.right + kFurnitureGap, area.bottom - title.height,
+            cBox.right + kFurnitureGap + title.width, area.bottom};
   } else {
-    if (title.width > spare.Width() || title.height > spare.Height()) return layout;
-    layout.title = {spare.left, spare.top, spare.left + title.width, spare.top + title.height};
-    // The map beside the title block, or below it.
-    const Box beside{layout.title.right + kBandGap, spare.top, spare.right, spare.bottom};
-    const Box below{spare.left, layout.title.bottom + kBandGap, spare.right, spare.bottom};
-    layout.map = beside.Width() >= 40 ? beside : below;
+    tBox = {area.left, cBox.top - kFurnitureGap - title.height, area.left + title.width,
+            cBox.top - kFurnitureGap};
   }
-  // Every order of the whole parts (there are a few), each to the first page with room:
-  // the order that needs the fewest pages.
-  std::vector<PageContent> best;
-  std::sort(whole.begin(), whole.end());
-  do {
-    std::vector<PageContent> pages(1);
-    std::vector<std::vector<Box>> taken{onFirst};
-    for (int i : whole) {
-      const Extended w = bounds[i].Width(), h = bounds[i].Height();
-      std::size_t p = 0;
-      std::optional<Point> at;
-      for (; p < pages.size() && !(at = SpotFor(taken[p], area, w, h)); ++p) {
-      }
-      if (p == pages.size()) {
-        pages.emplace_back();
-        taken.emplace_back();
-        at = Point{area.left, area.top};
-      }
-      pages[p].whole.push_back({i, *at});
-      taken[p].push_back({at->x, at->y, at->x + w, at->y + h});
+  return {cBox.Grown(kFurnitureGap), tBox.Grown(kFurnitureGap)};
+}
+
+// The boxes of the furniture on each page (the map's where it is placed).
+std::vector<std::vector<Box>> FurnitureBoxes(const PageLayout& layout, bool withMap) {
+  std::vector<std::vector<Box>> boxes(layout.pages.size());
+  if (boxes.empty()) return boxes;
+  boxes[0] = {layout.calibration, layout.title};
+  if (withMap && layout.pages.size() > 1) boxes[layout.mapPage].push_back(layout.map);
+  return boxes;
+}
+
+// The whole layout on one frame: the furniture in room the parts leave, else on a first
+// page kept for it (with whole parts around it where they fit); the map where it has room,
+// else on a page of its own.
+PageLayout LayOutOn(const Template& plan, const PageFrame& frame, const Versions& v) {
+  std::optional<Arrangement> best;
+  // The grids placed over their spare room as they fit best, then leaning to a side where
+  // that leaves the furniture room on a tile.
+  for (Lean lean : {Lean{0.5L, 0.5L}, Lean{0.5L, 1}, Lean{0.5L, 0}, Lean{0, 1}, Lean{1, 1},
+                    Lean{0, 0}, Lean{1, 0}, Lean{0, 0.5L}, Lean{1, 0.5L}}) {
+    Arrangement a = Arrange(frame, v, {}, lean);
+    if (a.layout.grids.empty() && lean.x != 0.5L) break;  // nothing leans
+    Publish(a);
+    if (!a.layout.pages.empty() && PlaceFurniture(plan, a)) {
+      if (!best || a.layout.pages.size() < best->layout.pages.size()) best = std::move(a);
+      break;
     }
-    if (best.empty() || pages.size() < best.size()) best = std::move(pages);
-  } while (std::next_permutation(whole.begin(), whole.end()));
-  layout.pages = std::move(best);
-  const bool severalPages = layout.pages.size() > 1 || !layout.grids.empty();
-  // A first page with no whole part on it is the first tile's: with the title block in the
-  // band, or where the first tile has room for it in the area; the tiles then come first.
-  std::vector<PageContent> tiles;
-  const bool onTile = layout.pages.front().whole.empty() && !layout.grids.empty() &&
-                      (!titleInArea || RoomOnFirstTile(plan, layout));
-  if (onTile) layout.pages.erase(layout.pages.begin());
-  if (!titleInArea && severalPages && (layout.map.Width() < 40 || layout.map.Height() < 30)) {
-    return {};  // no room for the map
+    if (a.layout.grids.empty()) break;
   }
-  for (std::size_t g = 0; g < layout.grids.size(); ++g) {
-    const TileGrid& grid = layout.grids[g].grid;
-    for (int r = 0; r < grid.rows; ++r) {
-      for (int c = 0; c < grid.columns; ++c) {
-        PageContent tile;
-        tile.grid = static_cast<int>(g);
-        tile.row = r;
-        tile.column = c;
-        tiles.push_back(tile);
-      }
-    }
+  const std::size_t without = best ? best->layout.pages.size() : 0;
+  // Whether any part is tiled: larger than the area either way round.
+  bool tiled = false;
+  for (std::size_t i = 0; i < v.plain.size(); ++i) {
+    const auto fits = [&](const Box& b) {
+      return b.Width() <= frame.area.Width() + 1e-9L && b.Height() <= frame.area.Height() + 1e-9L;
+    };
+    tiled = tiled || !(fits(v.plainBounds[i]) || fits(v.turnedBounds[i]));
   }
-  layout.pages.insert(onTile ? layout.pages.begin() : layout.pages.end(), tiles.begin(),
-                      tiles.end());
-  return layout;
+  for (bool beside : {true, false}) {
+    if (best && without <= 1) break;
+    Box cBox, tBox;
+    const std::vector<Box> reserved =
+        ReservedFurniture(plan, frame.area, tiled, beside, cBox, tBox);
+    Arrangement a = Arrange(frame, v, reserved, {});
+    a.layout.calibration = cBox;
+    a.layout.title = tBox;
+    Publish(a);
+    if (!best || a.layout.pages.size() < best->layout.pages.size()) best = std::move(a);
+  }
+  Arrangement& a = *best;
+  if (!PlaceMap(a, FurnitureBoxes(a.layout, false))) {
+    a.layout.pages.push_back({});
+    Publish(a);
+    a.layout.mapPage = static_cast<int>(a.layout.pages.size()) - 1;
+    const Block map = AssemblyMap(a.layout, frame.area.Width(), frame.area.Height());
+    a.layout.map = {frame.area.left, frame.area.top, frame.area.left + map.width,
+                    frame.area.top + map.height};
+  }
+  return std::move(a.layout);
 }
 
 std::string PageHeading(const Template& plan, const PageLayout& layout, std::size_t index) {
   const PageContent& page = layout.pages[index];
-  if (page.grid >= 0) {
-    return plan.parts[layout.grids[page.grid].part].name + ", row " + std::to_string(page.row + 1) +
-           ", column " + std::to_string(page.column + 1);
-  }
-  if (page.whole.empty()) return "the title and the map";
   std::string names;
+  if (page.grid >= 0) {
+    const TiledPart& tiled = layout.grids[page.grid];
+    for (const PlacedPart& placed : tiled.parts) {
+      if (!names.empty()) names += " and ";
+      names += plan.parts[placed.part].name;
+    }
+    names +=
+        ", row " + std::to_string(page.row + 1) + ", column " + std::to_string(page.column + 1);
+  }
   for (const PlacedPart& placed : page.whole) {
-    if (!names.empty()) names += ", ";
+    if (!names.empty()) names += "; ";
     names += plan.parts[placed.part].name;
   }
+  if (names.empty()) return "the map";
   return names;
 }
 
-// Where neighbouring tiles of a grid are laid over each other: a cross in the middle of
-// each overlap near both ends of the shared edge, and where four tiles meet; each where it
-// meets none of the part's ink (else none of its text), so that it covers nothing.
-std::vector<Point> CrossesOf(const Drawing& part, const TileGrid& grid) {
+// Where neighbouring printed tiles of a grid are laid over each other: a cross in the
+// middle of each overlap near both ends of the shared edge, and where four tiles meet; each
+// where it meets none of the ink (else none of the text), so that it covers nothing.
+std::vector<Point> CrossesOf(const Drawing& canvas, const TiledPart& tiled) {
+  const TileGrid& grid = tiled.grid;
   std::vector<Point> crosses;
   const Extended half = kPageOverlap / 2;
   const auto freeOf = [](const std::vector<Box>& boxes, Point p) {
@@ -233,7 +820,7 @@ std::vector<Point> CrossesOf(const Drawing& part, const TileGrid& grid) {
     return std::nullopt;
   };
   const auto inkOn = [&](const Box& strip, std::vector<Box>& ink, std::vector<Box>& text) {
-    const Drawing near = ClippedTo(part, strip.Grown(kCrossArm + 1));
+    const Drawing near = ClippedTo(canvas, strip.Grown(kCrossArm + 1));
     ink = InkBoxes(near);
     text.clear();
     for (const Shape& shape : near.shapes) {
@@ -253,8 +840,10 @@ std::vector<Point> CrossesOf(const Drawing& part, const TileGrid& grid) {
   const Extended end = 25;
   for (int r = 0; r < grid.rows; ++r) {
     for (int c = 0; c < grid.columns; ++c) {
+      if (!tiled.Printed(r, c)) continue;
       const Box tile = grid.TileInDrawing(r, c);
-      const bool right = c + 1 < grid.columns, below = r + 1 < grid.rows;
+      const bool right = c + 1 < grid.columns && tiled.Printed(r, c + 1);
+      const bool below = r + 1 < grid.rows && tiled.Printed(r + 1, c);
       if (right) {
         const Extended x = tile.right - half;
         onStrip({tile.right - kPageOverlap, tile.top, tile.right, tile.bottom}, {x, tile.top + end},
@@ -265,7 +854,7 @@ std::vector<Point> CrossesOf(const Drawing& part, const TileGrid& grid) {
         onStrip({tile.left, tile.bottom - kPageOverlap, tile.right, tile.bottom},
                 {tile.left + end, y}, {tile.right - end, y});
       }
-      if (right && below) {
+      if (right && below && tiled.Printed(r + 1, c + 1)) {
         const Point corner{tile.right - half, tile.bottom - half};
         std::vector<Box> ink, text;
         inkOn(Box{corner.x, corner.y, corner.x, corner.y}, ink, text);
@@ -274,6 +863,39 @@ std::vector<Point> CrossesOf(const Drawing& part, const TileGrid& grid) {
     }
   }
   return crosses;
+}
+
+// How far the page's place keeps beside any text on its lines (the page's width), so that
+// no text reader takes the two for one line and reads their words in another order.
+constexpr Extended kBesideText = 500;
+
+// What the page's place keeps clear of: the ink, each text widened along its line.
+std::vector<Box> HeadingKeepsOff(const Drawing& d) {
+  std::vector<Box> boxes = InkBoxes(d);
+  for (const Shape& shape : d.shapes) {
+    if (!std::holds_alternative<Text>(shape)) continue;
+    const Box b = BoundsOf(shape);
+    boxes.push_back({b.left - kBesideText, b.top, b.right + kBesideText, b.bottom});
+  }
+  return boxes;
+}
+
+// What of a part on a grid a tile shows: its lines that meet the tile, and its labels that
+// lie wholly on it (a label is never cut by the page's edge; the tile it was moved onto
+// shows it).
+Drawing OnTile(const Drawing& part, const Box& tile) {
+  Drawing shown;
+  for (Shape& shape : ClippedTo(part, tile).shapes) {
+    if (std::holds_alternative<Text>(shape)) {
+      const Box b = BoundsOf(shape);
+      if (b.left < tile.left - 1e-6L || b.right > tile.right + 1e-6L || b.top < tile.top - 1e-6L ||
+          b.bottom > tile.bottom + 1e-6L) {
+        continue;
+      }
+    }
+    shown.Add(std::move(shape));
+  }
+  return shown;
 }
 
 }  // namespace
@@ -288,19 +910,19 @@ Drawing Assembled(const Template& plan) {
 }
 
 PageLayout LayOut(const Template& plan, Paper paper) {
-  std::optional<PageLayout> best;
-  for (const auto& [landscape, bandRight] : {std::pair{false, false}, std::pair{true, true},
-                                             std::pair{false, true}, std::pair{true, false}}) {
-    for (bool titleInArea : {false, true}) {
-      PageLayout layout = PackOn(plan, FrameFor(plan, paper, landscape, bandRight), titleInArea);
-      if (layout.pages.empty()) continue;
-      if (!best || layout.pages.size() < best->pages.size()) best = std::move(layout);
-    }
+  Versions v;
+  for (const Part& part : plan.parts) {
+    v.plain.push_back(part.drawing);
+    v.turned.push_back(Turned(part.drawing, TurnClockwise(part.drawing)));
+    v.plainBounds.push_back(BoundsOf(v.plain.back()));
+    v.turnedBounds.push_back(BoundsOf(v.turned.back()));
   }
-  if (!best) {
-    // No frame holds the title block: the first, the title running over.
-    best = PackOn(plan, FrameFor(plan, paper, false, false), true);
-    best->pages.resize(std::max<std::size_t>(best->pages.size(), 1));
+  std::optional<PageLayout> best;
+  for (bool landscape : {false, true}) {
+    v.plainPlaces.clear();  // the grids' places are the frame's
+    v.turnedPlaces.clear();
+    PageLayout layout = LayOutOn(plan, FrameOf(paper, landscape, false, 0), v);
+    if (!best || layout.pages.size() < best->pages.size()) best = std::move(layout);
   }
   return *best;
 }
@@ -308,33 +930,39 @@ PageLayout LayOut(const Template& plan, Paper paper) {
 std::vector<Sheet> PrintedPages(const Template& plan, Paper paper) {
   const PageLayout layout = LayOut(plan, paper);
   const PageFrame& frame = layout.frame;
-  const Block calibration = CalibrationOf(plan);
-  const Box spare = SpareOf(frame, calibration);
-  std::vector<std::shared_ptr<const Drawing>> parts;
-  for (const Part& part : plan.parts)
-    parts.push_back(std::make_shared<const Drawing>(part.drawing));
+  // Each grid's parts at their places on it, and all of them together for the crosses.
+  std::vector<std::vector<std::shared_ptr<const Drawing>>> onGrid;
   std::vector<std::vector<Point>> crosses;
   for (const TiledPart& tiled : layout.grids) {
-    crosses.push_back(CrossesOf(plan.parts[tiled.part].drawing, tiled.grid));
+    Drawing canvas;
+    onGrid.emplace_back();
+    for (const PlacedPart& placed : tiled.parts) {
+      const Drawing& d = *layout.drawings[placed.part];
+      const Box b = BoundsOf(d);
+      auto moved = std::make_shared<Drawing>();
+      moved->Append(d, placed.at.x - b.left, placed.at.y - b.top);
+      canvas.Append(*moved, 0, 0);
+      onGrid.back().push_back(std::move(moved));
+    }
+    crosses.push_back(CrossesOf(canvas, tiled));
   }
+  const std::vector<std::vector<Box>> furnitureBoxes = FurnitureBoxes(layout, true);
   const std::string of = " of " + std::to_string(layout.pages.size());
   std::vector<Sheet> sheets;
   for (std::size_t p = 0; p < layout.pages.size(); ++p) {
     const PageContent& page = layout.pages[p];
-    Sheet sheet{frame.width, frame.height, {}, frame.area, {frame.band}, {}};
+    Sheet sheet{frame.width, frame.height, {}, frame.area, furnitureBoxes[p], {}};
     auto furniture = std::make_shared<Drawing>();
-    furniture->Append(calibration.drawing, frame.band.left, frame.band.top);
-    const Block heading = TextLines(
-        {"page " + std::to_string(p + 1) + of, PageHeading(plan, layout, p)}, spare.Width());
-    furniture->Append(heading.drawing, spare.left, spare.top);
+    std::vector<Box> taken;
     if (p == 0) {
-      const Block title = TitleBlock(TitleLines(plan, !layout.grids.empty()));
+      const Block calibration = CalibrationBlock(plan.inches);
+      furniture->Append(calibration.drawing, layout.calibration.left, layout.calibration.top);
+      const Block title = TitleOf(plan, !layout.grids.empty());
       furniture->Append(title.drawing, layout.title.left, layout.title.top);
-      if (!frame.band.Overlaps(layout.title)) sheet.band.push_back(layout.title);
-      if (layout.pages.size() > 1) {
-        const Block map = AssemblyMap(plan, layout, layout.map.Width(), layout.map.Height());
-        furniture->Append(map.drawing, layout.map.left, layout.map.top);
-      }
+    }
+    if (layout.pages.size() > 1 && static_cast<int>(p) == layout.mapPage) {
+      const Block map = AssemblyMap(layout, layout.map.Width(), frame.area.Height());
+      furniture->Append(map.drawing, layout.map.left, layout.map.top);
     }
     if (page.grid >= 0) {
       const TiledPart& tiled = layout.grids[page.grid];
@@ -343,16 +971,43 @@ std::vector<Sheet> PrintedPages(const Template& plan, Paper paper) {
       for (const Point& cross : crosses[page.grid]) {
         if (!tile.Grown(-kCrossArm).Overlaps({cross.x, cross.y, cross.x, cross.y})) continue;
         AddCropCross(*furniture, {cross.x + dx, cross.y + dy});
+        taken.push_back(
+            Box{cross.x + dx, cross.y + dy, cross.x + dx, cross.y + dy}.Grown(kCrossArm));
       }
-      sheet.layers.push_back(
-          {std::make_shared<const Drawing>(ClippedTo(plan.parts[tiled.part].drawing, tile)), dx, dy,
-           frame.area, plan.parts[tiled.part].name});
+      for (std::size_t k = 0; k < tiled.parts.size(); ++k) {
+        const std::shared_ptr<const Drawing>& moved = onGrid[page.grid][k];
+        auto shown = std::make_shared<const Drawing>(OnTile(*moved, tile));
+        for (const Box& b : HeadingKeepsOff(*shown)) {
+          taken.push_back(Box{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy});
+        }
+        sheet.layers.push_back(
+            {std::move(shown), dx, dy, frame.area, plan.parts[tiled.parts[k].part].name});
+      }
     }
     for (const PlacedPart& placed : page.whole) {
-      const Box b = BoundsOf(*parts[placed.part]);
-      sheet.layers.push_back({parts[placed.part], placed.at.x - b.left, placed.at.y - b.top,
-                              std::nullopt, plan.parts[placed.part].name});
+      const std::shared_ptr<const Drawing>& d = layout.drawings[placed.part];
+      const Box b = BoundsOf(*d);
+      const Extended dx = placed.at.x - b.left, dy = placed.at.y - b.top;
+      for (const Box& ink : HeadingKeepsOff(*d)) {
+        taken.push_back(Box{ink.left + dx, ink.top + dy, ink.right + dx, ink.bottom + dy});
+      }
+      sheet.layers.push_back({d, dx, dy, std::nullopt, plan.parts[placed.part].name});
     }
+    // The page's place, in room on it; else small in the top margin.
+    for (const Box& b : sheet.band)
+      taken.push_back(Box{b.left - kBesideText, b.top, b.right + kBesideText, b.bottom});
+    for (Box& b : taken) b = b.Grown(kFurnitureGap);
+    const std::vector<std::string> lines{"page " + std::to_string(p + 1) + of,
+                                         PageHeading(plan, layout, p)};
+    const Block heading = TextLines(lines, std::min<Extended>(frame.area.Width(), 120));
+    const FreeRoom room(frame.area, taken, kCell);
+    if (const auto at = room.Spot(heading.width, heading.height)) {
+      furniture->Append(heading.drawing, at->x, at->y);
+      sheet.band.push_back({at->x, at->y, at->x + heading.width, at->y + heading.height});
+    } else {
+      furniture->Label({frame.area.left, kPageMargin - 3}, lines[0] + ": " + lines[1], 2.5L);
+    }
+    sheet.title = lines[0] + ": " + lines[1];
     sheet.layers.insert(sheet.layers.begin(), {furniture, 0, 0, std::nullopt, {}});
     sheets.push_back(std::move(sheet));
   }
@@ -371,7 +1026,7 @@ Sheet CutterSheet(const Template& plan) {
   }
   const Extended dx = border - drawn.left, dy = border - drawn.top;
   const Block title = TitleBlock(plan.title);
-  const Block calibration = CalibrationOf(plan);
+  const Block calibration = CalibrationBlock(plan.inches);
   // The title block and the square in a band of their own below the parts.
   const Extended bandTop = border + drawn.Height() + kPartGap;
   const Extended bandWidth = title.width + kPartGap + calibration.width;

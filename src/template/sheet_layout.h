@@ -3,6 +3,7 @@
 // cutter.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,20 +25,24 @@ struct Template {
   std::vector<Part> parts;
   std::vector<std::string> title;  // the title block's lines, the heading first
   bool inches = false;             // rulers in inches as well as millimetres
+  // Drawn under the title lines in the title block, at its own size (a part that is marked
+  // out with a ruler rather than cut from the print, as a dimensioned sketch); none: empty.
+  Drawing sketch;
 };
 
 // Every part on the one-sheet drawing, each at its place.
 Drawing Assembled(const Template& plan);
 
-// Where each part goes on the printed pages. Parts that fit a page's area are packed whole
-// (on the first page around the title block where it is not in the band, then on pages of
-// their own); a part larger
-// than the area is tiled over pages of its own. Of the four frames (portrait or landscape,
-// the band along the bottom or the right) the one with the fewest pages, in that order on a
-// tie.
+// Where each part goes on the printed pages, every page in one frame (portrait or
+// landscape, whichever takes fewer pages). A part larger than a page's area is tiled over a
+// grid of pages; smaller ones share its grid where they fit in room the larger leaves; a
+// tile that no cut line crosses is not printed. Parts that fit a page go whole where a
+// printed page has room for them, else on pages of their own; any part is turned by a
+// quarter where that saves paper. The calibration square, the title block and the map go
+// once, on the first page, in room the parts leave.
 struct PlacedPart {
   int part = 0;
-  Point at;  // page point of the part's bounds' top left
+  Point at;  // page (or grid) point of the laid-out drawing's bounds' top left
 };
 struct PageContent {
   std::vector<PlacedPart> whole;
@@ -46,21 +51,31 @@ struct PageContent {
   int column = 0;
 };
 struct TiledPart {
-  int part = 0;
+  std::vector<PlacedPart> parts;  // at grid points: the drawing points of the first part
   TileGrid grid;
+  std::vector<bool> printed;  // by row * columns + column: the tile holds a cut line
+  bool Printed(int row, int column) const {
+    return printed[static_cast<std::size_t>(row * grid.columns + column)];
+  }
 };
 struct PageLayout {
   PageFrame frame;
-  Box title;  // the title block on the first page: in the band where it fits, else the area
-  Box map;    // the room for the map on the first page, in the band; none for one page
+  // Each part as laid out: turned or not, and a label that would cross a tile's edge moved
+  // whole to one side.
+  std::vector<std::shared_ptr<const Drawing>> drawings;
+  std::vector<bool> turned;
+  Box calibration;  // on the first page
+  Box title;        // on the first page
+  Box map;          // on page mapPage; none (empty) for one page
+  int mapPage = 0;
   std::vector<PageContent> pages;
   std::vector<TiledPart> grids;
 };
 PageLayout LayOut(const Template& plan, Paper paper);
 
-// The pages: each with its band (the calibration square and rulers, its place, and on the
-// first page the map), the crop crosses in the overlaps of tiles, the title block on the
-// first; and of each part only what lies on the page.
+// The pages: each with its place (page number and what it shows), the crop crosses in the
+// overlaps of printed tiles, on the first the calibration square, the title block and the
+// map; and of each part only what lies on the page, no label cut by the page's edge.
 std::vector<Sheet> PrintedPages(const Template& plan, Paper paper);
 
 // The whole drawing on one sheet with a 10 mm border, the title block and one calibration

@@ -6,9 +6,14 @@
 #include <string_view>
 
 #include "os/atomic_file.h"
+#include "template/dxf/dxf_writer.h"
 #include "template/template_output.h"
 
 namespace tarvone::templates {
+
+std::string DxfBytes(const Template& plan, std::string& error) {
+  return DxfDocument(plan, error);
+}
 
 std::function<void(int page, int pages)> PdfProgress(int pages) {
   return ProgressOn(STDERR_FILENO, pages);
@@ -33,7 +38,7 @@ std::function<void(int page, int pages)> ProgressOn(int fd, int pages) {
 
 std::string WriteTemplate(const std::string& path, const Template& plan, Paper paper) {
   const auto format = TemplateFormatOf(path);
-  if (!format) return path + ": the template's name must end in .pdf or .svg";
+  if (!format) return path + ": the template's name must end in .pdf, .svg or .dxf";
   if (std::string refusal = TemplateRefusal(plan, *format, paper); !refusal.empty()) {
     return path + ": " + refusal;
   }

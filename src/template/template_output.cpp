@@ -19,6 +19,7 @@ bool NameEndsIn(const std::string& path, const std::string& ending) {
 std::optional<TemplateFormat> TemplateFormatOf(const std::string& path) {
   if (NameEndsIn(path, ".pdf")) return TemplateFormat::Pdf;
   if (NameEndsIn(path, ".svg")) return TemplateFormat::Svg;
+  if (NameEndsIn(path, ".dxf")) return TemplateFormat::Dxf;
   return std::nullopt;
 }
 
@@ -34,6 +35,7 @@ std::string TemplateRefusal(const Template& plan, TemplateFormat format, Paper p
 std::string TemplateBytes(const Template& plan, TemplateFormat format, Paper paper,
                           std::optional<std::int64_t> createdSeconds, std::string& error) {
   if (format == TemplateFormat::Svg) return SvgDocument(CutterSheet(plan));
+  if (format == TemplateFormat::Dxf) return DxfBytes(plan, error);
   const PdfInfo info{plan.title.empty() ? std::string() : plan.title.front(),
                      std::string("tarvone ") + TARVONE_VERSION, createdSeconds};
   const std::vector<Sheet> pages = PrintedPages(plan, paper);

@@ -1,5 +1,6 @@
 // Writing a template to a file: the format follows the name (.pdf tiled for a printer,
-// .svg one sheet at 1:1), the file is created new and written whole or not at all.
+// .svg one sheet at 1:1, .dxf the parts at 1:1 for a cutting machine), the file is created
+// new and written whole or not at all.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,7 @@
 
 namespace tarvone::templates {
 
-enum class TemplateFormat { Pdf, Svg };
+enum class TemplateFormat { Pdf, Svg, Dxf };
 
 // Whether the name ends in `ending` (given in lower case), in either case, after something.
 bool NameEndsIn(const std::string& path, const std::string& ending);
@@ -37,6 +38,9 @@ std::function<void(int page, int pages)> ProgressOn(int fd, int pages);
 // The progress of drawing a PDF of that many pages where the host shows it: on standard
 // error, as ProgressOn tells it, for the program; none on the web page.
 std::function<void(int page, int pages)> PdfProgress(int pages);
+
+// (The program only; the web page has none.) The DXF's bytes, empty with `error` set.
+std::string DxfBytes(const Template& plan, std::string& error);
 
 // The file's bytes in the format; a PDF dated createdSeconds (since 1970 UTC) when given,
 // a long one's progress as PdfProgress tells it.

@@ -51,7 +51,9 @@ PageFrame FrameOf(Paper paper, bool landscape, bool bandRight, Extended bandDept
                       frame.height - kPageMargin};
   frame.area = printable;
   frame.band = printable;
-  if (bandRight) {
+  if (bandDepth <= 0) {
+    frame.band = {printable.left, printable.bottom, printable.left, printable.bottom};
+  } else if (bandRight) {
     frame.band.left = printable.right - bandDepth;
     frame.area.right = frame.band.left - kBandGap;
   } else {

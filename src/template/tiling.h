@@ -39,7 +39,8 @@ struct PageFrame {
   Box band;
 };
 inline constexpr Extended kBandGap = 4.0L;
-// `bandDepth`: how far the band reaches into the page from its side.
+// `bandDepth`: how far the band reaches into the page from its side; none (0): the area
+// is all of the page inside the margins.
 PageFrame FrameOf(Paper paper, bool landscape, bool bandRight, Extended bandDepth);
 
 // A part larger than a page's area, over a grid of tiles the size of that area; the part

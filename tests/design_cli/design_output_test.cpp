@@ -116,7 +116,10 @@ TEST(DishCsvTest, EveryRowToTheRim) {
   ASSERT_EQ(run.status, 0) << run.err;
   const auto rows = CsvRows(run.out);
   ASSERT_EQ(rows.size(), 1u + 501u);
-  EXPECT_EQ(rows[0], (std::vector<std::string>{"vx_mm", "vr_mm", "height_mm", "depth_mm"}));
+  // The screen's table first, then the exact paraboloid at the stated x.
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"vx_mm", "vr_mm", "height_mm", "depth_mm",
+                                               "paraboloid_x_mm", "paraboloid_vr_mm",
+                                               "paraboloid_height_mm", "paraboloid_depth_mm"}));
   // At 2500 mm: h = 2500^2 / (4 x 5000) = 312.5 mm.
   EXPECT_NEAR(std::stod(rows[251][0]), 2500.001, 1e-9);
   EXPECT_NEAR(std::stod(rows[251][2]), 312.5, 1e-3);
@@ -130,13 +133,45 @@ TEST(DishCsvTest, HubAndInchColumns) {
                                     "--hub", "0.3", "--units", "in", "--format", "csv"});
   ASSERT_EQ(run.status, 0) << run.err;
   const auto rows = CsvRows(run.out);
-  ASSERT_EQ(rows[0].size(), 13u);
+  ASSERT_EQ(rows[0].size(), 17u);  // 5 in mm, 8 in inches, the paraboloid's 4
   EXPECT_EQ(rows[0][4], "vr_from_hub_mm");
   EXPECT_EQ(rows[0][5], "vx_in");
   EXPECT_EQ(rows[0][6], "vx_in_fraction");
   EXPECT_EQ(rows[1][4], "");  // the vertex is under the hub
   EXPECT_NEAR(std::stod(rows.back()[4]), 5051.1, 0.05);
   EXPECT_EQ(rows.back()[6], "196 7/8");
+}
+
+// The exact paraboloid beside the screen's table: a 1.2 m dish at f = 0.6 m is D^2 / 16f =
+// 0.15 m deep. At the stated x = 0 nothing but the depth, 150 mm (the table's 0.001 mm gives
+// 150.00046875); at 30 mm h = 900 / 2400 = 0.375 and the depth 149.625; at the rim, 600 mm,
+// h = 150, the depth 0 and the length along the curve (x / 2) sqrt(1 + u^2) + f asinh u
+// with u = 0.5: 335.4102 + 288.7270 = 624.137 mm.
+TEST(DishCsvTest, TheExactParaboloidBesideTheTable) {
+  const std::vector<std::string> dish = {"dish", "--frequency", "10.368", "--diameter",
+                                         "1.2",  "--fd",        "0.5",    "--format"};
+  const RunResult csv = RunTarvone(With(dish, {"csv"}));
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const auto rows = CsvRows(csv.out);
+  ASSERT_EQ(rows[0].size(), 8u);
+  struct Row {
+    std::size_t row;
+    double x, vr, height, depth;
+  };
+  for (const Row& r : {Row{1, 0, 0, 0, 150}, Row{2, 30, 30.0031, 0.375, 149.625},
+                       Row{rows.size() - 1, 600, 624.137, 150, 0}}) {
+    SCOPED_TRACE(r.row);
+    EXPECT_EQ(std::stod(rows[r.row][4]), r.x);
+    EXPECT_NEAR(std::stod(rows[r.row][5]), r.vr, 5e-4);
+    EXPECT_NEAR(std::stod(rows[r.row][6]), r.height, 1e-12);
+    EXPECT_NEAR(std::stod(rows[r.row][7]), r.depth, 1e-12);
+  }
+  EXPECT_NEAR(std::stod(rows[1][3]), 150.00046875, 1e-6);  // the table's value stays
+  const RunResult json = RunTarvone(With(dish, {"json"}));
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_NE(json.out.find("\"depth_m\": 0.15000046875"), std::string::npos);
+  EXPECT_NE(json.out.find("\"paraboloid_depth_m\": 0.15,"), std::string::npos);
+  EXPECT_NE(json.out.find("\"paraboloid_height_mm\": 0.375,"), std::string::npos);
 }
 
 // A 48 in dish of F/D 0.4 stepped by 5 in (127 mm exactly): the decimal inch columns read

@@ -34,24 +34,25 @@ TEST_F(TemplateCommandTest, PdfPagesFollowTheLayoutRule) {
     const char* size;  // pdfinfo's first page size, points
   };
   const Case cases[] = {
-      // 624 x 211 mm on A4: portrait (190 x 160.8 mm) 4 x 2 beats landscape with the band
-      // on the right (160 x 190 mm) 5 x 2; the title block fits the first tile, above the
-      // base line and left of the axis
-      {"1.2 m F/D 0.45, A4 by default", kMetre2, 8, "595.276 x 841.89"},
-      // A3 portrait, 277 x 283.8 mm: 3 x 1, the title block in the band beside the square
-      {"1.2 m F/D 0.45, A3", With(kMetre2, {"--paper", "a3"}), 3, "841.89 x 1190.55"},
-      // letter portrait, 195.9 x 143.2 mm: 4 x 2, the title block on the first tile
-      {"1.2 m F/D 0.45, letter", With(kMetre2, {"--paper", "letter"}), 8, "612 x 792"},
-      // 1524 x 463 mm: portrait 9 x 4 loses to landscape 11 x 3, the title on the first tile
+      // 626 x 215 mm on A4: portrait (190 x 277 mm inside the margins) 1 + (626 - 190) /
+      // 180 -> 4 tiles in one row; landscape (277 x 190) 3 x 2. The square and the title go
+      // on the first tile, right of the axis.
+      {"1.2 m F/D 0.45, A4 by default", kMetre2, 4, "595.276 x 841.89"},
+      // A3 portrait (277 x 400 mm) with the rib turned (215 x 626): 1 x 2
+      {"1.2 m F/D 0.45, A3", With(kMetre2, {"--paper", "a3"}), 2, "841.89 x 1190.55"},
+      // letter portrait (195.9 x 259.4 mm): 1 + (626 - 195.9) / 185.9 -> 4 x 1
+      {"1.2 m F/D 0.45, letter", With(kMetre2, {"--paper", "letter"}), 4, "612 x 792"},
+      // 1526 x 460 mm: portrait 9 x 2 tiles, of which the 6 above the curve near the
+      // vertex hold only the axis and the rim line, and are not printed
       {"3 m F/D 0.45, A4",
        {"dish", "--frequency", "1.296", "--diameter", "3", "--fd", "0.45"},
-       33,
-       "841.89 x 595.276"},
-      // 324 x 126 mm fits A3's landscape area above the band (400 x 160.8 mm)
+       12,
+       "595.276 x 841.89"},
+      // 324 x 126 mm turned fits A3's portrait area (277 x 400 mm) beside the square
       {"0.6 m F/D 0.45, A3",
        {"dish", "--band", "3cm", "--diameter", "0.6", "--fd", "0.45", "--paper", "a3"},
        1,
-       "1190.55 x 841.89"},
+       "841.89 x 1190.55"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -101,6 +102,24 @@ TEST_F(TemplateCommandTest, HornPatternsCarryTheirMeasures) {
 }
 
 // --units in reaches the template: 600 mm is 23 5/8 in, 166.7 mm 6 9/16 in.
+// --rectangles dimensions: the cylinders sketched with their measures in the title block on
+// the first page; of the 1296 MHz horn only the taper's sector is printed at 1:1, turned
+// (320 x 601 mm) over 2 x 3 portrait tiles, the title block with the sketches and the
+// square on a first page of their own: 7 pages, not 17.
+TEST_F(TemplateCommandTest, CylindersAsDimensionedSketches) {
+  const RunResult run =
+      Run(With(kHorn, {"--template", "sketch.pdf", "--rectangles", "dimensions"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string pdf = "'" + folder_ + "/sketch.pdf'";
+  EXPECT_NE(OutputOf("pdfinfo " + pdf).find("Pages:           7\n"), std::string::npos);
+  const std::string first = OutputOf("pdftotext -f 1 -l 1 -layout " + pdf + " -");
+  for (const char* words :
+       {"Cylinder B (wide section): mark out a rectangle", "944.7 mm around", "314.6 mm long",
+        "516.0 mm around", "81.0 mm from the end cap end", "100 mm x 100 mm"}) {
+    EXPECT_NE(first.find(words), std::string::npos) << words;
+  }
+}
+
 TEST_F(TemplateCommandTest, UnitsInchesReachTheTemplate) {
   const RunResult run = Run(With(kMetre2, {"--units", "in", "--template", "rib.svg"}));
   ASSERT_EQ(run.status, 0) << run.err;
@@ -137,6 +156,12 @@ TEST_F(TemplateCommandTest, RefusalsWriteNothing) {
       {With(kHorn, {"--template", "h.pdf", "--seam", "-1"}), "--seam -1 mm is outside 0 to 50"},
       {With(kHorn, {"--template", "h.pdf", "--sheet", "11"}), "--sheet 11 mm is outside 0 to 10"},
       {With(kHorn, {"--template", "h.pdf", "--sheet", "x"}), "--sheet"},
+      {With(kHorn, {"--rectangles", "dimensions"}), "--rectangles needs --template"},
+      {With(kHorn, {"--template", "h.pdf", "--rectangles", "sketch"}),
+       "--rectangles \"sketch\" is not one of 1:1, dimensions"},
+      {With(kHorn, {"--template", "h.svg", "--rectangles", "dimensions"}),
+       "--rectangles dimensions is for a PDF template"},
+      {With(kMetre2, {"--template", "r.dxf", "--paper", "a4"}), "a DXF has no pages"},
       {With(kHorn, {"--template", "h.pdf", "--output", "h.pdf"}), "is also the --output file"},
       // the template's options belong to dish and horn only
       {{"mesh", "--band", "23cm", "--wire", "1.54", "--spacing", "23.1", "--template", "m.pdf"},

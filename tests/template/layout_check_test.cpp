@@ -168,7 +168,8 @@ std::vector<std::string> Faults(const templates::Template& plan, const templates
   return faults;
 }
 
-// Every part on one sheet, or on several because it is larger than a page's area.
+// Every part on one sheet, or on several because it is larger than a page's area either way
+// round.
 std::vector<std::string> SplitFaults(const templates::Template& plan,
                                      const std::vector<templates::Sheet>& sheets) {
   std::vector<std::string> faults;
@@ -179,7 +180,9 @@ std::vector<std::string> SplitFaults(const templates::Template& plan,
     }
     const Box b = templates::BoundsOf(part.drawing);
     const Box& area = sheets.front().area;
-    const bool larger = b.Width() > area.Width() || b.Height() > area.Height();
+    // larger than the area either way round: a part may be turned by a quarter
+    const bool larger = (b.Width() > area.Width() || b.Height() > area.Height()) &&
+                        (b.Height() > area.Width() || b.Width() > area.Height());
     if (on == 0) faults.push_back(part.name + " is on no page");
     if (on > 1 && !larger) faults.push_back(part.name + " fits a page but is split");
     if (on == 1 && larger) faults.push_back(part.name + " is larger than a page but on one");
@@ -253,6 +256,11 @@ TEST_F(LayoutCheck, DishesKeepLabelsAndBandClear) {
       }
     }
   }
+  // The EME dish of the page counts: 3 m at F/D 0.55 with a 0.3 m hub and 12 ribs.
+  templates::DishTemplateInput eme = Dish(3, 0.55L, false);
+  eme.hubDiameterM = 0.3L;
+  eme.ribs = 12;
+  Check("dish 3 m F/D 0.55 with a 0.3 m hub and 12 ribs", templates::DishTemplate(eme));
 }
 
 TEST_F(LayoutCheck, HornsKeepLabelsAndBandClear) {

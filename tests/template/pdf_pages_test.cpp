@@ -99,7 +99,9 @@ std::pair<long double, long double> MeasureSquare(const Image& image) {
           OutlineSpan(image, midX, false, top, bottom) / kPixelsPerMm};
 }
 
-TEST_F(PdfPagesTest, PagesHaveThePaperSizeAndEachATrueSquare) {
+// Every page at the paper's size; the first, and no other, with the calibration square, a
+// true 100 mm when rendered.
+TEST_F(PdfPagesTest, PagesHaveThePaperSizeAndTheFirstATrueSquare) {
   struct Case {
     const char* name;
     templates::Template plan;
@@ -120,18 +122,17 @@ TEST_F(PdfPagesTest, PagesHaveThePaperSizeAndEachATrueSquare) {
   horn.lengthBMm = 314.60L;
   horn.probeLengthMm = 53.20L;
   horn.probePositionMm = 80.96L;
-  // The 1.2 m dish's rib is about 624 x 211 mm. On A4 the portrait area (190 mm wide,
-  // 277 - 112.2 - 4 = 160.8 mm high above the band) takes it in 4 x 2 tiles; landscape,
-  // with the band on the right (160 x 190 mm), in 5 x 2. The title block goes on the first
-  // tile, left of the axis and above the base line, the grid moved within its spare 106 mm
-  // across and 100 mm down. On letter (195.9 x 143.2 mm) 4 x 2 as well. The 0.6 m dish's
-  // 324 x 126 mm fits A3's landscape area above the band (400 x 160.8 mm), the title block
-  // in the band.
+  // The 1.2 m dish's rib is about 626 x 215 mm. On A4 the portrait area (190 x 277 mm,
+  // the page inside its 10 mm margins) takes it in one row of 1 + (626 - 190) / 180 -> 4
+  // tiles; landscape (277 x 190 mm) would need 3 x 2. The calibration square and the title
+  // block go on the first tile, between the base line and the rim line right of the axis,
+  // the title above the focus's arrow. Letter (195.9 x 259.4 mm): 4 x 1 as well. The 0.6 m
+  // dish's 324 x 126 mm, turned, fits A3's portrait area (277 x 400 mm) with the square.
   const Case cases[] = {
-      {"1.2 m dish on A4", templates::DishTemplate(metre2), Paper::A4, 8, "595.276 x 841.89"},
-      {"1.2 m dish on letter", templates::DishTemplate(metre2), Paper::Letter, 8, "612 x 792"},
-      {"0.6 m dish on A3", templates::DishTemplate(small), Paper::A3, 1, "1190.55 x 841.89"},
-      // its patterns tiled over many pages, A4 either way round; as many squares as pages
+      {"1.2 m dish on A4", templates::DishTemplate(metre2), Paper::A4, 4, "595.276 x 841.89"},
+      {"1.2 m dish on letter", templates::DishTemplate(metre2), Paper::Letter, 4, "612 x 792"},
+      {"0.6 m dish on A3", templates::DishTemplate(small), Paper::A3, 1, "841.89 x 1190.55"},
+      // its patterns tiled over many pages, A4 either way round
       {"horn on A4", templates::HornTemplate(horn), Paper::A4, 0, nullptr},
   };
   for (const Case& c : cases) {
@@ -165,8 +166,14 @@ TEST_F(PdfPagesTest, PagesHaveThePaperSizeAndEachATrueSquare) {
       if (entry.path().extension() != ".ppm") continue;
       SCOPED_TRACE(entry.path().filename().string());
       const auto [across, down] = MeasureSquare(ReadPpm(entry.path()));
-      EXPECT_NEAR(across, 100.0L, 0.5L);
-      EXPECT_NEAR(down, 100.0L, 0.5L);
+      const std::string stem = entry.path().stem().string();
+      if (std::stoi(stem.substr(stem.rfind('-') + 1)) == 1) {  // page-1, page-01, ...
+        EXPECT_NEAR(across, 100.0L, 0.5L);
+        EXPECT_NEAR(down, 100.0L, 0.5L);
+      } else {
+        EXPECT_EQ(across, 0);
+        EXPECT_EQ(down, 0);
+      }
       fs::remove(entry.path());
       ++measured;
     }
@@ -181,7 +188,7 @@ TEST_F(PdfPagesTest, PagesAreLabelledWithTheirPlace) {
   ASSERT_EQ(templates::WriteTemplate(pdf.string(), templates::DishTemplate(metre2), Paper::A4), "");
   const std::string text = OutputOf("pdftotext -layout '" + pdf.string() + "' -");
   for (const char* label :
-       {"page 1 of 8", "page 2 of 8", "rib, row 1, column 1", "rib, row 2, column 4",
+       {"page 1 of 4", "page 4 of 4", "rib, row 1, column 1", "rib, row 1, column 4",
         "How the pages go together", "Before cutting, measure this square", "dish rib template"}) {
     EXPECT_NE(text.find(label), std::string::npos) << label;
   }
@@ -234,7 +241,7 @@ TEST_F(PdfPagesTest, RenderedSquareHoldsOnlyItsOwnWords) {
              (dir / "square").string() + "'");
     for (std::size_t p = 0; p < sheets.size(); ++p) {
       SCOPED_TRACE("page " + std::to_string(p + 1));
-      // The square and its words, as the furniture layer draws them.
+      // The square and its words, as the furniture layer draws them: on the first page only.
       const templates::Layer& furniture = sheets[p].layers.front();
       templates::Box square{};
       for (const auto& shape : furniture.drawing->shapes) {
@@ -242,6 +249,10 @@ TEST_F(PdfPagesTest, RenderedSquareHoldsOnlyItsOwnWords) {
             rect != nullptr && rect->id == "calibration-square") {
           square = rect->box;
         }
+      }
+      if (p > 0) {
+        EXPECT_EQ(square.Width(), 0);
+        continue;
       }
       ASSERT_GT(square.Width(), 99);
       std::vector<templates::Box> words;
@@ -306,7 +317,7 @@ TEST_F(PdfPagesTest, RefusalsWriteNothingAndKeepWhatIsThere) {
   EXPECT_FALSE(fs::exists(missing));
   EXPECT_NE(
       templates::WriteTemplate((dir / "t.png").string(), templates::DishTemplate(small), Paper::A4)
-          .find(".pdf or .svg"),
+          .find(".pdf, .svg or .dxf"),
       std::string::npos);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "template/dish_template.h"
+#include "template/horn_template.h"
+#include "template/sheet_layout.h"
 
 namespace tarvone::testing {
 namespace {
@@ -56,8 +58,8 @@ TEST(Tiling, NeighboursOverlapAndThePartIsCentred) {
 }
 
 // Parts of known sizes (rectangles) under a one-line title: on A4 the portrait area is 190
-// mm wide, and 277 - 4 mm less the calibration block high; the title block (about 9 x 11
-// mm) goes in the band beside the square.
+// x 277 mm, the page inside its margins; the calibration block (113 x 112 mm) and the title
+// block (about 9 x 11 mm) go where the parts leave room.
 TEST(Tiling, PartsThatFitArePlacedWholeAndOnlyLargerOnesTiled) {
   const auto rect = [](const char* name, long double w, long double h) {
     templates::Part part{name, {}, {}};
@@ -79,9 +81,9 @@ TEST(Tiling, PartsThatFitArePlacedWholeAndOnlyLargerOnesTiled) {
        {rect("a", 60, 60), rect("b", 170, 80), rect("c", 60, 60)},
        1,
        {1, 1, 1}},
-      // 400 mm across: 3 portrait tiles (landscape's 160 mm area needs 3 too), after the
-      // first page; the small part goes on the first
-      {"one larger than a page", {rect("big", 400, 100), rect("small", 50, 50)}, 4, {0, 1}},
+      // 400 mm across: turned, 1 + (400 - 277) / 267 -> 2 portrait tiles (3 as it is); the
+      // small part and the furniture in room the rectangle leaves on them
+      {"one larger than a page", {rect("big", 400, 100), rect("small", 50, 50)}, 2, {0, 2}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -98,6 +100,82 @@ TEST(Tiling, PartsThatFitArePlacedWholeAndOnlyLargerOnesTiled) {
         }
       }
       EXPECT_EQ(found, c.pageOf[i]) << c.parts[i].name;
+    }
+  }
+}
+
+// The pages of the named designs on A4, worked by hand (the area inside the margins is
+// 190 x 277 mm portrait; a tile adds 180 or 267 mm after the first):
+// - a 1.2 m rib at F/D 0.45, about 626 x 215 mm: one row of 1 + (626 - 190) / 180 -> 4
+//   portrait tiles, the square and the title block on the first, right of the axis;
+// - the scaled 1296 MHz horn: cylinder B (950 x 336 mm) turned, 2 x 4 tiles; cylinder A
+//   (521 x 220) as it is, 3 x 1; the taper's sector (601 x 320) turned, 2 x 3: 17 pages;
+// - a 3 m rib at F/D 0.55 with a 0.3 m hub and 12 ribs, about 1525 x 395 mm: 9 x 2
+//   portrait tiles less those above the curve near the vertex, which hold only the axis
+//   and the rim line, the hub disc (310 x 330 mm) in that room: at most 16.
+TEST(Tiling, NamedDesignsWithinTheirPages) {
+  const auto dish = [](long double ghz, long double d, long double fd, long double hub, int ribs) {
+    templates::DishTemplateInput in;
+    in.frequencyGhz = ghz;
+    in.diameterM = d;
+    in.focalM = fd * d;
+    in.depthMm = d * 1000 / (16 * fd);
+    in.stepMm = d / 0.04L;
+    in.hubDiameterM = hub;
+    in.ribs = ribs;
+    return templates::DishTemplate(in);
+  };
+  templates::HornTemplateInput horn;  // 1.296 GHz scaled, in mm
+  horn.frequencyGhz = 1.296L;
+  horn.angleDeg = 30;
+  horn.diameterAMm = 164.24L;
+  horn.lengthAMm = 185.06L;
+  horn.diameterBMm = 300.72L;
+  horn.lengthBMm = 314.60L;
+  horn.probeLengthMm = 53.20L;
+  horn.probePositionMm = 80.96L;
+  struct Case {
+    const char* name;
+    templates::Template plan;
+    std::size_t pages;
+    bool exact;
+  };
+  const Case cases[] = {
+      {"1.2 m rib", dish(10.368L, 1.2L, 0.45L, 0, 0), 4, true},
+      {"1296 MHz horn", templates::HornTemplate(horn), 17, true},
+      {"3 m rib, hub and 12 ribs", dish(1.296L, 3, 0.55L, 0.3L, 12), 16, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto layout = templates::LayOut(c.plan, Paper::A4);
+    if (c.exact) {
+      EXPECT_EQ(layout.pages.size(), c.pages);
+    } else {
+      EXPECT_LE(layout.pages.size(), c.pages);
+    }
+    EXPECT_FALSE(layout.frame.landscape);
+    // Every page shows a piece of a cut line (a black line, not a grey reference line) of
+    // a part, within its area.
+    const auto sheets = templates::PrintedPages(c.plan, Paper::A4);
+    for (std::size_t p = 0; p < sheets.size(); ++p) {
+      bool cut = false;
+      for (const templates::Layer& layer : sheets[p].layers) {
+        if (layer.part.empty()) continue;
+        const templates::Box area = layer.clip ? *layer.clip : sheets[p].area;
+        for (const templates::Shape& shape : layer.drawing->shapes) {
+          const auto* path = std::get_if<templates::Path>(&shape);
+          const auto* rect = std::get_if<templates::Rect>(&shape);
+          const bool grey = (path != nullptr && path->stroke.ink == templates::Ink::Grey) ||
+                            (rect != nullptr && rect->stroke.ink == templates::Ink::Grey);
+          if (grey || (path == nullptr && rect == nullptr)) continue;
+          for (const auto& [a, b] : templates::SegmentsOf(shape)) {
+            const templates::Box on{std::min(a.x, b.x) + layer.dx, std::min(a.y, b.y) + layer.dy,
+                                    std::max(a.x, b.x) + layer.dx, std::max(a.y, b.y) + layer.dy};
+            cut = cut || on.Grown(0.01L).Overlaps(area);
+          }
+        }
+      }
+      EXPECT_TRUE(cut) << "page " << p + 1 << " holds no cut line";
     }
   }
 }

@@ -46,7 +46,7 @@ function info(pdf) {
 
 // Each design typed into its form with the paper chosen, and the program's words for it.
 const DESIGNS = [
-  { label: '1.2 m dish on A4', design: 'dish', name: 'dish.pdf', pages: 8,
+  { label: '1.2 m dish on A4', design: 'dish', name: 'dish.pdf', pages: 4,
     entries: [['frequency', '1.296'], ['diameter', '1.2'], ['shape', '0.4'], ['paper', 'a4']],
     words: ['dish', '--frequency', '1.296', '--diameter', '1.2', '--fd', '0.4', '--paper', 'a4'] },
   { label: 'dish with a hub and ribs, in inches, on letter', design: 'dish', name: 'dish.pdf',
@@ -54,7 +54,7 @@ const DESIGNS = [
               ['hub', '150'], ['hub-unit', 'mm'], ['ribs', '8'], ['inches', true], ['paper', 'letter']],
     words: ['dish', '--frequency', '2.32', '--diameter', '36in', '--fd', '0.4', '--hub', '150mm',
             '--ribs', '8', '--units', 'in', '--paper', 'letter'] },
-  { label: 'the 1.296 GHz horn on A4, many pages', design: 'horn', name: 'horn.pdf', pages: 31,
+  { label: 'the 1.296 GHz horn on A4, many pages', design: 'horn', name: 'horn.pdf', pages: 17,
     entries: [['frequency', '1.296'], ['method-which', '--scaled'], ['paper', 'a4']],
     words: ['horn', '--frequency', '1.296', '--scaled', '--paper', 'a4'] },
   { label: 'horn by formula with a wider seam, on A3', design: 'horn', name: 'horn.pdf',
@@ -102,33 +102,34 @@ test('the page\'s PDF template prints as the program\'s: pages, square, lines an
 test('a long PDF tells its progress in the page, page by page', async () => {
   const context = await harness.browser.newContext({ acceptDownloads: true });
   const page = await openDesignPage(harness.origin, context);
-  await fill(page, 'horn', [['frequency', '1.296'], ['method-which', '--scaled']]);
+  // A 5 m rib at F/D 0.4: 23 pages of A4, more than the 20 that tell their progress.
+  await fill(page, 'dish', [['frequency', '1.296'], ['diameter', '5'], ['shape', '0.4']]);
   await page.evaluate(() => {
     window.told = [];
-    new MutationObserver(() => window.told.push(document.getElementById('horn-pdf-status').textContent))
-      .observe(document.getElementById('horn-pdf-status'), { childList: true, characterData: true, subtree: true });
+    new MutationObserver(() => window.told.push(document.getElementById('dish-pdf-status').textContent))
+      .observe(document.getElementById('dish-pdf-status'), { childList: true, characterData: true, subtree: true });
   });
-  await pagePdf(page, 'horn');
+  await pagePdf(page, 'dish');
   const told = await page.evaluate(() => window.told.filter((text) => text.startsWith('page ')));
   assert.ok(told.length > 1, `told: ${told.join(', ')}`);
-  assert.ok(told.every((text) => /^page \d+ of 31$/.test(text)), told.join(', '));
-  assert.equal(told.at(-1), 'page 31 of 31');
+  assert.ok(told.every((text) => /^page \d+ of 23$/.test(text)), told.join(', '));
+  assert.equal(told.at(-1), 'page 23 of 23');
   await context.close();
 });
 
 test('a template of too many pages is refused with the program\'s message, nothing downloaded', async () => {
   const context = await harness.browser.newContext({ acceptDownloads: true });
   const page = await openDesignPage(harness.origin, context);
-  await fill(page, 'dish', [['frequency', '1.296'], ['diameter', '16'], ['shape', '0.4']]);
+  await fill(page, 'dish', [['frequency', '1.296'], ['diameter', '100'], ['shape', '0.4']]);
   let downloads = 0;
   page.on('download', () => { downloads += 1; });
   await page.click('#panel-dish .downloads button[data-format=pdf]');
-  const words = ['dish', '--frequency', '1.296', '--diameter', '16', '--fd', '0.4', '--template', 'dish.pdf'];
+  const words = ['dish', '--frequency', '1.296', '--diameter', '100', '--fd', '0.4', '--template', 'dish.pdf'];
   const run = spawnSync(harness.native, words, { cwd: fs.mkdtempSync(path.join(harness.work, 'refused-')),
                                                  encoding: 'utf8' });
   assert.equal(run.status, 2);
   const message = run.stderr.replace(/^tarvone: /, '').trimEnd();
-  assert.match(message, /766 pages of a4, more than 500/);
+  assert.match(message, /558 pages of a4, more than 500/);
   // Beside the button; gone at the next change of the form.
   await page.waitForFunction(() => document.getElementById('dish-pdf-refusal').textContent !== '');
   assert.equal(await page.locator('#dish-pdf-refusal').textContent(), message);

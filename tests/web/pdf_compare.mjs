@@ -130,7 +130,7 @@ export function words(pdf) {
 }
 
 // The page's PDF against the program's for the same template, page by page: count and
-// sizes equal, the square 100 +/- tolerance mm on every page of the first that has one,
+// sizes equal, the square 100 +/- tolerance mm on the first page and on no other,
 // the dark pixels of each near those of the other, the words equal and their boxes within
 // the tolerance.
 export function expectSamePdf(mine, theirs, { folder, dpi = 200, mm = 0.2, label = '' }) {
@@ -147,6 +147,7 @@ export function expectSamePdf(mine, theirs, { folder, dpi = 200, mm = 0.2, label
     const square = squareSides(a, dpi);
     if (square) {
       squares += 1;
+      assert.equal(i, 0, `${where}: a square on a page but the first`);
       assert.ok(Math.abs(square.across - 100) <= mm && Math.abs(square.down - 100) <= mm,
                 `${where}: the square is ${square.across.toFixed(3)} x ${square.down.toFixed(3)} mm`);
     }
@@ -159,7 +160,7 @@ export function expectSamePdf(mine, theirs, { folder, dpi = 200, mm = 0.2, label
     fs.rmSync(file);
     fs.rmSync(native[i]);
   });
-  assert.equal(squares, sizes.length, `${label}: a square on every page`);
+  assert.equal(squares, 1, `${label}: the square once, on the first page`);
   const [seen, wanted] = [words(mine), words(theirs)];
   seen.forEach((page, i) => {
     const where = `${label}: page ${i + 1}`;

@@ -25,6 +25,11 @@ std::string PdfDocument(const std::vector<Sheet>& pages, const PdfInfo& info, st
   return PagesJson(pages, info);
 }
 
+std::string DxfBytes(const Template&, std::string& error) {
+  error = "the page draws no DXF; that comes from the program";
+  return {};
+}
+
 std::string PngDocument(const Sheet&, double, std::string& error) {
   error = "the page draws no PNG; that comes from the program";
   return {};
