@@ -25,6 +25,7 @@ std::string Fixed(Extended value, int decimals) {
 }
 
 Extended NiceStep(Extended span, int count) {
+  if (!(span > 0)) return 1;
   const Extended rough = span / count;
   const Extended power = portable::Pow(10.0L, Floor(portable::Log10(rough)));
   for (const Extended factor : {1.0L, 2.0L, 5.0L}) {
@@ -39,12 +40,12 @@ int DecimalsOf(Extended step) {
 
 Point Axes::At(Extended x, Extended y) const {
   y = std::clamp<Extended>(y, y0, y1);
-  return {area.left + (x - x0) / (x1 - x0) * area.Width(),
-          area.bottom - (y - y0) / (y1 - y0) * area.Height()};
+  const Extended up = (y - y0) / (y1 - y0) * area.Height();
+  return {area.left + (x - x0) / (x1 - x0) * area.Width(), down ? area.top + up : area.bottom - up};
 }
 
 void DrawAxes(templates::Drawing& drawing, const Axes& axes, Extended xStep, Extended yStep,
-              const std::string& xLabel, const std::string& yLabel) {
+              const std::string& xLabel, const std::string& yLabel, Extended yLabelGap) {
   const templates::Box& a = axes.area;
   const int xDecimals = DecimalsOf(xStep);
   for (Extended x = Ceil(axes.x0 / xStep - 1e-9L) * xStep; x <= axes.x1 + 1e-9L; x += xStep) {
@@ -65,7 +66,8 @@ void DrawAxes(templates::Drawing& drawing, const Axes& axes, Extended xStep, Ext
   frame.stroke = kFrameStroke;
   drawing.Add(frame);
   drawing.Label({(a.left + a.right) / 2, a.bottom + 12.5L}, xLabel, kAxisText, Align::Middle);
-  drawing.Label({a.left - 13.0L, (a.top + a.bottom) / 2}, yLabel, kAxisText, Align::Middle, -90);
+  drawing.Label({a.left - yLabelGap, (a.top + a.bottom) / 2}, yLabel, kAxisText, Align::Middle,
+                -90);
 }
 
 void DrawCurve(templates::Drawing& drawing, const Axes& axes, const std::vector<Point>& samples,

@@ -18,17 +18,20 @@ std::string Fixed(Extended value, int decimals);
 Extended NiceStep(Extended span, int count);
 int DecimalsOf(Extended step);
 
-// A panel's plotting area on the sheet and the ranges its axes show.
+// A panel's plotting area on the sheet and the ranges its axes show; `down`: y grows
+// downwards, as a depth does.
 struct Axes {
   templates::Box area;
   Extended x0, x1, y0, y1;
+  bool down = false;
 
   // The sheet's point for (x, y), y held to the panel's range.
   templates::Point At(Extended x, Extended y) const;
 };
 
+// yLabelGap: how far left of the panel the y axis's label stands, clear of its ticks'.
 void DrawAxes(templates::Drawing& drawing, const Axes& axes, Extended xStep, Extended yStep,
-              const std::string& xLabel, const std::string& yLabel);
+              const std::string& xLabel, const std::string& yLabel, Extended yLabelGap = 13);
 
 // A curve from its samples in the axes' units, held to the panel's range.
 void DrawCurve(templates::Drawing& drawing, const Axes& axes,

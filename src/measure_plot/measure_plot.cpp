@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "feed_plot/plot_axes.h"
 #include "numeric/extended_math.h"
 #include "numeric/portable_math.h"
 
@@ -20,78 +21,19 @@ using templates::Stroke;
 constexpr Extended kSheetWidth = 297;  // A4 across, mm
 constexpr Extended kSheetHeight = 210;
 constexpr Extended kTickText = 3.2L;
-constexpr Extended kAxisText = 3.8L;
 constexpr int kCurvePoints = 200;
 
 const Stroke kFitStroke = {0.5L, Ink::Black, false};
 const Stroke kPointStroke = {0.25L, Ink::Black, false};
 const Stroke kDesignStroke = {0.25L, Ink::Grey, false};
-const Stroke kFrameStroke = {0.3L, Ink::Black, false};
-const Stroke kGridStroke = {0.1L, Ink::Grey, false};
 const Stroke kZeroStroke = {0.3L, Ink::Grey, true};
 
-std::string Fixed(Extended value, int decimals) {
-  std::string shown = FixedFormText(value, 0, decimals);
-  if (shown.rfind("-0", 0) == 0 && shown.find_first_not_of("-0.") == std::string::npos) {
-    shown.erase(0, 1);
-  }
-  return shown;
-}
+using plot::Axes;
+using plot::Fixed;
+using plot::NiceStep;
 
-// A tick step of 1, 2 or 5 times a power of ten that gives about `count` intervals.
-Extended NiceStep(Extended span, int count) {
-  if (!(span > 0)) return 1;
-  const Extended rough = span / count;
-  const Extended power = portable::Pow(10.0L, Floor(portable::Log10(rough)));
-  for (const Extended factor : {1.0L, 2.0L, 5.0L}) {
-    if (factor * power >= rough) return factor * power;
-  }
-  return 10 * power;
-}
-
-int DecimalsOf(Extended step) {
-  return std::max(0, static_cast<int>(Ceil(-portable::Log10(step) - 1e-9L)));
-}
-
-// A panel's plotting area and the ranges its axes show; `down`: y grows downwards, as a
-// depth does.
-struct Axes {
-  Box area;
-  Extended x0, x1, y0, y1;
-  bool down = false;
-
-  Point At(Extended x, Extended y) const {
-    y = std::clamp<Extended>(y, y0, y1);
-    const Extended up = (y - y0) / (y1 - y0) * area.Height();
-    return {area.left + (x - x0) / (x1 - x0) * area.Width(),
-            down ? area.top + up : area.bottom - up};
-  }
-};
-
-void DrawAxes(Drawing& drawing, const Axes& axes, Extended xStep, Extended yStep,
-              const std::string& xLabel, const std::string& yLabel) {
-  const Box& a = axes.area;
-  const int xDecimals = DecimalsOf(xStep);
-  for (Extended x = Ceil(axes.x0 / xStep - 1e-9L) * xStep; x <= axes.x1 + 1e-9L; x += xStep) {
-    const Point p = axes.At(x, axes.y0);
-    drawing.Line({p.x, a.top}, {p.x, a.bottom}, kGridStroke);
-    drawing.Line({p.x, a.bottom}, {p.x, a.bottom + 1.5L}, kFrameStroke);
-    drawing.Label({p.x, a.bottom + 5.5L}, Fixed(x, xDecimals), kTickText, Align::Middle);
-  }
-  const int yDecimals = DecimalsOf(yStep);
-  for (Extended y = Ceil(axes.y0 / yStep - 1e-9L) * yStep; y <= axes.y1 + 1e-9L; y += yStep) {
-    const Point p = axes.At(axes.x0, y);
-    drawing.Line({a.left, p.y}, {a.right, p.y}, kGridStroke);
-    drawing.Line({a.left - 1.5L, p.y}, {a.left, p.y}, kFrameStroke);
-    drawing.Label({a.left - 2.5L, p.y + 1.1L}, Fixed(y, yDecimals), kTickText, Align::End);
-  }
-  templates::Rect frame;
-  frame.box = a;
-  frame.stroke = kFrameStroke;
-  drawing.Add(frame);
-  drawing.Label({(a.left + a.right) / 2, a.bottom + 12.5L}, xLabel, kAxisText, Align::Middle);
-  drawing.Label({a.left - 15.0L, (a.top + a.bottom) / 2}, yLabel, kAxisText, Align::Middle, -90);
-}
+// The y axis's label clear of depth ticks of four digits.
+constexpr Extended kYLabelGap = 15;
 
 void DrawRing(Drawing& drawing, Point at, const Stroke& stroke) {
   templates::Path ring;
@@ -152,8 +94,8 @@ void DrawDepthPanel(Drawing& drawing, const SurfaceFit& fit, const Box& area) {
   const Axes axes{
       area, 0, x1, Floor(shallowest / yStep + 1e-9L) * yStep, Ceil(deepest / yStep - 1e-9L) * yStep,
       true};
-  DrawAxes(drawing, axes, xStep, yStep, "radius from the axis (mm)",
-           "depth below the rim plane (mm)");
+  plot::DrawAxes(drawing, axes, xStep, yStep, "radius from the axis (mm)",
+                 "depth below the rim plane (mm)", kYLabelGap);
   std::vector<Point> curve;
   for (int i = 0; i <= kCurvePoints; ++i) {
     const Extended r = outer * i / kCurvePoints;  // to the outermost measurement
@@ -185,8 +127,8 @@ void DrawDeviationPanel(Drawing& drawing, const MeasurePlotRequest& request, con
   const Extended yStep = NiceStep(2 * largest, 8);
   const Extended y1 = Ceil(largest / yStep - 1e-9L) * yStep;
   const Axes axes{area, 0, x1, -y1, y1, false};
-  DrawAxes(drawing, axes, xStep, yStep, "radius from the axis (mm)",
-           "deviation towards the focus, along the axis (mm)");
+  plot::DrawAxes(drawing, axes, xStep, yStep, "radius from the axis (mm)",
+                 "deviation towards the focus, along the axis (mm)", kYLabelGap);
   drawing.Line(axes.At(0, 0), axes.At(x1, 0), kZeroStroke);
   std::vector<KeyEntry> key = {{KeyEntry::Mark::Ring, kPointStroke, "from the fit"}};
   if (request.against) {
