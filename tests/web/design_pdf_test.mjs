@@ -104,10 +104,16 @@ test('a long PDF tells its progress in the page, page by page', async () => {
   const page = await openDesignPage(harness.origin, context);
   // A 5 m rib at F/D 0.4: 23 pages of A4, more than the 20 that tell their progress.
   await fill(page, 'dish', [['frequency', '1.296'], ['diameter', '5'], ['shape', '0.4']]);
+  // Every text the status is given, from the observer's records: a fast machine draws many
+  // pages between two turns of the page, and the records of them come in one batch.
   await page.evaluate(() => {
     window.told = [];
-    new MutationObserver(() => window.told.push(document.getElementById('dish-pdf-status').textContent))
-      .observe(document.getElementById('dish-pdf-status'), { childList: true, characterData: true, subtree: true });
+    new MutationObserver((records) => {
+      for (const record of records) {
+        for (const node of record.addedNodes) window.told.push(node.textContent);
+        if (record.type === 'characterData') window.told.push(record.target.textContent);
+      }
+    }).observe(document.getElementById('dish-pdf-status'), { childList: true, characterData: true, subtree: true });
   });
   await pagePdf(page, 'dish');
   const told = await page.evaluate(() => window.told.filter((text) => text.startsWith('page ')));
