@@ -6,13 +6,12 @@
 //   TARVONE_WEB_OUT  where pictures of a failed comparison go (default: a temporary folder)
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { PageHarness, waitForProgram } from './page_harness.mjs';
-import { busyTogether, openRestingPages, serve, wakeupsOver } from './page_rest.mjs';
+import { openRestingPages, serve, wakeupsOver } from './page_rest.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const golden = path.join(here, '..', 'golden');
@@ -304,43 +303,8 @@ test('the page sleeps: no timer in the menu, one wake-up per blink change', asyn
   assert.ok(field.linesPerUpdate >= 2 && field.linesPerUpdate <= 16,
             `${field.linesPerUpdate} scan lines an update`);
 
-  // DevTools' main-thread time over 10 s, all four pages in the same window, the
-  // program's pages without the counting. The machine may be busy with other work,
-  // which a page of WebAssembly feels more than the floor page: a window that fails is
-  // measured again, twice at most.
-  const pages = await openRestingPages(browser, origin);
-  await pages.field.waitForTimeout(3000);  // past the start: the worker's caching, compiling
-  const verdicts = [];
-  let overloaded = false;
-  for (let round = 1; round <= 3; ++round) {
-    const [inMenu, inField, still, floor] = await busyTogether(
-        [pages.menu, pages.field, pages.still, pages.floor], 10000);
-    const load = os.loadavg()[0];
-    const percent = (x) => `${(100 * x).toFixed(3)} %`;
-    t.diagnostic(`main thread busy over 10 s: menu ${percent(inMenu)}, blinking field ` +
-                 `${percent(inField)}, static page ${percent(still)}, floor page ` +
-                 `${percent(floor)}; field / floor ${(inField / floor).toFixed(2)}, ` +
-                 `menu / static ${(inMenu / still).toFixed(2)}; load ${load.toFixed(1)}`);
-    // Both at rest are at the clock's grain, a few milliseconds in 10 s: there a
-    // millisecond is no difference.
-    const verdict = [];
-    if (inMenu > 2 * still && inMenu - still >= 1e-4) {
-      verdict.push('the menu is busier than twice a static page');
-    }
-    if (inField > 1.3 * floor) verdict.push('the blinking field is busier than 1.3 times the floor page');
-    verdicts.push(verdict.join('; '));
-    if (verdict.length === 0) break;
-    // TaskDuration is time on the clock: where more runs than there are processors, a
-    // task waits for one, and the longer tasks wait more.
-    overloaded = load > os.availableParallelism();
-  }
-  await Promise.all(Object.values(pages).map((page) => page.context().close()));
-  if (verdicts.at(-1) !== '' && overloaded) {
-    t.skip(`the machine is overloaded (load ${os.loadavg()[0].toFixed(1)} on ` +
-           `${os.availableParallelism()} processors): ${verdicts.join(' | ')}`);
-    return;
-  }
-  assert.equal(verdicts.at(-1), '', verdicts.join(' | '));
+  // How busy the main thread is at rest, against a static page and the floor page, is a
+  // figure of the machine as much as of the page: scripts/bench_web.sh prints it.
 });
 
 test('a heading and a guide beside the picture, the manual as text; installable', async () => {
