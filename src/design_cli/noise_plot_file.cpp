@@ -1,9 +1,9 @@
 #include "design_cli/noise_plot_file.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 
+#include "design_cli/plot_file_name.h"
 #include "feed/efficiency_budget.h"
 #include "feed_plot/noise_plot.h"
 #include "noise/station_noise.h"
@@ -16,18 +16,6 @@ namespace tarvone {
 namespace {
 
 constexpr int kSamples = 120;
-
-std::optional<PlotFormat> FormatOf(const std::string& path) {
-  std::string lowered = path;
-  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  auto ends = [&lowered](const std::string& end) {
-    return lowered.size() > end.size() &&
-           lowered.compare(lowered.size() - end.size(), end.size(), end) == 0;
-  };
-  if (ends(".svg")) return PlotFormat::Svg;
-  if (ends(".png")) return PlotFormat::Png;
-  return std::nullopt;
-}
 
 // The feed's budget on this dish at another F/D: the same diameter, frequency, surface and
 // shadow.
@@ -90,12 +78,11 @@ std::string Number(Extended value, int decimals) {
 }  // namespace
 
 void CheckNoisePlotName(const std::string& path) {
-  if (!FormatOf(path)) throw UsageError{"--plot " + path + ": the name must end in .svg or .png"};
+  PlotFormatNamed(path);
 }
 
 OutputFile NoisePlotFile(const std::string& path, const NoiseRequest& request) {
-  const std::optional<PlotFormat> format = FormatOf(path);
-  if (!format) throw UsageError{"--plot " + path + ": the name must end in .svg or .png"};
+  const PlotFormat format = PlotFormatNamed(path);
   const FeedPattern& pattern = request.feed->feed.pattern;
   const Extended fd = *request.fdRatio;
   // From F/D 0.25, or where the rim comes within a measured pattern, to 1 or beyond the
@@ -126,7 +113,7 @@ OutputFile NoisePlotFile(const std::string& path, const NoiseRequest& request) {
   if (request.hasMesh) plot.conditions += ", mesh " + Number(request.meshLeakageDb, 1) + " dB";
   plot.footer = std::string("tarvone ") + TARVONE_VERSION;
   std::string error;
-  std::string bytes = FeedPlotBytes(NoisePlotSheet(plot), *format, error);
+  std::string bytes = FeedPlotBytes(NoisePlotSheet(plot), format, error);
   if (!error.empty()) throw UsageError{"--plot " + path + ": " + error};
   return OutputFile{"--plot", path, std::move(bytes)};
 }
