@@ -5,6 +5,7 @@
 
 #include "design_cli/plot_file_name.h"
 #include "feed/efficiency_budget.h"
+#include "feed/golden_section.h"
 #include "feed_plot/noise_plot.h"
 #include "noise/station_noise.h"
 #include "number_text/fixed_text.h"
@@ -42,29 +43,12 @@ NoisePlotBest Best(const std::vector<NoisePlotSample>& samples,
   for (std::size_t i = 1; i < samples.size(); ++i) {
     if (samples[i].*member > samples[at].*member) at = i;
   }
-  Extended a = samples[at > 0 ? at - 1 : at].fd;
-  Extended b = samples[std::min(at + 1, samples.size() - 1)].fd;
-  const Extended ratio = (portable::Pow(5.0L, 0.5L) - 1) / 2;
-  Extended c = b - ratio * (b - a);
-  Extended d = a + ratio * (b - a);
-  Extended fc = value(c);
-  Extended fd = value(d);
-  for (int i = 0; i < 40 && b - a > 1e-6L; ++i) {
-    if (fc > fd) {
-      b = d;
-      d = c;
-      fd = fc;
-      c = b - ratio * (b - a);
-      fc = value(c);
-    } else {
-      a = c;
-      c = d;
-      fc = fd;
-      d = a + ratio * (b - a);
-      fd = value(d);
-    }
-  }
-  const Extended best = (a + b) / 2;
+  const Extended a = samples[at > 0 ? at - 1 : at].fd;
+  const Extended b = samples[std::min(at + 1, samples.size() - 1)].fd;
+  int steps = 0;
+  const Extended best = GoldenSectionPeak(value, a, b, [&steps](Extended from, Extended to) {
+    return steps++ >= 40 || !(to - from > 1e-6L);
+  });
   const Extended there = value(best);
   // The ends of the range are candidates too: a figure may rise to the range's end.
   if (samples[at].*member > there) return {samples[at].fd, samples[at].*member};
