@@ -84,19 +84,19 @@ inline Extended Fabs(Extended x) {
   return x.Magnitude();
 }
 inline Extended Floor(Extended x) {
-  return numeric::soft::ToWhole(x, numeric::soft::Whole::kDown);
+  return numeric::soft::ToWhole(x, numeric::soft::Whole::Down);
 }
 inline Extended Trunc(Extended x) {
-  return numeric::soft::ToWhole(x, numeric::soft::Whole::kTowardZero);
+  return numeric::soft::ToWhole(x, numeric::soft::Whole::TowardZero);
 }
 inline Extended Ceil(Extended x) {
-  return numeric::soft::ToWhole(x, numeric::soft::Whole::kUp);
+  return numeric::soft::ToWhole(x, numeric::soft::Whole::Up);
 }
 inline Extended Round(Extended x) {
-  return numeric::soft::ToWhole(x, numeric::soft::Whole::kHalfAway);
+  return numeric::soft::ToWhole(x, numeric::soft::Whole::HalfAway);
 }
 inline Extended NearbyInt(Extended x) {
-  return numeric::soft::ToWhole(x, numeric::soft::Whole::kHalfEven);
+  return numeric::soft::ToWhole(x, numeric::soft::Whole::HalfEven);
 }
 inline Extended Fmod(Extended x, Extended y) {
   return numeric::soft::Fmod(x, y);

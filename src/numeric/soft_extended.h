@@ -188,16 +188,41 @@ class SoftExtended {
   static constexpr SoftExtended From(T x);
   template <class T>
   constexpr T To() const;
-  template <int kDigits, int kExponentBits>
+  template <int Digits, int ExponentBits>
   constexpr std::uint64_t ToBinaryBits() const;
-  template <int kDigits, int kExponentBits>
+  template <int Digits, int ExponentBits>
   static constexpr SoftExtended FromBinaryBits(std::uint64_t bits);
   template <class T>
   constexpr T ToInteger() const;
 
+  // The operations on normal operands, the common case, kept short; they hand every other
+  // case (zeros, subnormals, infinities, NaNs, results beyond the normal range) to the
+  // complete ones.
   static constexpr SoftExtended Add(SoftExtended a, SoftExtended b, std::uint16_t flip);
   static constexpr SoftExtended Multiply(SoftExtended a, SoftExtended b);
   static constexpr SoftExtended Divide(SoftExtended a, SoftExtended b);
+  static constexpr SoftExtended AddAny(SoftExtended a, SoftExtended b, std::uint16_t flip);
+  static constexpr SoftExtended MultiplyAny(SoftExtended a, SoftExtended b);
+  static constexpr SoftExtended DivideAny(SoftExtended a, SoftExtended b);
+  // (high + low / 2^64) 2^(e - 16446) rounded, for high with its leading bit set.
+  static constexpr SoftExtended RoundNormal(std::uint16_t sign, int e, std::uint64_t high,
+                                            std::uint64_t low) {
+    if (static_cast<unsigned>(e - 1) >= soft::kInfiniteExponent - 1) [[unlikely]] {
+      return Round(sign != 0, e, high, low);
+    }
+    if (low > soft::kLeadingBit || (low == soft::kLeadingBit && (high & 1) != 0)) {
+      if (++high == 0) {
+        high = soft::kLeadingBit;
+        if (++e == soft::kInfiniteExponent) return Infinity(sign != 0);
+      }
+    }
+    return FromBits(static_cast<std::uint16_t>(sign | e), high);
+  }
+  // Both biased exponents within the normal range and both leading bits set.
+  static constexpr bool BothNormal(int ea, int eb, std::uint64_t ma, std::uint64_t mb) {
+    return static_cast<unsigned>(ea - 1) < soft::kInfiniteExponent - 1 &&
+           static_cast<unsigned>(eb - 1) < soft::kInfiniteExponent - 1 && ((ma & mb) >> 63) != 0;
+  }
   static constexpr bool Less(SoftExtended a, SoftExtended b);
 
   // The significand with its leading bit set and the exponent to go with it, for finite
@@ -267,7 +292,7 @@ constexpr SoftExtended SoftExtended::NanOf(SoftExtended a, SoftExtended b) {
   return quiet(a.SignBit() ? b : a);
 }
 
-constexpr SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b, std::uint16_t flip) {
+constexpr SoftExtended SoftExtended::AddAny(SoftExtended a, SoftExtended b, std::uint16_t flip) {
   int ea = a.BiasedExponent();
   int eb = b.BiasedExponent();
   if (ea == soft::kInfiniteExponent || eb == soft::kInfiniteExponent) [[unlikely]] {
@@ -347,7 +372,7 @@ constexpr SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b, std::ui
   return Round(na, e, high, low);
 }
 
-constexpr SoftExtended SoftExtended::Multiply(SoftExtended a, SoftExtended b) {
+constexpr SoftExtended SoftExtended::MultiplyAny(SoftExtended a, SoftExtended b) {
   const bool negative = a.SignBit() != b.SignBit();
   if (!a.IsFinite() || !b.IsFinite()) [[unlikely]] {
     if (a.IsNan() || b.IsNan()) return NanOf(a, b);
@@ -371,7 +396,7 @@ constexpr SoftExtended SoftExtended::Multiply(SoftExtended a, SoftExtended b) {
   return Round(negative, e, p.high, p.low);
 }
 
-constexpr SoftExtended SoftExtended::Divide(SoftExtended a, SoftExtended b) {
+constexpr SoftExtended SoftExtended::DivideAny(SoftExtended a, SoftExtended b) {
   const bool negative = a.SignBit() != b.SignBit();
   if (!a.IsFinite() || !b.IsFinite()) [[unlikely]] {
     if (a.IsNan() || b.IsNan()) return NanOf(a, b);
@@ -402,6 +427,95 @@ constexpr SoftExtended SoftExtended::Divide(SoftExtended a, SoftExtended b) {
   std::uint64_t low = 0;
   if (r != 0) low = r >= soft::kLeadingBit || 2 * r > mb ? soft::kLeadingBit | 1 : 1;
   return Round(negative, e, q, low);
+}
+
+constexpr SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b, std::uint16_t flip) {
+  std::uint16_t sa = a.signExponent_;
+  std::uint16_t sb = static_cast<std::uint16_t>(b.signExponent_ ^ flip);
+  int ea = sa & 0x7FFF;
+  int eb = sb & 0x7FFF;
+  std::uint64_t ma = a.significand_;
+  std::uint64_t mb = b.significand_;
+  if (!BothNormal(ea, eb, ma, mb)) [[unlikely]]
+    return AddAny(a, b, flip);
+  if (ea < eb || (ea == eb && ma < mb)) {  // |a| >= |b| from here on
+    const std::uint16_t s = sa;
+    sa = sb;
+    sb = s;
+    const int e = ea;
+    ea = eb;
+    eb = e;
+    const std::uint64_t m = ma;
+    ma = mb;
+    mb = m;
+  }
+  const int d = ea - eb;
+  if (d >= 64) [[unlikely]]
+    return AddAny(a, b, flip);
+  // b aligned with a over two words, exactly.
+  const std::uint64_t bh = mb >> d;
+  const std::uint64_t bl = d == 0 ? 0 : mb << (64 - d);
+  const std::uint16_t sign = sa & soft::kSignBit;
+  std::uint64_t high = 0;
+  std::uint64_t low = 0;
+  if (((sa ^ sb) & soft::kSignBit) == 0) {
+    high = ma + bh;
+    low = bl;
+    if (high < ma) {  // a carry: one bit more (the bit shifted out of low is 0)
+      low = (low >> 1) | (high << 63);
+      high = (high >> 1) | soft::kLeadingBit;
+      ++ea;
+    }
+  } else {
+    low = 0 - bl;
+    high = ma - bh - (bl != 0 ? 1 : 0);
+    if ((high & soft::kLeadingBit) == 0) {
+      if (high == 0 && low == 0) return Zero();  // x - x is +0
+      const int shift = high != 0 ? soft::LeadingZeros(high) : 64 + soft::LeadingZeros(low);
+      if (shift >= ea) [[unlikely]]
+        return AddAny(a, b, flip);  // into the subnormals
+      if (shift >= 64) {
+        high = low << (shift - 64);
+        low = 0;
+      } else {
+        high = (high << shift) | (low >> (64 - shift));
+        low <<= shift;
+      }
+      ea -= shift;
+    }
+  }
+  return RoundNormal(sign, ea, high, low);
+}
+
+constexpr SoftExtended SoftExtended::Multiply(SoftExtended a, SoftExtended b) {
+  const int ea = a.BiasedExponent();
+  const int eb = b.BiasedExponent();
+  if (!BothNormal(ea, eb, a.significand_, b.significand_)) [[unlikely]]
+    return MultiplyAny(a, b);
+  soft::Wide p = soft::Multiply(a.significand_, b.significand_);
+  int e = ea + eb - 16382;
+  if ((p.high & soft::kLeadingBit) == 0) {
+    p.high = (p.high << 1) | (p.low >> 63);
+    p.low <<= 1;
+    --e;
+  }
+  return RoundNormal((a.signExponent_ ^ b.signExponent_) & soft::kSignBit, e, p.high, p.low);
+}
+
+constexpr SoftExtended SoftExtended::Divide(SoftExtended a, SoftExtended b) {
+  const int ea = a.BiasedExponent();
+  const int eb = b.BiasedExponent();
+  const std::uint64_t ma = a.significand_;
+  const std::uint64_t mb = b.significand_;
+  if (!BothNormal(ea, eb, ma, mb)) [[unlikely]]
+    return DivideAny(a, b);
+  // As in DivideAny: a 64-bit quotient and the remainder against a half.
+  const bool larger = ma >= mb;
+  const auto [q, r] = soft::Divide(larger ? ma >> 1 : ma, larger ? ma << 63 : 0, mb);
+  std::uint64_t low = 0;
+  if (r != 0) low = r >= soft::kLeadingBit || 2 * r > mb ? soft::kLeadingBit | 1 : 1;
+  return RoundNormal((a.signExponent_ ^ b.signExponent_) & soft::kSignBit,
+                     ea - eb + 16382 + (larger ? 1 : 0), q, low);
 }
 
 constexpr SoftExtended SoftExtended::SquareRoot() const {
@@ -478,21 +592,21 @@ constexpr bool SoftExtended::Less(SoftExtended a, SoftExtended b) {
   return na ? magnitudeGreater : magnitudeLess;
 }
 
-// An IEEE binary format of kDigits significand bits (the leading one implicit) and
-// kExponentBits exponent bits, in the low bits of a word.
-template <int kDigits, int kExponentBits>
+// An IEEE binary format of Digits significand bits (the leading one implicit) and
+// ExponentBits exponent bits, in the low bits of a word.
+template <int Digits, int ExponentBits>
 constexpr SoftExtended SoftExtended::FromBinaryBits(std::uint64_t bits) {
-  constexpr int kFraction = kDigits - 1;
-  constexpr int kMax = (1 << kExponentBits) - 1;
+  constexpr int kFraction = Digits - 1;
+  constexpr int kMax = (1 << ExponentBits) - 1;
   constexpr int kOwnBias = kMax >> 1;
-  const bool negative = ((bits >> (kFraction + kExponentBits)) & 1) != 0;
+  const bool negative = ((bits >> (kFraction + ExponentBits)) & 1) != 0;
   const std::uint16_t sign = negative ? soft::kSignBit : 0;
   const int biased = static_cast<int>((bits >> kFraction) & kMax);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << kFraction) - 1);
   if (biased == kMax) {
     if (fraction == 0) return Infinity(negative);
     return FromBits(static_cast<std::uint16_t>(sign | soft::kInfiniteExponent),
-                    soft::kLeadingBit | soft::kQuietBit | (fraction << (64 - kDigits)));
+                    soft::kLeadingBit | soft::kQuietBit | (fraction << (64 - Digits)));
   }
   if (biased == 0) {
     if (fraction == 0) return Zero(negative);
@@ -502,21 +616,21 @@ constexpr SoftExtended SoftExtended::FromBinaryBits(std::uint64_t bits) {
     return FromBits(static_cast<std::uint16_t>(sign | e), fraction << shift);
   }
   return FromBits(static_cast<std::uint16_t>(sign | (biased - kOwnBias + soft::kBias)),
-                  soft::kLeadingBit | (fraction << (64 - kDigits)));
+                  soft::kLeadingBit | (fraction << (64 - Digits)));
 }
 
-template <int kDigits, int kExponentBits>
+template <int Digits, int ExponentBits>
 constexpr std::uint64_t SoftExtended::ToBinaryBits() const {
-  constexpr int kFraction = kDigits - 1;
-  constexpr int kMax = (1 << kExponentBits) - 1;
+  constexpr int kFraction = Digits - 1;
+  constexpr int kMax = (1 << ExponentBits) - 1;
   constexpr int kOwnBias = kMax >> 1;
-  const std::uint64_t sign = SignBit() ? std::uint64_t{1} << (kFraction + kExponentBits) : 0;
+  const std::uint64_t sign = SignBit() ? std::uint64_t{1} << (kFraction + ExponentBits) : 0;
   const std::uint64_t infinite = std::uint64_t{kMax} << kFraction;
   if (!IsFinite()) {
     if (!IsNan()) return sign | infinite;
     // The NaN's leading fraction bits, the quiet one among them.
     const std::uint64_t fraction =
-        (significand_ >> (64 - kDigits)) & ((std::uint64_t{1} << kFraction) - 1);
+        (significand_ >> (64 - Digits)) & ((std::uint64_t{1} << kFraction) - 1);
     return sign | infinite | fraction | (std::uint64_t{1} << (kFraction - 1));
   }
   if (significand_ == 0) return sign;
@@ -526,8 +640,8 @@ constexpr std::uint64_t SoftExtended::ToBinaryBits() const {
   // The value is m 2^(e - 16446); the narrow exponent of its leading bit:
   const int exponent = e - soft::kBias;
   if (exponent > kOwnBias) return sign | infinite;
-  // Bits kept: kDigits for a normal result, fewer into the subnormals.
-  int drop = 64 - kDigits;
+  // Bits kept: Digits for a normal result, fewer into the subnormals.
+  int drop = 64 - Digits;
   if (exponent < 1 - kOwnBias) drop += (1 - kOwnBias) - exponent;
   if (drop > 64) return sign;  // below half the least subnormal
   std::uint64_t kept = drop == 64 ? 0 : m >> drop;
@@ -670,7 +784,7 @@ namespace soft {
 // The functions of <cmath> on the format that the calculators take, as glibc gives them
 // for the x87 format.
 
-enum class Whole { kTowardZero, kDown, kUp, kHalfAway, kHalfEven };
+enum class Whole { TowardZero, Down, Up, HalfAway, HalfEven };
 
 // x rounded to a whole number the given way (trunc, floor, ceil, round, nearbyint).
 constexpr SoftExtended ToWhole(SoftExtended x, Whole way) {
@@ -684,18 +798,18 @@ constexpr SoftExtended ToWhole(SoftExtended x, Whole way) {
     const bool onHalf = exponent == -1 && m == kLeadingBit;
     bool one = false;
     switch (way) {
-      case Whole::kTowardZero:
+      case Whole::TowardZero:
         break;
-      case Whole::kDown:
+      case Whole::Down:
         one = negative;
         break;
-      case Whole::kUp:
+      case Whole::Up:
         one = !negative;
         break;
-      case Whole::kHalfAway:
+      case Whole::HalfAway:
         one = overHalf || onHalf;
         break;
-      case Whole::kHalfEven:
+      case Whole::HalfEven:
         one = overHalf;
         break;
     }
@@ -707,18 +821,18 @@ constexpr SoftExtended ToWhole(SoftExtended x, Whole way) {
   std::uint64_t kept = m - fraction;
   bool up = false;  // one unit more (away from zero)
   switch (way) {
-    case Whole::kTowardZero:
+    case Whole::TowardZero:
       break;
-    case Whole::kDown:
+    case Whole::Down:
       up = negative && fraction != 0;
       break;
-    case Whole::kUp:
+    case Whole::Up:
       up = !negative && fraction != 0;
       break;
-    case Whole::kHalfAway:
+    case Whole::HalfAway:
       up = fraction >= half;
       break;
-    case Whole::kHalfEven:
+    case Whole::HalfEven:
       up = fraction > half || (fraction == half && (kept & unit) != 0);
       break;
   }

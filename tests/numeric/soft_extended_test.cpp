@@ -371,11 +371,11 @@ TEST(RoundingFunctionTest, AsTheCLibrary) {
       long double want;
       Soft soft;
     } results[] = {
-        {"trunc", truncl(x), soft::ToWhole(s, soft::Whole::kTowardZero)},
-        {"floor", floorl(x), soft::ToWhole(s, soft::Whole::kDown)},
-        {"ceil", ceill(x), soft::ToWhole(s, soft::Whole::kUp)},
-        {"round", roundl(x), soft::ToWhole(s, soft::Whole::kHalfAway)},
-        {"nearbyint", nearbyintl(x), soft::ToWhole(s, soft::Whole::kHalfEven)},
+        {"trunc", truncl(x), soft::ToWhole(s, soft::Whole::TowardZero)},
+        {"floor", floorl(x), soft::ToWhole(s, soft::Whole::Down)},
+        {"ceil", ceill(x), soft::ToWhole(s, soft::Whole::Up)},
+        {"round", roundl(x), soft::ToWhole(s, soft::Whole::HalfAway)},
+        {"nearbyint", nearbyintl(x), soft::ToWhole(s, soft::Whole::HalfEven)},
         {"frexp", fraction, softFraction},
         {"ldexp", ldexpl(x, n), soft::Ldexp(s, n)},
         {"ldexp_small", ldexpl(x, n % 80), soft::Ldexp(s, n % 80)},
