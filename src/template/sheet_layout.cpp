@@ -928,7 +928,10 @@ PageLayout LayOut(const Template& plan, Paper paper) {
 }
 
 std::vector<Sheet> PrintedPages(const Template& plan, Paper paper) {
-  const PageLayout layout = LayOut(plan, paper);
+  return PrintedPages(plan, LayOut(plan, paper));
+}
+
+std::vector<Sheet> PrintedPages(const Template& plan, const PageLayout& layout) {
   const PageFrame& frame = layout.frame;
   // Each grid's parts at their places on it, and all of them together for the crosses.
   std::vector<std::vector<std::shared_ptr<const Drawing>>> onGrid;

@@ -39,11 +39,13 @@ window.TemplatePdf = (() => {
     const answer = asked.then(() => new Promise((resolve, reject) => {
       startWorker();
       worker.onmessage = (event) => {
-        const answer = JSON.parse(event.data);
+        const came = performance.now();
+        const answer = JSON.parse(event.data.text);
         for (const file of answer.files) {
           file.pages = JSON.parse(file.text);
           delete file.text;
         }
+        answer.times = { module: event.data.ms, came, read: performance.now() - came };
         resolve(answer);
       };
       worker.onerror = (event) => {
@@ -222,9 +224,16 @@ window.TemplatePdf = (() => {
     for (let i = 0; i < ops.length; i += 4096) page.pushOperators(...ops.slice(i, i + 4096));
   }
 
-  // The PDF's bytes from the described pages; told after each page is drawn.
-  async function makePdf(description, progress = () => {}) {
+  // The PDF's bytes from the described pages; told after each page is drawn. times, where
+  // given, is told how long each step took (ms).
+  async function makePdf(description, progress = () => {}, times = {}) {
     const fontBytes = await load();
+    let mark = performance.now();
+    const took = (step) => {
+      const now = performance.now();
+      times[step] = (times[step] || 0) + now - mark;
+      mark = now;
+    };
     const L = window.PDFLib;
     const doc = await L.PDFDocument.create();
     doc.registerFontkit(window.fontkit);
@@ -235,6 +244,7 @@ window.TemplatePdf = (() => {
         fonts[which] = await doc.embedFont(fontBytes[which], { subset: true, features: NO_SHAPING });
       }
     }
+    took('fonts');
     doc.setTitle(description.title);
     doc.setCreator(description.creator);
     const now = new Date();
@@ -244,13 +254,18 @@ window.TemplatePdf = (() => {
     const count = description.pages.length;
     for (let i = 0; i < count; i += 1) {
       drawPage(L, doc, fonts, description, description.pages[i]);
+      took('draw');
       progress(i + 1, count);
+      took('progress');
       if (performance.now() - rested > MOST_BUSY_MS) {
         await new Promise((resolve) => setTimeout(resolve, 0));
         rested = performance.now();
+        took('yield');
       }
     }
-    return doc.save({ addDefaultPage: false });
+    const bytes = await doc.save({ addDefaultPage: false });
+    took('save');
+    return bytes;
   }
 
   // --- on the page -------------------------------------------------------------------------
@@ -305,13 +320,24 @@ window.TemplatePdf = (() => {
           return;
         }
         const description = answer.files[0].pages;
+        // Where the click's time went, for the benchmark: the question's way to the module and
+        // the answer's back, the module's work, the answer read, the library's, each step of
+        // the drawing, the download.
+        const { module, came, read } = answer.times;
+        const times = { module, handOver: came - started - module, read };
+        const drawn = performance.now();
         const bytes = await makePdf(description, (page, pages) => {
           status.textContent = `page ${page} of ${pages}`;
-        });
+        }, times);
+        const saved = performance.now();
         host.save(answer.files[0].name, new Blob([bytes], { type: 'application/pdf' }));
         status.textContent = '';
-        window.TemplatePdf.last = { pages: description.pages.length, ms: performance.now() - started,
-                                    bytes: bytes.length };
+        const done = performance.now();
+        times.library = drawn - came - read;
+        times.makePdf = saved - drawn;
+        times.download = done - saved;
+        window.TemplatePdf.last = { pages: description.pages.length, ms: done - started,
+                                    bytes: bytes.length, times };
       } catch (e) {
         status.textContent = `The PDF could not be made: ${e.message}`;
       } finally {
