@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <numeric>
+#include <optional>
 
 #include "template/free_room.h"
 #include "template/sheet_furniture.h"
@@ -204,7 +205,7 @@ TiledPart GridFor(const std::vector<std::pair<Lean, TiledPart>>& places, Lean le
 // tile's edge: the shortest move onto a printed tile that crosses none of the part's lines,
 // else onto a tile not printed so far (which is printed then), else the shortest.
 void KeepLabelsOnTiles(TiledPart& tiled, std::vector<Drawing>& drawings,
-                       const std::vector<Box>& bounds) {
+                       const std::vector<Box>& bounds, std::vector<bool>& moved) {
   const TileGrid& grid = tiled.grid;
   for (const PlacedPart& placed : tiled.parts) {
     Drawing& d = drawings[static_cast<std::size_t>(placed.part)];
@@ -276,6 +277,7 @@ void KeepLabelsOnTiles(TiledPart& tiled, std::vector<Drawing>& drawings,
       if (!chosen) chosen = moves.front();
       tiled.printed[chosen->tile] = true;
       text->at = {text->at.x + chosen->by.x, text->at.y + chosen->by.y};
+      moved[static_cast<std::size_t>(placed.part)] = true;
     }
   }
 }
@@ -327,7 +329,41 @@ struct Versions {
   std::vector<Box> plainBounds, turnedBounds;
   // By part, made when first asked for: the grid's places over the part as drawn and turned.
   mutable std::vector<std::vector<std::pair<Lean, TiledPart>>> plainPlaces, turnedPlaces;
+  // By part, each way, made when first asked for: the boxes of its ink, of its cut lines and
+  // of its labels (InkBoxes, CutBoxes, LabelBoxes), the same in every arrangement tried.
+  struct Boxes {
+    std::optional<std::vector<Box>> ink, cut, labels;
+  };
+  mutable std::vector<Boxes> plainBoxes, turnedBoxes;
 };
+
+Versions::Boxes& BoxesOf(const Versions& v, int part, bool turned) {
+  std::vector<Versions::Boxes>& all = turned ? v.turnedBoxes : v.plainBoxes;
+  if (all.size() != v.plain.size()) all.resize(v.plain.size());
+  return all[static_cast<std::size_t>(part)];
+}
+
+const Drawing& VersionOf(const Versions& v, int part, bool turned) {
+  return (turned ? v.turned : v.plain)[static_cast<std::size_t>(part)];
+}
+
+const std::vector<Box>& InkOf(const Versions& v, int part, bool turned) {
+  Versions::Boxes& b = BoxesOf(v, part, turned);
+  if (!b.ink) b.ink = InkBoxes(VersionOf(v, part, turned));
+  return *b.ink;
+}
+
+const std::vector<Box>& CutOf(const Versions& v, int part, bool turned) {
+  Versions::Boxes& b = BoxesOf(v, part, turned);
+  if (!b.cut) b.cut = CutBoxes(VersionOf(v, part, turned));
+  return *b.cut;
+}
+
+const std::vector<Box>& LabelsOf(const Versions& v, int part, bool turned) {
+  Versions::Boxes& b = BoxesOf(v, part, turned);
+  if (!b.labels) b.labels = LabelBoxes(VersionOf(v, part, turned));
+  return *b.labels;
+}
 
 // The parts of `whole` packed onto pages of their own, the first of them with the boxes of
 // `reserved` kept free; each part as it is or, where that finds room, turned (`turned`
@@ -423,8 +459,8 @@ const std::vector<Box>& TileInk(const Arrangement& a, int grid, int row, int col
 void Choose(Arrangement& a, const Versions& v, int i, bool turned) {
   a.layout.turned[i] = turned;
   a.drawings[i] = turned ? v.turned[i] : v.plain[i];
-  a.bounds[i] = BoundsOf(a.drawings[i]);
-  a.ink[i] = InkBoxes(a.drawings[i]);
+  a.bounds[i] = turned ? v.turnedBounds[i] : v.plainBounds[i];
+  a.ink[i] = InkOf(v, i, turned);
 }
 
 // The ink on a page (page coordinates), each box grown by `gap`: its tile's parts, the
@@ -492,10 +528,9 @@ void ShareGrids(Arrangement& a, const Versions& v) {
     std::vector<bool> bestPrinted;
     const bool now = a.layout.turned[part];
     for (bool turn : {now, !now}) {
-      const Drawing& d = turn ? v.turned[part] : v.plain[part];
       const Box b = turn ? v.turnedBounds[part] : v.plainBounds[part];
-      const std::vector<Box> cut = CutBoxes(d);
-      const std::vector<Box> labels = LabelBoxes(d);
+      const std::vector<Box>& cut = CutOf(v, part, turn);
+      const std::vector<Box>& labels = LabelsOf(v, part, turn);
       std::vector<Extended> lefts{covered.left + 1, covered.right - 1 - b.Width()};
       std::vector<Extended> tops{covered.top + 1, covered.bottom - 1 - b.Height()};
       for (int c = 0; c < g.columns; ++c) {
@@ -555,7 +590,7 @@ Arrangement Arrange(const PageFrame& frame, const Versions& v, const std::vector
   a.drawings = v.plain;
   a.bounds = v.plainBounds;
   a.ink.resize(n);
-  for (std::size_t i = 0; i < n; ++i) a.ink[i] = InkBoxes(a.drawings[i]);
+  for (std::size_t i = 0; i < n; ++i) a.ink[i] = InkOf(v, static_cast<int>(i), false);
   const Box& area = frame.area;
   const auto fits = [&](const Box& b) {
     return b.Width() <= area.Width() + 1e-9L && b.Height() <= area.Height() + 1e-9L;
@@ -573,9 +608,9 @@ Arrangement Arrange(const PageFrame& frame, const Versions& v, const std::vector
     }
     if (v.plainPlaces[i].empty()) {
       v.plainPlaces[i] =
-          GridPlaces(CutBoxes(v.plain[i]), LabelBoxes(v.plain[i]), v.plainBounds[i], area);
+          GridPlaces(CutOf(v, part, false), LabelsOf(v, part, false), v.plainBounds[i], area);
       v.turnedPlaces[i] =
-          GridPlaces(CutBoxes(v.turned[i]), LabelBoxes(v.turned[i]), v.turnedBounds[i], area);
+          GridPlaces(CutOf(v, part, true), LabelsOf(v, part, true), v.turnedBounds[i], area);
     }
     TiledPart plain = GridFor(v.plainPlaces[i], lean);
     TiledPart turned = GridFor(v.turnedPlaces[i], lean);
@@ -588,16 +623,19 @@ Arrangement Arrange(const PageFrame& frame, const Versions& v, const std::vector
   ShareGrids(a, v);
   // A grid's labels kept whole on its tiles.
   std::vector<Box> bounds = a.bounds;
-  for (TiledPart& tiled : a.layout.grids) KeepLabelsOnTiles(tiled, a.drawings, bounds);
+  std::vector<bool> moved(n, false);  // by part: a label of it moved
+  for (TiledPart& tiled : a.layout.grids) KeepLabelsOnTiles(tiled, a.drawings, bounds, moved);
   // A moved label may move a part's bounds: its place follows them, the part stays put.
   for (TiledPart& tiled : a.layout.grids) {
     for (PlacedPart& placed : tiled.parts) {
-      const Box moved = BoundsOf(a.drawings[placed.part]);
-      placed.at.x += moved.left - bounds[placed.part].left;
-      placed.at.y += moved.top - bounds[placed.part].top;
+      if (!moved[static_cast<std::size_t>(placed.part)]) continue;
+      const Box now = BoundsOf(a.drawings[placed.part]);
+      placed.at.x += now.left - bounds[placed.part].left;
+      placed.at.y += now.top - bounds[placed.part].top;
     }
   }
   for (std::size_t i = 0; i < n; ++i) {
+    if (!moved[i]) continue;  // as its version is, its boxes known
     a.bounds[i] = BoundsOf(a.drawings[i]);
     a.ink[i] = InkBoxes(a.drawings[i]);
   }
