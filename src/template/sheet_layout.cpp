@@ -806,7 +806,7 @@ PageLayout LayOutOn(const Template& plan, const PageFrame& frame, const Versions
     a.layout.pages.push_back({});
     Publish(a);
     a.layout.mapPage = static_cast<int>(a.layout.pages.size()) - 1;
-    const Block map = AssemblyMap(a.layout, frame.area.Width(), frame.area.Height());
+    const Block map = AssemblyMap(a.layout, frame.area.Width(), frame.area.Height(), false);
     a.layout.map = {frame.area.left, frame.area.top, frame.area.left + map.width,
                     frame.area.top + map.height};
   }
