@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -85,10 +86,18 @@ void MarkTiles(const TileGrid& grid, const std::vector<Box>& cut, Extended dx, E
   const double ox = static_cast<double>(grid.origin.x), oy = static_cast<double>(grid.origin.y);
   const double w = static_cast<double>(grid.tileWidth), h = static_cast<double>(grid.tileHeight);
   const double mx = static_cast<double>(dx), my = static_cast<double>(dy);
+  // The tiles to look through as TilesMeeting finds them, from the same doubles as the test.
+  const auto first = [](double from, double origin, double tile, double step) {
+    return std::max(0, static_cast<int>(std::floor((from - origin - tile) / step)));
+  };
+  const auto last = [](double to, double origin, double step, int count) {
+    return std::min(count - 1, static_cast<int>(std::floor((to - origin) / step)) + 1);
+  };
   for (const Box& c : cut) {
     const double left = static_cast<double>(c.left) + mx, right = static_cast<double>(c.right) + mx;
     const double top = static_cast<double>(c.top) + my, bottom = static_cast<double>(c.bottom) + my;
-    const TileRange t = TilesMeeting(grid, {c.left + dx, c.top + dy, c.right + dx, c.bottom + dy});
+    const TileRange t{first(left, ox, w, stepX), last(right, ox, stepX, grid.columns),
+                      first(top, oy, h, stepY), last(bottom, oy, stepY, grid.rows)};
     for (int r = t.firstRow; r <= t.lastRow; ++r) {
       const double tileTop = oy + r * stepY;
       if (!(top < tileTop + h && tileTop < bottom)) continue;
@@ -857,13 +866,20 @@ std::vector<Point> CrossesOf(const Drawing& canvas, const TiledPart& tiled) {
     }
     return std::nullopt;
   };
+  // The canvas's ink and text boxes found once; a strip looks at those that meet it grown by
+  // a cross's reach, which are all a cross on it can meet.
+  const std::vector<Box> canvasInk = InkBoxes(canvas);
+  std::vector<Box> canvasText;
+  for (const Shape& shape : canvas.shapes) {
+    if (std::holds_alternative<Text>(shape)) canvasText.push_back(BoundsOf(shape));
+  }
   const auto inkOn = [&](const Box& strip, std::vector<Box>& ink, std::vector<Box>& text) {
-    const Drawing near = ClippedTo(canvas, strip.Grown(kCrossArm + 1));
-    ink = InkBoxes(near);
+    const Box near = strip.Grown(kCrossArm + 1);
+    const auto meets = [&](const Box& b) { return b.Overlaps(near); };
+    ink.clear();
+    std::copy_if(canvasInk.begin(), canvasInk.end(), std::back_inserter(ink), meets);
     text.clear();
-    for (const Shape& shape : near.shapes) {
-      if (std::holds_alternative<Text>(shape)) text.push_back(BoundsOf(shape));
-    }
+    std::copy_if(canvasText.begin(), canvasText.end(), std::back_inserter(text), meets);
   };
   const auto onStrip = [&](const Box& strip, Point from, Point to) {
     std::vector<Box> ink, text;
