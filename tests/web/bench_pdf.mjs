@@ -31,7 +31,7 @@ const DESIGNS = [
 const STEPS = [['handOver', 'to and from the worker'], ['module', 'module lays out the pages'],
                ['read', 'answer read (JSON)'], ['library', 'waiting for pdf-lib'],
                ['fonts', 'document and fonts'], ['draw', 'pages drawn'], ['progress', 'progress told'],
-               ['yield', 'turns given to the page'], ['save', 'save()'], ['download', 'Blob and download']];
+               ['yield', 'turns given to the page'], ['compress', 'contents compressed'], ['save', 'save()'], ['download', 'Blob and download']];
 
 const harness = new PageHarness();
 await harness.start();
