@@ -31,7 +31,7 @@ inline constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
 inline constexpr std::uint16_t kSignBit = 0x8000;
 
 // The number of leading zero bits of x, for x other than 0.
-constexpr int LeadingZeros(std::uint64_t x) {
+constexpr int LeadingZeros(std::uint64_t x) noexcept {
   return __builtin_clzll(x);
 }
 
@@ -41,7 +41,7 @@ struct Wide {
   std::uint64_t low;
 };
 
-constexpr Wide Multiply(std::uint64_t a, std::uint64_t b) {
+constexpr Wide Multiply(std::uint64_t a, std::uint64_t b) noexcept {
   const std::uint64_t a0 = a & 0xFFFFFFFFu;
   const std::uint64_t a1 = a >> 32;
   const std::uint64_t b0 = b & 0xFFFFFFFFu;
@@ -69,7 +69,8 @@ struct QuotientRemainder {
   std::uint64_t remainder;
 };
 
-constexpr QuotientRemainder Divide(std::uint64_t high, std::uint64_t low, std::uint64_t d) {
+constexpr QuotientRemainder Divide(std::uint64_t high, std::uint64_t low,
+                                   std::uint64_t d) noexcept {
   constexpr std::uint64_t kDigit = std::uint64_t{1} << 32;
   const std::uint64_t d1 = d >> 32;
   const std::uint64_t d0 = d & 0xFFFFFFFFu;
@@ -97,116 +98,131 @@ constexpr QuotientRemainder Divide(std::uint64_t high, std::uint64_t low, std::u
 
 class SoftExtended {
  public:
-  constexpr SoftExtended() = default;
+  constexpr SoftExtended() noexcept = default;
   // Every int, long long, double and float exactly; a long double (the quadruple format on
   // WebAssembly) rounded to nearest.
   template <class T>
   requires std::is_arithmetic_v<T>
-  constexpr SoftExtended(T x)  // NOLINT: implicit, as a number
+  constexpr SoftExtended(T x) noexcept  // NOLINT: implicit, as a number
       : SoftExtended(From(x)) {}
 
   // The value with this sign and biased exponent (bit 15 the sign) and this significand.
-  static constexpr SoftExtended FromBits(std::uint16_t signExponent, std::uint64_t significand) {
+  static constexpr SoftExtended FromBits(std::uint16_t signExponent,
+                                         std::uint64_t significand) noexcept {
     SoftExtended x;
-    x.signExponent_ = signExponent;
-    x.significand_ = significand;
+    x.bits_ = (static_cast<unsigned __int128>(signExponent) << 64) | significand;
     return x;
   }
-  constexpr std::uint16_t SignExponent() const { return signExponent_; }
-  constexpr std::uint64_t Significand() const { return significand_; }
+  constexpr std::uint16_t SignExponent() const noexcept {
+    return static_cast<std::uint16_t>(bits_ >> 64);
+  }
+  constexpr std::uint64_t Significand() const noexcept { return static_cast<std::uint64_t>(bits_); }
 
   // The quadruple number of the same value (exact), as its high and low words, and the
   // nearest extended number to a quadruple one.
-  constexpr soft::Wide QuadrupleBits() const;
-  static constexpr SoftExtended FromQuadrupleBits(std::uint64_t high, std::uint64_t low);
+  constexpr soft::Wide QuadrupleBits() const noexcept;
+  static constexpr SoftExtended FromQuadrupleBits(std::uint64_t high, std::uint64_t low) noexcept;
 
   // Truncated towards zero for the integers (out of range: the x87 unit's integer
   // indefinite, the least value of a signed type), rounded to nearest for the others.
   template <class T>
   requires std::is_arithmetic_v<T>
-  explicit constexpr operator T() const { return To<T>(); }
+  explicit constexpr operator T() const noexcept { return To<T>(); }
 
-  friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) { return Add(a, b, 0); }
-  friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) {
+  friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) noexcept {
+    return Add(a, b, 0);
+  }
+  friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) noexcept {
     return Add(a, b, soft::kSignBit);
   }
-  friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) { return Multiply(a, b); }
-  friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) { return Divide(a, b); }
-  constexpr SoftExtended operator-() const {
-    return FromBits(static_cast<std::uint16_t>(signExponent_ ^ soft::kSignBit), significand_);
+  friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) noexcept {
+    return Multiply(a, b);
   }
-  constexpr SoftExtended operator+() const { return *this; }
-  constexpr SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
-  constexpr SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
-  constexpr SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
-  constexpr SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
+  friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) noexcept {
+    return Divide(a, b);
+  }
+  constexpr SoftExtended operator-() const noexcept {
+    return FromBits(static_cast<std::uint16_t>(SignExponent() ^ soft::kSignBit), Significand());
+  }
+  constexpr SoftExtended operator+() const noexcept { return *this; }
+  constexpr SoftExtended& operator+=(SoftExtended b) noexcept { return *this = *this + b; }
+  constexpr SoftExtended& operator-=(SoftExtended b) noexcept { return *this = *this - b; }
+  constexpr SoftExtended& operator*=(SoftExtended b) noexcept { return *this = *this * b; }
+  constexpr SoftExtended& operator/=(SoftExtended b) noexcept { return *this = *this / b; }
 
-  friend constexpr bool operator==(SoftExtended a, SoftExtended b) {
+  friend constexpr bool operator==(SoftExtended a, SoftExtended b) noexcept {
     if (a.IsNan() || b.IsNan()) return false;
-    return (a.signExponent_ == b.signExponent_ && a.significand_ == b.significand_) ||
+    return (a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand()) ||
            (a.IsZero() && b.IsZero());
   }
-  friend constexpr bool operator!=(SoftExtended a, SoftExtended b) { return !(a == b); }
-  friend constexpr bool operator<(SoftExtended a, SoftExtended b) { return Less(a, b); }
-  friend constexpr bool operator>(SoftExtended a, SoftExtended b) { return Less(b, a); }
-  friend constexpr bool operator<=(SoftExtended a, SoftExtended b) { return Less(a, b) || a == b; }
-  friend constexpr bool operator>=(SoftExtended a, SoftExtended b) { return Less(b, a) || a == b; }
+  friend constexpr bool operator!=(SoftExtended a, SoftExtended b) noexcept { return !(a == b); }
+  friend constexpr bool operator<(SoftExtended a, SoftExtended b) noexcept { return Less(a, b); }
+  friend constexpr bool operator>(SoftExtended a, SoftExtended b) noexcept { return Less(b, a); }
+  friend constexpr bool operator<=(SoftExtended a, SoftExtended b) noexcept {
+    return Less(a, b) || a == b;
+  }
+  friend constexpr bool operator>=(SoftExtended a, SoftExtended b) noexcept {
+    return Less(b, a) || a == b;
+  }
 
-  constexpr bool SignBit() const { return (signExponent_ & soft::kSignBit) != 0; }
-  constexpr int BiasedExponent() const { return signExponent_ & 0x7FFF; }
-  constexpr bool IsFinite() const { return BiasedExponent() != soft::kInfiniteExponent; }
-  constexpr bool IsNan() const { return !IsFinite() && (significand_ & ~soft::kLeadingBit) != 0; }
-  constexpr bool IsZero() const { return significand_ == 0 && IsFinite(); }
-  constexpr SoftExtended Magnitude() const {
-    return FromBits(static_cast<std::uint16_t>(signExponent_ & 0x7FFF), significand_);
+  constexpr bool SignBit() const noexcept { return (SignExponent() & soft::kSignBit) != 0; }
+  constexpr int BiasedExponent() const noexcept { return SignExponent() & 0x7FFF; }
+  constexpr bool IsFinite() const noexcept { return BiasedExponent() != soft::kInfiniteExponent; }
+  constexpr bool IsNan() const noexcept {
+    return !IsFinite() && (Significand() & ~soft::kLeadingBit) != 0;
+  }
+  constexpr bool IsZero() const noexcept { return Significand() == 0 && IsFinite(); }
+  constexpr SoftExtended Magnitude() const noexcept {
+    return FromBits(static_cast<std::uint16_t>(SignExponent() & 0x7FFF), Significand());
   }
 
   // The x87 unit's default NaN (the "real indefinite": negative, only the quiet bit),
   // the result of every invalid operation.
-  static constexpr SoftExtended DefaultNan() {
+  static constexpr SoftExtended DefaultNan() noexcept {
     return FromBits(soft::kSignBit | soft::kInfiniteExponent, soft::kLeadingBit | soft::kQuietBit);
   }
-  static constexpr SoftExtended Infinity(bool negative = false) {
+  static constexpr SoftExtended Infinity(bool negative = false) noexcept {
     return FromBits((negative ? soft::kSignBit : 0) | soft::kInfiniteExponent, soft::kLeadingBit);
   }
-  static constexpr SoftExtended Zero(bool negative = false) {
+  static constexpr SoftExtended Zero(bool negative = false) noexcept {
     return FromBits(negative ? soft::kSignBit : 0, 0);
   }
 
   // (high + low / 2^64) 2^(e - 16446), high with its leading bit set or e = 1, rounded to
   // nearest with ties to even, into the subnormals below e = 1 and to infinity above.
-  static constexpr SoftExtended Round(bool negative, int e, std::uint64_t high, std::uint64_t low);
+  static constexpr SoftExtended Round(bool negative, int e, std::uint64_t high,
+                                      std::uint64_t low) noexcept;
 
   // The NaN of an operation on a and b where one is a NaN: as the x87 unit chooses it.
-  static constexpr SoftExtended NanOf(SoftExtended a, SoftExtended b);
+  static constexpr SoftExtended NanOf(SoftExtended a, SoftExtended b) noexcept;
 
   // sqrt(x), correctly rounded.
-  constexpr SoftExtended SquareRoot() const;
+  constexpr SoftExtended SquareRoot() const noexcept;
 
  private:
   template <class T>
-  static constexpr SoftExtended From(T x);
+  static constexpr SoftExtended From(T x) noexcept;
   template <class T>
-  constexpr T To() const;
+  constexpr T To() const noexcept;
   template <int Digits, int ExponentBits>
-  constexpr std::uint64_t ToBinaryBits() const;
+  constexpr std::uint64_t ToBinaryBits() const noexcept;
   template <int Digits, int ExponentBits>
-  static constexpr SoftExtended FromBinaryBits(std::uint64_t bits);
+  static constexpr SoftExtended FromBinaryBits(std::uint64_t bits) noexcept;
   template <class T>
-  constexpr T ToInteger() const;
+  constexpr T ToInteger() const noexcept;
 
   // The operations on normal operands, the common case, kept short; they hand every other
   // case (zeros, subnormals, infinities, NaNs, results beyond the normal range) to the
   // complete ones.
-  static constexpr SoftExtended Add(SoftExtended a, SoftExtended b, std::uint16_t flip);
-  static constexpr SoftExtended Multiply(SoftExtended a, SoftExtended b);
-  static constexpr SoftExtended Divide(SoftExtended a, SoftExtended b);
-  static constexpr SoftExtended AddAny(SoftExtended a, SoftExtended b, std::uint16_t flip);
-  static constexpr SoftExtended MultiplyAny(SoftExtended a, SoftExtended b);
-  static constexpr SoftExtended DivideAny(SoftExtended a, SoftExtended b);
+  static constexpr SoftExtended Add(SoftExtended a, SoftExtended b, std::uint16_t flip) noexcept;
+  static constexpr SoftExtended Multiply(SoftExtended a, SoftExtended b) noexcept;
+  static constexpr SoftExtended Divide(SoftExtended a, SoftExtended b) noexcept;
+  static constexpr SoftExtended AddAny(SoftExtended a, SoftExtended b, std::uint16_t flip) noexcept;
+  static constexpr SoftExtended MultiplyAny(SoftExtended a, SoftExtended b) noexcept;
+  static constexpr SoftExtended DivideAny(SoftExtended a, SoftExtended b) noexcept;
   // (high + low / 2^64) 2^(e - 16446) rounded, for high with its leading bit set.
   static constexpr SoftExtended RoundNormal(std::uint16_t sign, int e, std::uint64_t high,
-                                            std::uint64_t low) {
+                                            std::uint64_t low) noexcept {
     if (static_cast<unsigned>(e - 1) >= soft::kInfiniteExponent - 1) [[unlikely]] {
       return Round(sign != 0, e, high, low);
     }
@@ -219,16 +235,16 @@ class SoftExtended {
     return FromBits(static_cast<std::uint16_t>(sign | e), high);
   }
   // Both biased exponents within the normal range and both leading bits set.
-  static constexpr bool BothNormal(int ea, int eb, std::uint64_t ma, std::uint64_t mb) {
+  static constexpr bool BothNormal(int ea, int eb, std::uint64_t ma, std::uint64_t mb) noexcept {
     return static_cast<unsigned>(ea - 1) < soft::kInfiniteExponent - 1 &&
            static_cast<unsigned>(eb - 1) < soft::kInfiniteExponent - 1 && ((ma & mb) >> 63) != 0;
   }
-  static constexpr bool Less(SoftExtended a, SoftExtended b);
+  static constexpr bool Less(SoftExtended a, SoftExtended b) noexcept;
 
   // The significand with its leading bit set and the exponent to go with it, for finite
   // values other than 0 (subnormals get an exponent below 1).
-  constexpr void Normalized(std::uint64_t& m, int& e) const {
-    m = significand_;
+  constexpr void Normalized(std::uint64_t& m, int& e) const noexcept {
+    m = Significand();
     e = BiasedExponent();
     if (e == 0) e = 1;
     if ((m & soft::kLeadingBit) == 0) {
@@ -238,12 +254,13 @@ class SoftExtended {
     }
   }
 
-  std::uint64_t significand_ = 0;
-  std::uint16_t signExponent_ = 0;
+  // The significand in the low word, the sign and exponent above it: one scalar, which
+  // WebAssembly passes in two 64-bit values where a structure goes through memory.
+  unsigned __int128 bits_ = 0;
 };
 
 constexpr SoftExtended SoftExtended::Round(bool negative, int e, std::uint64_t high,
-                                           std::uint64_t low) {
+                                           std::uint64_t low) noexcept {
   const std::uint16_t sign = negative ? soft::kSignBit : 0;
   if (e >= soft::kInfiniteExponent) return Infinity(negative);
   if (e < 1) {
@@ -277,40 +294,41 @@ constexpr SoftExtended SoftExtended::Round(bool negative, int e, std::uint64_t h
   return FromBits(static_cast<std::uint16_t>(sign | biased), high);
 }
 
-constexpr SoftExtended SoftExtended::NanOf(SoftExtended a, SoftExtended b) {
+constexpr SoftExtended SoftExtended::NanOf(SoftExtended a, SoftExtended b) noexcept {
   const auto quiet = [](SoftExtended x) {
-    return FromBits(x.signExponent_, x.significand_ | soft::kQuietBit);
+    return FromBits(x.SignExponent(), x.Significand() | soft::kQuietBit);
   };
   if (!b.IsNan()) return quiet(a);
   if (!a.IsNan()) return quiet(b);
   // Both: a quiet one before a signalling one, else the larger significand, else the
   // positive one.
-  const bool aQuiet = (a.significand_ & soft::kQuietBit) != 0;
-  const bool bQuiet = (b.significand_ & soft::kQuietBit) != 0;
+  const bool aQuiet = (a.Significand() & soft::kQuietBit) != 0;
+  const bool bQuiet = (b.Significand() & soft::kQuietBit) != 0;
   if (aQuiet != bQuiet) return aQuiet ? a : b;
-  if (a.significand_ != b.significand_) return quiet(a.significand_ > b.significand_ ? a : b);
+  if (a.Significand() != b.Significand()) return quiet(a.Significand() > b.Significand() ? a : b);
   return quiet(a.SignBit() ? b : a);
 }
 
-constexpr SoftExtended SoftExtended::AddAny(SoftExtended a, SoftExtended b, std::uint16_t flip) {
+constexpr SoftExtended SoftExtended::AddAny(SoftExtended a, SoftExtended b,
+                                            std::uint16_t flip) noexcept {
   int ea = a.BiasedExponent();
   int eb = b.BiasedExponent();
   if (ea == soft::kInfiniteExponent || eb == soft::kInfiniteExponent) [[unlikely]] {
     if (a.IsNan() || b.IsNan()) return NanOf(a, b);
-    const bool bNegative = ((b.signExponent_ ^ flip) & soft::kSignBit) != 0;
+    const bool bNegative = ((b.SignExponent() ^ flip) & soft::kSignBit) != 0;
     if (ea != soft::kInfiniteExponent) return Infinity(bNegative);
     if (eb == soft::kInfiniteExponent && a.SignBit() != bNegative) return DefaultNan();
     return a;
   }
   bool na = a.SignBit();
-  bool nb = ((b.signExponent_ ^ flip) & soft::kSignBit) != 0;
-  std::uint64_t ma = a.significand_;
-  std::uint64_t mb = b.significand_;
+  bool nb = ((b.SignExponent() ^ flip) & soft::kSignBit) != 0;
+  std::uint64_t ma = a.Significand();
+  std::uint64_t mb = b.Significand();
   if (mb == 0) {
     // x + 0 is x; of two zeros the sum is -0 only when both are.
     return ma == 0 ? Zero(na && nb) : a;
   }
-  if (ma == 0) return FromBits(static_cast<std::uint16_t>(b.signExponent_ ^ flip), mb);
+  if (ma == 0) return FromBits(static_cast<std::uint16_t>(b.SignExponent() ^ flip), mb);
   if (ea == 0) ea = 1;
   if (eb == 0) eb = 1;
   // |a| >= |b| from here on.
@@ -372,14 +390,14 @@ constexpr SoftExtended SoftExtended::AddAny(SoftExtended a, SoftExtended b, std:
   return Round(na, e, high, low);
 }
 
-constexpr SoftExtended SoftExtended::MultiplyAny(SoftExtended a, SoftExtended b) {
+constexpr SoftExtended SoftExtended::MultiplyAny(SoftExtended a, SoftExtended b) noexcept {
   const bool negative = a.SignBit() != b.SignBit();
   if (!a.IsFinite() || !b.IsFinite()) [[unlikely]] {
     if (a.IsNan() || b.IsNan()) return NanOf(a, b);
     if (a.IsZero() || b.IsZero()) return DefaultNan();  // infinity times 0
     return Infinity(negative);
   }
-  if (a.significand_ == 0 || b.significand_ == 0) return Zero(negative);
+  if (a.Significand() == 0 || b.Significand() == 0) return Zero(negative);
   std::uint64_t ma = 0;
   std::uint64_t mb = 0;
   int ea = 0;
@@ -396,15 +414,15 @@ constexpr SoftExtended SoftExtended::MultiplyAny(SoftExtended a, SoftExtended b)
   return Round(negative, e, p.high, p.low);
 }
 
-constexpr SoftExtended SoftExtended::DivideAny(SoftExtended a, SoftExtended b) {
+constexpr SoftExtended SoftExtended::DivideAny(SoftExtended a, SoftExtended b) noexcept {
   const bool negative = a.SignBit() != b.SignBit();
   if (!a.IsFinite() || !b.IsFinite()) [[unlikely]] {
     if (a.IsNan() || b.IsNan()) return NanOf(a, b);
     if (!a.IsFinite()) return b.IsFinite() ? Infinity(negative) : DefaultNan();
     return Zero(negative);  // finite over infinite
   }
-  if (b.significand_ == 0) return a.significand_ == 0 ? DefaultNan() : Infinity(negative);
-  if (a.significand_ == 0) return Zero(negative);
+  if (b.Significand() == 0) return a.Significand() == 0 ? DefaultNan() : Infinity(negative);
+  if (a.Significand() == 0) return Zero(negative);
   std::uint64_t ma = 0;
   std::uint64_t mb = 0;
   int ea = 0;
@@ -429,13 +447,14 @@ constexpr SoftExtended SoftExtended::DivideAny(SoftExtended a, SoftExtended b) {
   return Round(negative, e, q, low);
 }
 
-constexpr SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b, std::uint16_t flip) {
-  std::uint16_t sa = a.signExponent_;
-  std::uint16_t sb = static_cast<std::uint16_t>(b.signExponent_ ^ flip);
+constexpr SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b,
+                                         std::uint16_t flip) noexcept {
+  std::uint16_t sa = a.SignExponent();
+  std::uint16_t sb = static_cast<std::uint16_t>(b.SignExponent() ^ flip);
   int ea = sa & 0x7FFF;
   int eb = sb & 0x7FFF;
-  std::uint64_t ma = a.significand_;
-  std::uint64_t mb = b.significand_;
+  std::uint64_t ma = a.Significand();
+  std::uint64_t mb = b.Significand();
   if (!BothNormal(ea, eb, ma, mb)) [[unlikely]]
     return AddAny(a, b, flip);
   if (ea < eb || (ea == eb && ma < mb)) {  // |a| >= |b| from here on
@@ -487,26 +506,26 @@ constexpr SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b, std::ui
   return RoundNormal(sign, ea, high, low);
 }
 
-constexpr SoftExtended SoftExtended::Multiply(SoftExtended a, SoftExtended b) {
+constexpr SoftExtended SoftExtended::Multiply(SoftExtended a, SoftExtended b) noexcept {
   const int ea = a.BiasedExponent();
   const int eb = b.BiasedExponent();
-  if (!BothNormal(ea, eb, a.significand_, b.significand_)) [[unlikely]]
+  if (!BothNormal(ea, eb, a.Significand(), b.Significand())) [[unlikely]]
     return MultiplyAny(a, b);
-  soft::Wide p = soft::Multiply(a.significand_, b.significand_);
+  soft::Wide p = soft::Multiply(a.Significand(), b.Significand());
   int e = ea + eb - 16382;
   if ((p.high & soft::kLeadingBit) == 0) {
     p.high = (p.high << 1) | (p.low >> 63);
     p.low <<= 1;
     --e;
   }
-  return RoundNormal((a.signExponent_ ^ b.signExponent_) & soft::kSignBit, e, p.high, p.low);
+  return RoundNormal((a.SignExponent() ^ b.SignExponent()) & soft::kSignBit, e, p.high, p.low);
 }
 
-constexpr SoftExtended SoftExtended::Divide(SoftExtended a, SoftExtended b) {
+constexpr SoftExtended SoftExtended::Divide(SoftExtended a, SoftExtended b) noexcept {
   const int ea = a.BiasedExponent();
   const int eb = b.BiasedExponent();
-  const std::uint64_t ma = a.significand_;
-  const std::uint64_t mb = b.significand_;
+  const std::uint64_t ma = a.Significand();
+  const std::uint64_t mb = b.Significand();
   if (!BothNormal(ea, eb, ma, mb)) [[unlikely]]
     return DivideAny(a, b);
   // As in DivideAny: a 64-bit quotient and the remainder against a half.
@@ -514,14 +533,14 @@ constexpr SoftExtended SoftExtended::Divide(SoftExtended a, SoftExtended b) {
   const auto [q, r] = soft::Divide(larger ? ma >> 1 : ma, larger ? ma << 63 : 0, mb);
   std::uint64_t low = 0;
   if (r != 0) low = r >= soft::kLeadingBit || 2 * r > mb ? soft::kLeadingBit | 1 : 1;
-  return RoundNormal((a.signExponent_ ^ b.signExponent_) & soft::kSignBit,
+  return RoundNormal((a.SignExponent() ^ b.SignExponent()) & soft::kSignBit,
                      ea - eb + 16382 + (larger ? 1 : 0), q, low);
 }
 
-constexpr SoftExtended SoftExtended::SquareRoot() const {
-  if (!IsFinite() || significand_ == 0 || SignBit()) [[unlikely]] {
+constexpr SoftExtended SoftExtended::SquareRoot() const noexcept {
+  if (!IsFinite() || Significand() == 0 || SignBit()) [[unlikely]] {
     if (IsNan()) return NanOf(*this, *this);
-    if (significand_ == 0 && IsFinite()) return *this;  // +-0
+    if (Significand() == 0 && IsFinite()) return *this;  // +-0
     if (SignBit()) return DefaultNan();
     return *this;  // +infinity
   }
@@ -580,22 +599,22 @@ constexpr SoftExtended SoftExtended::SquareRoot() const {
   return FromBits(static_cast<std::uint16_t>(result), s);
 }
 
-constexpr bool SoftExtended::Less(SoftExtended a, SoftExtended b) {
+constexpr bool SoftExtended::Less(SoftExtended a, SoftExtended b) noexcept {
   if (a.IsNan() || b.IsNan()) return false;
   const bool na = a.SignBit();
   const bool nb = b.SignBit();
   if (na != nb) return na && !(a.IsZero() && b.IsZero());
   const int ea = a.BiasedExponent();
   const int eb = b.BiasedExponent();
-  const bool magnitudeLess = ea < eb || (ea == eb && a.significand_ < b.significand_);
-  const bool magnitudeGreater = ea > eb || (ea == eb && a.significand_ > b.significand_);
+  const bool magnitudeLess = ea < eb || (ea == eb && a.Significand() < b.Significand());
+  const bool magnitudeGreater = ea > eb || (ea == eb && a.Significand() > b.Significand());
   return na ? magnitudeGreater : magnitudeLess;
 }
 
 // An IEEE binary format of Digits significand bits (the leading one implicit) and
 // ExponentBits exponent bits, in the low bits of a word.
 template <int Digits, int ExponentBits>
-constexpr SoftExtended SoftExtended::FromBinaryBits(std::uint64_t bits) {
+constexpr SoftExtended SoftExtended::FromBinaryBits(std::uint64_t bits) noexcept {
   constexpr int kFraction = Digits - 1;
   constexpr int kMax = (1 << ExponentBits) - 1;
   constexpr int kOwnBias = kMax >> 1;
@@ -620,7 +639,7 @@ constexpr SoftExtended SoftExtended::FromBinaryBits(std::uint64_t bits) {
 }
 
 template <int Digits, int ExponentBits>
-constexpr std::uint64_t SoftExtended::ToBinaryBits() const {
+constexpr std::uint64_t SoftExtended::ToBinaryBits() const noexcept {
   constexpr int kFraction = Digits - 1;
   constexpr int kMax = (1 << ExponentBits) - 1;
   constexpr int kOwnBias = kMax >> 1;
@@ -630,10 +649,10 @@ constexpr std::uint64_t SoftExtended::ToBinaryBits() const {
     if (!IsNan()) return sign | infinite;
     // The NaN's leading fraction bits, the quiet one among them.
     const std::uint64_t fraction =
-        (significand_ >> (64 - Digits)) & ((std::uint64_t{1} << kFraction) - 1);
+        (Significand() >> (64 - Digits)) & ((std::uint64_t{1} << kFraction) - 1);
     return sign | infinite | fraction | (std::uint64_t{1} << (kFraction - 1));
   }
-  if (significand_ == 0) return sign;
+  if (Significand() == 0) return sign;
   std::uint64_t m = 0;
   int e = 0;
   Normalized(m, e);
@@ -655,7 +674,7 @@ constexpr std::uint64_t SoftExtended::ToBinaryBits() const {
 }
 
 template <class T>
-constexpr SoftExtended SoftExtended::From(T x) {
+constexpr SoftExtended SoftExtended::From(T x) noexcept {
   if constexpr (std::is_same_v<T, bool>) {
     return From(static_cast<int>(x));
   } else if constexpr (std::is_integral_v<T>) {
@@ -694,23 +713,24 @@ constexpr SoftExtended SoftExtended::From(T x) {
   }
 }
 
-constexpr soft::Wide SoftExtended::QuadrupleBits() const {
+constexpr soft::Wide SoftExtended::QuadrupleBits() const noexcept {
   const std::uint64_t sign = SignBit() ? std::uint64_t{1} << 63 : 0;
   if (!IsFinite()) {
     if (!IsNan()) return {sign | (std::uint64_t{soft::kInfiniteExponent} << 48), 0};
-    const std::uint64_t fraction = significand_ & ~soft::kLeadingBit;
+    const std::uint64_t fraction = Significand() & ~soft::kLeadingBit;
     return {sign | (std::uint64_t{soft::kInfiniteExponent} << 48) | (fraction >> 15) |
                 (std::uint64_t{1} << 47),
             fraction << 49};
   }
-  if (significand_ == 0) return {sign, 0};
+  if (Significand() == 0) return {sign, 0};
   // Both formats share the exponent's bias and the least normal 2^-16382; the extended
   // subnormals are the quadruple subnormals with 49 more bits below.
-  const std::uint64_t fraction = significand_ & ~soft::kLeadingBit;
+  const std::uint64_t fraction = Significand() & ~soft::kLeadingBit;
   return {sign | (std::uint64_t(BiasedExponent()) << 48) | (fraction >> 15), fraction << 49};
 }
 
-constexpr SoftExtended SoftExtended::FromQuadrupleBits(std::uint64_t high, std::uint64_t low) {
+constexpr SoftExtended SoftExtended::FromQuadrupleBits(std::uint64_t high,
+                                                       std::uint64_t low) noexcept {
   const bool negative = (high >> 63) != 0;
   const int biased = static_cast<int>((high >> 48) & 0x7FFF);
   const std::uint64_t fh = high & ((std::uint64_t{1} << 48) - 1);  // 112 fraction bits
@@ -727,7 +747,7 @@ constexpr SoftExtended SoftExtended::FromQuadrupleBits(std::uint64_t high, std::
 }
 
 template <class T>
-constexpr T SoftExtended::ToInteger() const {
+constexpr T SoftExtended::ToInteger() const noexcept {
   constexpr int kBits = std::numeric_limits<T>::digits + (std::is_signed_v<T> ? 1 : 0);
   if constexpr (!std::is_signed_v<T>) {
     // As the desktop's compiler converts: below 2^63 through a long long, above it the
@@ -744,17 +764,17 @@ constexpr T SoftExtended::ToInteger() const {
     // The integer indefinite: the least value, for NaNs and everything out of range.
     const T indefinite = std::numeric_limits<T>::min();
     if (!IsFinite()) return indefinite;
-    if (significand_ == 0) return 0;
+    if (Significand() == 0) return 0;
     const int exponent = BiasedExponent() - soft::kBias;  // of the leading bit
     if (exponent < 0) return 0;
     if (exponent >= kBits - 1) return indefinite;  // |x| >= 2^(bits - 1); -2^(bits-1) too
-    const std::uint64_t magnitude = significand_ >> (63 - exponent);
+    const std::uint64_t magnitude = Significand() >> (63 - exponent);
     return static_cast<T>(SignBit() ? 0 - magnitude : magnitude);
   }
 }
 
 template <class T>
-constexpr T SoftExtended::To() const {
+constexpr T SoftExtended::To() const noexcept {
   if constexpr (std::is_same_v<T, bool>) {
     return !IsZero();
   } else if constexpr (std::is_integral_v<T>) {
@@ -774,7 +794,7 @@ constexpr T SoftExtended::To() const {
       std::uint16_t signExponent;
       std::uint16_t padding[3];
     };
-    return __builtin_bit_cast(long double, Layout{significand_, signExponent_, {0, 0, 0}});
+    return __builtin_bit_cast(long double, Layout{Significand(), SignExponent(), {0, 0, 0}});
 #endif
   }
 }
@@ -787,7 +807,7 @@ namespace soft {
 enum class Whole { TowardZero, Down, Up, HalfAway, HalfEven };
 
 // x rounded to a whole number the given way (trunc, floor, ceil, round, nearbyint).
-constexpr SoftExtended ToWhole(SoftExtended x, Whole way) {
+constexpr SoftExtended ToWhole(SoftExtended x, Whole way) noexcept {
   if (!x.IsFinite() || x.IsZero()) return x;
   const bool negative = x.SignBit();
   const int exponent = x.BiasedExponent() - kBias;  // of the leading bit
@@ -849,7 +869,7 @@ constexpr SoftExtended ToWhole(SoftExtended x, Whole way) {
 }
 
 // x * 2^n, rounded where it leaves the normal range.
-constexpr SoftExtended Ldexp(SoftExtended x, int n) {
+constexpr SoftExtended Ldexp(SoftExtended x, int n) noexcept {
   if (!x.IsFinite() || x.IsZero()) return x;
   int e = x.BiasedExponent() == 0 ? 1 : x.BiasedExponent();
   std::uint64_t m = x.Significand();
@@ -865,7 +885,7 @@ constexpr SoftExtended Ldexp(SoftExtended x, int n) {
 }
 
 // x = f 2^e with |f| in [0.5, 1), for finite x other than 0; else x itself and e = 0.
-constexpr SoftExtended Frexp(SoftExtended x, int* e) {
+constexpr SoftExtended Frexp(SoftExtended x, int* e) noexcept {
   *e = 0;
   if (!x.IsFinite() || x.IsZero()) return x;
   int biased = x.BiasedExponent() == 0 ? 1 : x.BiasedExponent();
@@ -881,7 +901,7 @@ constexpr SoftExtended Frexp(SoftExtended x, int* e) {
 }
 
 // The remainder of x / y with the quotient truncated, exact, with the sign of x.
-constexpr SoftExtended Fmod(SoftExtended x, SoftExtended y) {
+constexpr SoftExtended Fmod(SoftExtended x, SoftExtended y) noexcept {
   if (x.IsNan() || y.IsNan()) return SoftExtended::NanOf(x, y);
   if (!x.IsFinite() || y.IsZero()) return SoftExtended::DefaultNan();
   if (!y.IsFinite() || x.IsZero()) return x;
@@ -913,7 +933,7 @@ constexpr SoftExtended Fmod(SoftExtended x, SoftExtended y) {
 }
 
 // The neighbour of x towards toward.
-constexpr SoftExtended NextAfter(SoftExtended x, SoftExtended toward) {
+constexpr SoftExtended NextAfter(SoftExtended x, SoftExtended toward) noexcept {
   if (x.IsNan() || toward.IsNan()) return x + toward;
   if (x == toward) return toward;
   if (x.IsZero()) return SoftExtended::FromBits(toward.SignBit() ? kSignBit : 0, 1);

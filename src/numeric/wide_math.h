@@ -273,6 +273,7 @@ constexpr Wide ExtendedSin(Wide x) {
 template <class Wide>
 constexpr Wide ExtendedCos(Wide x) {
   if (!IsFiniteWide(x)) return QuietNan<Wide>();
+  if (x == Wide{0}) return Wide{1};  // the drawings' unturned labels, at no cost
   Wide s{0};
   Wide c{0};
   WideSinCos(x, s, c, false, true);
