@@ -869,15 +869,28 @@ std::vector<Point> CrossesOf(const Drawing& canvas, const TiledPart& tiled) {
 // no text reader takes the two for one line and reads their words in another order.
 constexpr Extended kBesideText = 500;
 
-// What the page's place keeps clear of: the ink, each text widened along its line.
-std::vector<Box> HeadingKeepsOff(const Drawing& d) {
-  std::vector<Box> boxes = InkBoxes(d);
+// What the page's place keeps clear of where it can, beside the ink: each text that runs
+// across widened along its line (a text turned to run up or down is read as lines of its
+// own).
+std::vector<Box> BesideTexts(const Drawing& d) {
+  std::vector<Box> boxes;
   for (const Shape& shape : d.shapes) {
-    if (!std::holds_alternative<Text>(shape)) continue;
+    const auto* text = std::get_if<Text>(&shape);
+    if (text == nullptr || Fabs(Fabs(text->rotateDeg) - 90) < 45) continue;
     const Box b = BoundsOf(shape);
     boxes.push_back({b.left - kBesideText, b.top, b.right + kBesideText, b.bottom});
   }
   return boxes;
+}
+
+// The page's place on one small line.
+Block OneLine(const std::string& text) {
+  Block block;
+  const Text line{{0, 2.0L}, text, 2.5L, Align::Start, 0, false};
+  block.drawing.Add(line);
+  block.width = BoundsOf(Shape{line}).Width();
+  block.height = 2.7L;
+  return block;
 }
 
 // What of a part on a grid a tile shows: its lines that meet the tile, and its labels that
@@ -953,7 +966,7 @@ std::vector<Sheet> PrintedPages(const Template& plan, Paper paper) {
     const PageContent& page = layout.pages[p];
     Sheet sheet{frame.width, frame.height, {}, frame.area, furnitureBoxes[p], {}};
     auto furniture = std::make_shared<Drawing>();
-    std::vector<Box> taken;
+    std::vector<Box> taken, beside;  // the ink on the page; its texts' lines
     if (p == 0) {
       const Block calibration = CalibrationBlock(plan.inches);
       furniture->Append(calibration.drawing, layout.calibration.left, layout.calibration.top);
@@ -977,8 +990,11 @@ std::vector<Sheet> PrintedPages(const Template& plan, Paper paper) {
       for (std::size_t k = 0; k < tiled.parts.size(); ++k) {
         const std::shared_ptr<const Drawing>& moved = onGrid[page.grid][k];
         auto shown = std::make_shared<const Drawing>(OnTile(*moved, tile));
-        for (const Box& b : HeadingKeepsOff(*shown)) {
+        for (const Box& b : InkBoxes(*shown)) {
           taken.push_back(Box{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy});
+        }
+        for (const Box& b : BesideTexts(*shown)) {
+          beside.push_back(Box{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy});
         }
         sheet.layers.push_back(
             {std::move(shown), dx, dy, frame.area, plan.parts[tiled.parts[k].part].name});
@@ -988,23 +1004,44 @@ std::vector<Sheet> PrintedPages(const Template& plan, Paper paper) {
       const std::shared_ptr<const Drawing>& d = layout.drawings[placed.part];
       const Box b = BoundsOf(*d);
       const Extended dx = placed.at.x - b.left, dy = placed.at.y - b.top;
-      for (const Box& ink : HeadingKeepsOff(*d)) {
+      for (const Box& ink : InkBoxes(*d)) {
         taken.push_back(Box{ink.left + dx, ink.top + dy, ink.right + dx, ink.bottom + dy});
+      }
+      for (const Box& b : BesideTexts(*d)) {
+        beside.push_back(Box{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy});
       }
       sheet.layers.push_back({d, dx, dy, std::nullopt, plan.parts[placed.part].name});
     }
-    // The page's place, in room on it; else small in the top margin.
-    for (const Box& b : sheet.band)
-      taken.push_back(Box{b.left - kBesideText, b.top, b.right + kBesideText, b.bottom});
+    // The page's place, in room on it: on two lines, else on one small line; clear of the
+    // lines of text where there is room (so that a text reader keeps it apart), else of the
+    // ink alone. A page that is the whole template needs none where there is no room: its
+    // title block names it. Else, small in the top margin.
+    for (const Box& b : sheet.band) {
+      taken.push_back(b);
+      beside.push_back(Box{b.left - kBesideText, b.top, b.right + kBesideText, b.bottom});
+    }
     for (Box& b : taken) b = b.Grown(kFurnitureGap);
+    for (Box& b : beside) b = b.Grown(kFurnitureGap);
     const std::vector<std::string> lines{"page " + std::to_string(p + 1) + of,
                                          PageHeading(plan, layout, p)};
-    const Block heading = TextLines(lines, std::min<Extended>(frame.area.Width(), 120));
-    const FreeRoom room(frame.area, taken, kCell);
-    if (const auto at = room.Spot(heading.width, heading.height)) {
-      furniture->Append(heading.drawing, at->x, at->y);
-      sheet.band.push_back({at->x, at->y, at->x + heading.width, at->y + heading.height});
-    } else {
+    const Extended widest = std::min<Extended>(frame.area.Width(), 120);
+    const Block headings[] = {TextLines(lines, widest), OneLine(lines[0] + ": " + lines[1])};
+    std::vector<Box> apart = taken;
+    apart.insert(apart.end(), beside.begin(), beside.end());
+    const FreeRoom rooms[] = {FreeRoom(frame.area, apart, kCell),
+                              FreeRoom(frame.area, taken, kCell)};
+    bool placed = false;
+    for (const FreeRoom& room : rooms) {
+      for (const Block& heading : headings) {
+        if (placed) break;
+        if (const auto at = room.Spot(heading.width, heading.height)) {
+          furniture->Append(heading.drawing, at->x, at->y);
+          sheet.band.push_back({at->x, at->y, at->x + heading.width, at->y + heading.height});
+          placed = true;
+        }
+      }
+    }
+    if (!placed && layout.pages.size() > 1) {
       furniture->Label({frame.area.left, kPageMargin - 3}, lines[0] + ": " + lines[1], 2.5L);
     }
     sheet.title = lines[0] + ": " + lines[1];
