@@ -716,6 +716,119 @@ std::vector<Box> ReservedFurniture(const Template& plan, const Box& area, bool t
   return {cBox.Grown(kFurnitureGap), tBox.Grown(kFurnitureGap)};
 }
 
+std::string PageHeading(const Template& plan, const PageLayout& layout, std::size_t index);
+
+// Every part whole on one page with the square, the title block and the page's place,
+// where they fit: each placed in turn where the page has room nearest one of its corners,
+// clear of what is placed before it (a block goes into room a part leaves beside its lines),
+// as it is or turned; over the orders of the parts, largest first, the furniture before
+// them or after, each part preferring either way round. The first arrangement with room
+// for the page's place, else the first without; none where nothing fits.
+std::optional<Arrangement> OnePage(const Template& plan, const PageFrame& frame,
+                                   const Versions& v) {
+  const std::size_t n = v.plain.size();
+  const Box& area = frame.area;
+  const Block calibration = CalibrationBlock(plan.inches);
+  const Block title = TitleOf(plan, false);
+  Extended needed = calibration.width * calibration.height + title.width * title.height;
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto fits = [&](const Box& b) {
+      return b.Width() <= area.Width() + 1e-9L && b.Height() <= area.Height() + 1e-9L;
+    };
+    if (!fits(v.plainBounds[i]) && !fits(v.turnedBounds[i])) return std::nullopt;
+    needed += v.plainBounds[i].Width() * v.plainBounds[i].Height();
+  }
+  if (n == 0 || needed > area.Width() * area.Height()) return std::nullopt;
+  // Each part's ink either way round, from its bounds' top left.
+  std::vector<std::vector<Box>> ink[2];
+  for (int turn = 0; turn < 2; ++turn) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const Box& b = turn ? v.turnedBounds[i] : v.plainBounds[i];
+      std::vector<Box> boxes = InkBoxes(turn ? v.turned[i] : v.plain[i]);
+      for (Box& box : boxes)
+        box = {box.left - b.left, box.top - b.top, box.right - b.left, box.bottom - b.top};
+      ink[turn].push_back(std::move(boxes));
+    }
+  }
+  std::vector<int> largest(n);
+  std::iota(largest.begin(), largest.end(), 0);
+  std::stable_sort(largest.begin(), largest.end(), [&](int x, int y) {
+    const Box &bx = v.plainBounds[x], &by = v.plainBounds[y];
+    return bx.Width() * bx.Height() > by.Width() * by.Height();
+  });
+  const auto grown = [](const std::vector<Box>& boxes, Point at, Extended gap) {
+    std::vector<Box> moved;
+    for (const Box& b : boxes) {
+      moved.push_back(Box{b.left + at.x, b.top + at.y, b.right + at.x, b.bottom + at.y}.Grown(gap));
+    }
+    return moved;
+  };
+  // The preferences tried: each part's way round where there are few, else all alike.
+  const unsigned preferences = n <= 3 ? 1u << n : 2u;
+  std::optional<Arrangement> without;
+  std::vector<int> order(n);
+  std::iota(order.begin(), order.end(), 0);
+  int orders = 0;
+  do {
+    for (bool furnitureFirst : {true, false}) {
+      for (unsigned preference = 0; preference < preferences; ++preference) {
+        // Parts keep kPartGap from each other, kFurnitureGap from the furniture; the
+        // furniture kFurnitureGap from everything.
+        FreeRoom forParts(area, {}, kCell), forFurniture(area, {}, kCell);
+        std::vector<PlacedPart> placed;
+        std::vector<bool> turned(n, false);
+        std::optional<Box> cBox, tBox;
+        const auto furniture = [&] {
+          for (const Block* block : {&calibration, &title}) {
+            const auto at = forFurniture.Spot(block->width, block->height);
+            if (!at) return false;
+            const Box box{at->x, at->y, at->x + block->width, at->y + block->height};
+            (block == &calibration ? cBox : tBox) = box;
+            forParts.Take({box.Grown(kFurnitureGap)});
+            forFurniture.Take({box.Grown(kFurnitureGap)});
+          }
+          return true;
+        };
+        bool fits = !furnitureFirst || furniture();
+        for (std::size_t k = 0; k < n && fits; ++k) {
+          const int i = largest[static_cast<std::size_t>(order[k])];
+          const bool first = n <= 3 ? (preference >> k & 1u) != 0 : preference != 0;
+          fits = false;
+          for (bool turn : {first, !first}) {
+            const Box& b = turn ? v.turnedBounds[i] : v.plainBounds[i];
+            const auto at = forParts.Spot(b.Width(), b.Height());
+            if (!at) continue;
+            placed.push_back({i, *at});
+            turned[static_cast<std::size_t>(i)] = turn;
+            forParts.Take(grown(ink[turn][static_cast<std::size_t>(i)], *at, kPartGap));
+            forFurniture.Take(grown(ink[turn][static_cast<std::size_t>(i)], *at, kFurnitureGap));
+            fits = true;
+            break;
+          }
+        }
+        if (fits && !furnitureFirst) fits = furniture();
+        if (!fits) continue;
+        Arrangement a;
+        a.layout.frame = frame;
+        a.layout.turned.assign(n, false);
+        a.drawings = v.plain;
+        a.bounds = v.plainBounds;
+        a.ink.resize(n);
+        for (std::size_t i = 0; i < n; ++i) Choose(a, v, static_cast<int>(i), turned[i]);
+        a.layout.pages = {PageContent{placed, -1, 0, 0}};
+        a.layout.calibration = *cBox;
+        a.layout.title = *tBox;
+        Publish(a);
+        const Block heading = TextLines({"page 1 of 1", PageHeading(plan, a.layout, 0)},
+                                        std::min<Extended>(area.Width(), 120));
+        if (forFurniture.Spot(heading.width, heading.height)) return a;
+        if (!without) without = std::move(a);
+      }
+    }
+  } while (++orders < 24 && std::next_permutation(order.begin(), order.end()));
+  return without;
+}
+
 // The boxes of the furniture on each page (the map's where it is placed).
 std::vector<std::vector<Box>> FurnitureBoxes(const PageLayout& layout, bool withMap) {
   std::vector<std::vector<Box>> boxes(layout.pages.size());
@@ -936,6 +1049,13 @@ PageLayout LayOut(const Template& plan, Paper paper) {
     v.turnedPlaces.clear();
     PageLayout layout = LayOutOn(plan, FrameOf(paper, landscape, false, 0), v);
     if (!best || layout.pages.size() < best->pages.size()) best = std::move(layout);
+  }
+  if (best->pages.size() > 1 && best->grids.empty()) {
+    for (bool landscape : {false, true}) {
+      if (auto one = OnePage(plan, FrameOf(paper, landscape, false, 0), v)) {
+        return std::move(one->layout);
+      }
+    }
   }
   return *best;
 }
