@@ -15,18 +15,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/bench_table.bash"
-builds=("$@")
-[[ ${#builds[@]} -gt 0 ]] || builds=("$root/build")
 RUNS="${RUNS:-9}"
 ROUNDS="${ROUNDS:-201}"
-for i in "${!builds[@]}"; do
-  [[ -x "${builds[i]}/tarvone" ]] || { echo "no ${builds[i]}/tarvone; build first" >&2; exit 1; }
-  builds[i]="$(realpath "${builds[i]}")"
-done
 [[ -x /usr/bin/time ]] || { echo "bench_design_call: /usr/bin/time is needed (package time)" >&2; exit 1; }
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+bench_builds "$@"
 g++ -O2 -o hello "$root/bench/empty_program.cpp"
 design=(dish --frequency 10.368 --diameter 1.2 --fd 0.45 --format json)
 

@@ -19,17 +19,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/bench_table.bash"
-builds=("$@")
-[[ ${#builds[@]} -gt 0 ]] || builds=("$root/build")
 RUNS="${RUNS:-7}"
 BIG="${BIG:-0}"
-for i in "${!builds[@]}"; do
-  [[ -x "${builds[i]}/tarvone" ]] || { echo "no ${builds[i]}/tarvone; build first" >&2; exit 1; }
-  builds[i]="$(realpath "${builds[i]}")"  # the runs are in a scratch folder
-done
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"  # a plot lands here, not in the caller's folder
+bench_builds "$@"
 
 # Patterns of a horn falling as -12 (t / 60)^2 dB, to 180 degrees.
 pattern() {  # pattern ROWS FILE

@@ -17,17 +17,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/bench_table.bash"
-builds=("$@")
-[[ ${#builds[@]} -gt 0 ]] || builds=("$root/build")
 COMMITS="${COMMITS:-20000}"
 RUNS="${RUNS:-5}"
-for i in "${!builds[@]}"; do
-  [[ -x "${builds[i]}/tarvone" ]] || { echo "no ${builds[i]}/tarvone; build first" >&2; exit 1; }
-  builds[i]="$(realpath "${builds[i]}")"  # the runs are in a scratch folder
-done
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"  # a save would land here, not in the caller's folder
+bench_builds "$@"
 
 repeat() {  # repeat TEXT COUNT
   awk -v t="$1" -v n="$2" 'BEGIN { for (i = 0; i < n; i++) printf "%s", t; print "" }'

@@ -39,3 +39,20 @@ bench_table() {
     echo
   done
 }
+
+# bench_builds BUILD_DIR...: the builds to time (default: the checkout's build) in
+# `builds`, each made absolute and checked to hold a tarvone; then into a scratch folder,
+# `work`, removed at the end, so that whatever a run writes (a save, a plot) lands there
+# and not in the caller's folder.
+bench_builds() {
+  builds=("$@")
+  [[ ${#builds[@]} -gt 0 ]] || builds=("$root/build")
+  local i
+  for i in "${!builds[@]}"; do
+    [[ -x "${builds[i]}/tarvone" ]] || { echo "no ${builds[i]}/tarvone; build first" >&2; exit 1; }
+    builds[i]="$(realpath "${builds[i]}")"
+  done
+  work="$(mktemp -d)"
+  trap 'rm -rf "$work"' EXIT
+  cd "$work"
+}

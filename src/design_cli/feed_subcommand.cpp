@@ -1,7 +1,6 @@
 #include "design_cli/feed_subcommand.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "design/feed_sweep.h"
 #include "design_cli/design_inputs.h"
@@ -9,6 +8,7 @@
 #include "design_cli/feed_report.h"
 #include "design_cli/feed_request.h"
 #include "design_cli/given_value.h"
+#include "design_cli/plot_file_name.h"
 #include "design_cli/report_shown.h"
 #include "feed_plot/feed_plot.h"
 #include "numeric/extended_math.h"
@@ -71,18 +71,6 @@ std::string NeedingFrequency() {
     names += model.name;
   }
   return names;
-}
-
-std::optional<PlotFormat> PlotFormatOf(const std::string& path) {
-  std::string lowered = path;
-  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  auto ends = [&lowered](const std::string& end) {
-    return lowered.size() > end.size() &&
-           lowered.compare(lowered.size() - end.size(), end.size(), end) == 0;
-  };
-  if (ends(".svg")) return PlotFormat::Svg;
-  if (ends(".png")) return PlotFormat::Png;
-  return std::nullopt;
 }
 
 OutputFile PlotFile(const std::string& path, PlotFormat format, const FeedTableReport& report,
@@ -171,12 +159,7 @@ DesignOutput ProduceFeed(const OptionValues& values, const ReportDateSource&) {
     inputs.fdRatios = DefaultFdRows(inputs.feed);
   }
   std::optional<PlotFormat> plot;
-  if (values.Has("--plot")) {
-    plot = PlotFormatOf(values.Text("--plot"));
-    if (!plot) {
-      throw UsageError{"--plot " + values.Text("--plot") + ": the name must end in .svg or .png"};
-    }
-  }
+  if (values.Has("--plot")) plot = PlotFormatNamed(values.Text("--plot"));
 
   FeedTableReport report{values.Text("--feed"), DesignOrRefusal(DesignFeedTable(inputs), given),
                          std::nullopt};

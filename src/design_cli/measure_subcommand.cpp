@@ -1,12 +1,12 @@
 #include "design_cli/measure_subcommand.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "design/surface_accuracy.h"
 #include "design_cli/bounded_file.h"
 #include "design_cli/given_value.h"
 #include "design_cli/measure_report.h"
+#include "design_cli/plot_file_name.h"
 #include "feed_plot/feed_plot.h"
 #include "measure_plot/measure_plot.h"
 #include "options/usage_error.h"
@@ -41,18 +41,6 @@ T FittedOrRefusal(Fitted<T> fitted, const std::string& path) {
     throw UsageError{"--points " + path + ": " + refusal->why};
   }
   return std::get<T>(std::move(fitted));
-}
-
-std::optional<PlotFormat> PlotFormatOf(const std::string& path) {
-  std::string lowered = path;
-  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  auto ends = [&lowered](const std::string& end) {
-    return lowered.size() > end.size() &&
-           lowered.compare(lowered.size() - end.size(), end.size(), end) == 0;
-  };
-  if (ends(".svg")) return PlotFormat::Svg;
-  if (ends(".png")) return PlotFormat::Png;
-  return std::nullopt;
 }
 
 Extended LossAt(const SurfaceFit& fit, Extended ghz) {
@@ -146,12 +134,7 @@ DesignOutput ProduceMeasure(const OptionValues& values, const ReportDateSource&)
     }
   }
   std::optional<PlotFormat> plot;
-  if (values.Has("--plot")) {
-    plot = PlotFormatOf(values.Text("--plot"));
-    if (!plot) {
-      throw UsageError{"--plot " + values.Text("--plot") + ": the name must end in .svg or .png"};
-    }
-  }
+  if (values.Has("--plot")) plot = PlotFormatNamed(values.Text("--plot"));
   const std::string path = values.Text("--points");
   MeasureReport report;
   report.file = path;

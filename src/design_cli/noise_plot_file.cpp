@@ -1,10 +1,11 @@
 #include "design_cli/noise_plot_file.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 
+#include "design_cli/plot_file_name.h"
 #include "feed/efficiency_budget.h"
+#include "feed/golden_section.h"
 #include "feed_plot/noise_plot.h"
 #include "noise/station_noise.h"
 #include "number_text/fixed_text.h"
@@ -16,18 +17,6 @@ namespace tarvone {
 namespace {
 
 constexpr int kSamples = 120;
-
-std::optional<PlotFormat> FormatOf(const std::string& path) {
-  std::string lowered = path;
-  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  auto ends = [&lowered](const std::string& end) {
-    return lowered.size() > end.size() &&
-           lowered.compare(lowered.size() - end.size(), end.size(), end) == 0;
-  };
-  if (ends(".svg")) return PlotFormat::Svg;
-  if (ends(".png")) return PlotFormat::Png;
-  return std::nullopt;
-}
 
 // The feed's budget on this dish at another F/D: the same diameter, frequency, surface and
 // shadow.
@@ -54,29 +43,12 @@ NoisePlotBest Best(const std::vector<NoisePlotSample>& samples,
   for (std::size_t i = 1; i < samples.size(); ++i) {
     if (samples[i].*member > samples[at].*member) at = i;
   }
-  Extended a = samples[at > 0 ? at - 1 : at].fd;
-  Extended b = samples[std::min(at + 1, samples.size() - 1)].fd;
-  const Extended ratio = (portable::Pow(5.0L, 0.5L) - 1) / 2;
-  Extended c = b - ratio * (b - a);
-  Extended d = a + ratio * (b - a);
-  Extended fc = value(c);
-  Extended fd = value(d);
-  for (int i = 0; i < 40 && b - a > 1e-6L; ++i) {
-    if (fc > fd) {
-      b = d;
-      d = c;
-      fd = fc;
-      c = b - ratio * (b - a);
-      fc = value(c);
-    } else {
-      a = c;
-      c = d;
-      fc = fd;
-      d = a + ratio * (b - a);
-      fd = value(d);
-    }
-  }
-  const Extended best = (a + b) / 2;
+  const Extended a = samples[at > 0 ? at - 1 : at].fd;
+  const Extended b = samples[std::min(at + 1, samples.size() - 1)].fd;
+  int steps = 0;
+  const Extended best = GoldenSectionPeak(value, a, b, [&steps](Extended from, Extended to) {
+    return steps++ >= 40 || !(to - from > 1e-6L);
+  });
   const Extended there = value(best);
   // The ends of the range are candidates too: a figure may rise to the range's end.
   if (samples[at].*member > there) return {samples[at].fd, samples[at].*member};
@@ -90,12 +62,11 @@ std::string Number(Extended value, int decimals) {
 }  // namespace
 
 void CheckNoisePlotName(const std::string& path) {
-  if (!FormatOf(path)) throw UsageError{"--plot " + path + ": the name must end in .svg or .png"};
+  PlotFormatNamed(path);
 }
 
 OutputFile NoisePlotFile(const std::string& path, const NoiseRequest& request) {
-  const std::optional<PlotFormat> format = FormatOf(path);
-  if (!format) throw UsageError{"--plot " + path + ": the name must end in .svg or .png"};
+  const PlotFormat format = PlotFormatNamed(path);
   const FeedPattern& pattern = request.feed->feed.pattern;
   const Extended fd = *request.fdRatio;
   // From F/D 0.25, or where the rim comes within a measured pattern, to 1 or beyond the
@@ -126,7 +97,7 @@ OutputFile NoisePlotFile(const std::string& path, const NoiseRequest& request) {
   if (request.hasMesh) plot.conditions += ", mesh " + Number(request.meshLeakageDb, 1) + " dB";
   plot.footer = std::string("tarvone ") + TARVONE_VERSION;
   std::string error;
-  std::string bytes = FeedPlotBytes(NoisePlotSheet(plot), *format, error);
+  std::string bytes = FeedPlotBytes(NoisePlotSheet(plot), format, error);
   if (!error.empty()) throw UsageError{"--plot " + path + ": " + error};
   return OutputFile{"--plot", path, std::move(bytes)};
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "feed/golden_section.h"
 #include "feed/quadrature.h"
 #include "numeric/portable_math.h"
 
@@ -41,33 +42,15 @@ Extended LargestOf(const std::function<Extended(Extended)>& f, Extended lo, Exte
       bestX = x;
     }
   }
-  Extended a = std::max(lo, bestX - (hi - lo) / count);
-  Extended b = std::min(hi, bestX + (hi - lo) / count);
-  const Extended ratio = (portable::Sqrt(5.0L) - 1.0L) / 2.0L;
-  Extended c = b - ratio * (b - a);
-  Extended d = a + ratio * (b - a);
-  Extended fc = f(c);
-  Extended fd = f(d);
+  const Extended a = std::max(lo, bestX - (hi - lo) / count);
+  const Extended b = std::min(hi, bestX + (hi - lo) / count);
   // Near a maximum f changes with the square of the step, so with f good to 1e-12 the
   // place is good to about 1e-6 at best, and there the search stops. Closer, the two
   // values it compares differ by little more than their last bits, and the elementary
   // functions' last bit (which may differ between C libraries) would steer it.
-  while (b - a > 1e-6L * std::max<Extended>(1.0L, Fabs(a))) {
-    if (fc > fd) {
-      b = d;
-      d = c;
-      fd = fc;
-      c = b - ratio * (b - a);
-      fc = f(c);
-    } else {
-      a = c;
-      c = d;
-      fc = fd;
-      d = a + ratio * (b - a);
-      fd = f(d);
-    }
-  }
-  return (a + b) / 2;
+  return GoldenSectionPeak(f, a, b, [](Extended from, Extended to) {
+    return !(to - from > 1e-6L * std::max<Extended>(1.0L, Fabs(from)));
+  });
 }
 
 }  // namespace

@@ -5,60 +5,14 @@
 #include <string>
 #include <utility>
 
+#include "number_text/text_table.h"
+
 namespace tarvone {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
-}
-
+// The fields of a line: between commas where it has one, else between blanks.
 std::vector<std::string_view> Fields(std::string_view line) {
-  std::vector<std::string_view> fields;
-  if (line.find(',') != std::string_view::npos) {
-    std::size_t start = 0;
-    while (true) {
-      const auto comma = line.find(',', start);
-      fields.push_back(Trimmed(line.substr(start, comma - start)));
-      if (comma == std::string_view::npos) break;
-      start = comma + 1;
-    }
-    return fields;
-  }
-  std::size_t at = 0;
-  while (true) {
-    at = line.find_first_not_of(" \t\r", at);
-    if (at == std::string_view::npos) break;
-    const auto end = line.find_first_of(" \t\r", at);
-    fields.push_back(line.substr(at, end - at));
-    at = end;
-  }
-  return fields;
-}
-
-// [+-]digits[.digits][(E|e)[+-]digits], with a digit before or after the point.
-bool IsPlainDecimal(std::string_view text) {
-  std::size_t i = 0;
-  const auto digits = [&text, &i] {
-    const std::size_t from = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-    return i - from;
-  };
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  std::size_t count = digits();
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    count += digits();
-  }
-  if (count == 0) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (digits() == 0) return false;
-  }
-  return i == text.size();
+  return line.find(',') != std::string_view::npos ? CommaFields(line) : BlankFields(line);
 }
 
 // A finite decimal number taking the whole field, or false. Whatever the C library reads
@@ -74,11 +28,6 @@ bool ReadNumber(std::string_view field, Extended& value) {
   return IsFinite(value);
 }
 
-std::string Shown(std::string_view field) {
-  if (field.empty()) return "an empty field";
-  return "\"" + std::string(field.substr(0, 40)) + "\"";
-}
-
 }  // namespace
 
 PatternTable ReadPatternTable(std::string_view text) {
@@ -92,16 +41,9 @@ PatternTable ReadPatternTable(std::string_view text) {
     table.error = std::move(why);
     return table;
   };
-  // A byte order mark is no part of the first line.
-  std::size_t start = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
-  while (start <= text.size()) {
-    auto newline = text.find('\n', start);
-    if (newline == std::string_view::npos) newline = text.size();
-    const std::string_view line = Trimmed(text.substr(start, newline - start));
-    start = newline + 1;
-    ++number;
-    if (line.empty() || line.front() == '#') continue;
-
+  TableLines lines(text);
+  std::string_view line;
+  while (lines.Next(line, number)) {
     const std::vector<std::string_view> fields = Fields(line);
     Extended angle = 0;
     if (headingAllowed && !ReadNumber(fields.front(), angle)) {
@@ -121,13 +63,13 @@ PatternTable ReadPatternTable(std::string_view text) {
     PatternSample sample;
     Extended levels[2] = {0, 0};
     if (!ReadNumber(fields[0], angle))
-      return refuse("the angle " + Shown(fields[0]) + " is not a number");
+      return refuse("the angle " + QuotedField(fields[0]) + " is not a number");
     for (std::size_t i = 1; i < fields.size(); ++i) {
       if (!ReadNumber(fields[i], levels[i - 1])) {
-        return refuse("the level " + Shown(fields[i]) + " is not a number");
+        return refuse("the level " + QuotedField(fields[i]) + " is not a number");
       }
       if (levels[i - 1] < kLowestPatternLevelDb || levels[i - 1] > kHighestPatternLevelDb) {
-        return refuse("the level " + Shown(fields[i]) + " dB is outside -300 to 300 dB");
+        return refuse("the level " + QuotedField(fields[i]) + " dB is outside -300 to 300 dB");
       }
     }
     if (table.samples.empty() && angle != 0) {

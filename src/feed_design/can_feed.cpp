@@ -4,6 +4,7 @@
 
 #include "feed/bessel.h"
 #include "feed/efficiency_budget.h"
+#include "feed/golden_section.h"
 #include "numeric/extended_math.h"
 
 namespace tarvone {
@@ -34,21 +35,15 @@ Extended LargestOn(F f, Extended lo, Extended hi) {
     const Extended v = f(lo + (hi - lo) * i / kScan);
     if (v > bestValue) bestValue = v, bestAt = i;
   }
-  Extended a = lo + (hi - lo) * std::max(0, bestAt - 1) / kScan;
-  Extended b = lo + (hi - lo) * std::min(kScan, bestAt + 1) / kScan;
-  const Extended g = (Sqrt(5.0L) - 1) / 2;
-  Extended c = b - g * (b - a), d = a + g * (b - a);
-  Extended fc = f(c), fd = f(d);
-  for (int i = 0; i < 60 && b - a > 1e-7L * (hi - lo); ++i) {
-    if (fc >= fd) {
-      b = d, d = c, fd = fc;
-      c = b - g * (b - a), fc = f(c);
-    } else {
-      a = c, c = d, fc = fd;
-      d = a + g * (b - a), fd = f(d);
-    }
-  }
-  const Extended x = (a + b) / 2;
+  const Extended a = lo + (hi - lo) * std::max(0, bestAt - 1) / kScan;
+  const Extended b = lo + (hi - lo) * std::min(kScan, bestAt + 1) / kScan;
+  int steps = 0;
+  const Extended x = GoldenSectionPeak(
+      f, a, b,
+      [&steps, lo, hi](Extended from, Extended to) {
+        return steps++ >= 60 || !(to - from > 1e-7L * (hi - lo));
+      },
+      true);
   // An end of the range may be the largest (the best can is outside the TE11-only range).
   if (bestAt == 0 && f(lo) >= f(x)) return lo;
   if (bestAt == kScan && f(hi) >= f(x)) return hi;

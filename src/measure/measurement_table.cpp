@@ -6,63 +6,14 @@
 #include <optional>
 #include <utility>
 
+#include "number_text/text_table.h"
+
 namespace tarvone {
 namespace {
 
 // Farther than 10 km from the frame's origin is no dish's measurement (and squares of such
 // numbers would leave a fit no digits).
 constexpr Extended kLargestMm = 1e7L;
-
-std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
-}
-
-std::vector<std::string_view> Fields(std::string_view line) {
-  std::vector<std::string_view> fields;
-  std::size_t start = 0;
-  while (true) {
-    const auto comma = line.find(',', start);
-    fields.push_back(Trimmed(line.substr(start, comma - start)));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-  return fields;
-}
-
-// [+-]digits[.digits][(E|e)[+-]digits], with a digit before or after the point.
-bool IsPlainDecimal(std::string_view text) {
-  std::size_t i = 0;
-  const auto digits = [&text, &i] {
-    const std::size_t from = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-    return i - from;
-  };
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  std::size_t count = digits();
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    count += digits();
-  }
-  if (count == 0) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (digits() == 0) return false;
-  }
-  return i == text.size();
-}
-
-std::string Shown(std::string_view field) {
-  if (field.empty()) return "an empty field";
-  std::string shown(field.substr(0, 40));
-  for (char& c : shown) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  }
-  return "\"" + shown + (field.size() > 40 ? "...\"" : "\"");
-}
 
 std::string Lowered(std::string_view text) {
   std::string lowered(text);
@@ -90,14 +41,13 @@ std::optional<Layout> ReadHeading(const std::vector<std::string_view>& fields, s
   bool isRadial = false, isPoints = false;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     std::string name = Lowered(fields[i]);
-    if (i == 0 && name.rfind("\xef\xbb\xbf", 0) == 0) name.erase(0, 3);  // a byte-order mark
     const auto in = [&name](const std::array<std::string, 3>& names) {
       return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
     };
     const int r = in(radial), p = in(points);
     const int slot = r < 3 ? r : p;
     if (slot == 3) {
-      why = "the heading's column " + Shown(fields[i]) + " is none of " + kHeadings;
+      why = "the heading's column " + QuotedField(fields[i]) + " is none of " + kHeadings;
       return std::nullopt;
     }
     isRadial = isRadial || r < 3;
@@ -143,15 +93,10 @@ MeasurementTable ReadMeasurementTable(std::string_view text) {
     if (table.refused.size() < kMostRefusedLinesListed) table.refused.push_back({line, why});
   };
   int number = 0;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    auto newline = text.find('\n', start);
-    if (newline == std::string_view::npos) newline = text.size();
-    const std::string_view line = Trimmed(text.substr(start, newline - start));
-    start = newline + 1;
-    ++number;
-    if (line.empty() || line.front() == '#') continue;
-    const std::vector<std::string_view> fields = Fields(line);
+  TableLines lines(text);
+  std::string_view line;
+  while (lines.Next(line, number)) {
+    const std::vector<std::string_view> fields = CommaFields(line);
     if (!layout) {
       if (std::all_of(fields.begin(), fields.end(), IsPlainDecimal)) {
         refuse(number, std::string("there is no heading line before the numbers: the first line "
@@ -182,15 +127,15 @@ MeasurementTable ReadMeasurementTable(std::string_view text) {
       const std::string_view field = fields[static_cast<std::size_t>(column)];
       const std::string& name = layout->name[slot];
       if (!IsPlainDecimal(field)) {
-        why = name + " " + Shown(field) + " is not a number";
+        why = name + " " + QuotedField(field) + " is not a number";
         continue;
       }
       const Extended value = ReadExtended(field);
       if (!IsFinite(value) || Fabs(value) > kLargestMm) {
-        why = name + " " + Shown(field) + " is beyond 10 km, no dish's measurement";
+        why = name + " " + QuotedField(field) + " is beyond 10 km, no dish's measurement";
       } else if (slot == 0 && layout->kind == MeasurementKind::Radial && value < 0) {
-        why =
-            name + " " + Shown(field) + " is below 0 (a radius; give the angle for the other side)";
+        why = name + " " + QuotedField(field) +
+              " is below 0 (a radius; give the angle for the other side)";
       }
       values[slot] = value;
     }

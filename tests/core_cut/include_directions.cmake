@@ -62,7 +62,7 @@ set(allowed_feed_design "numeric;number_text;feed")
 set(allowed_feed_plot "numeric;number_text;feed;design;template")
 # A measured dish's fit stands on the extended number type alone; its plot draws it through
 # the feed plot's writers.
-set(allowed_measure "numeric")
+set(allowed_measure "numeric;number_text")
 set(allowed_measure_plot "numeric;measure;template;feed_plot")
 # A station's noise stands on the extended number type alone.
 set(allowed_noise "numeric")

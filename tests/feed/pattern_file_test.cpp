@@ -45,9 +45,9 @@ TEST(PatternFileTest, AByteOrderMarkIsPassedOver) {
 
 struct Refusal {
   const char* name;
-  const char* text;
+  std::string text;
   int line;
-  const char* reason;  // a part of the reason given
+  std::string reason;  // a part of the reason given
 };
 
 void PrintTo(const Refusal& refusal, std::ostream* os) {
@@ -69,6 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"level_not_a_number", "0,0\n10,-1x\n", 2, "the level \"-1x\" is not a number"},
         Refusal{"angle_not_a_number", "0,0\n1O,-1\n", 2, "the angle \"1O\" is not a number"},
         Refusal{"empty_level", "0,0\n10,\n", 2, "an empty field is not a number"},
+        // A control character or a long field is quoted harmlessly.
+        Refusal{"control_character", "0,0\n10,-1\x1b[2J\n", 2, "the level \"-1?[2J\" is not"},
+        Refusal{"long_field", "0,0\n10,-1" + std::string(50, '0') + "x\n", 2,
+                "the level \"-1" + std::string(38, '0') + "...\" is not"},
         Refusal{"nan_level", "0,0\n10,nan\n", 2, "not a number"},
         Refusal{"too_many_columns", "0,0,0,0\n", 1, "4 columns"},
         Refusal{"one_column", "0,0\n10\n", 2, "1 columns"},
