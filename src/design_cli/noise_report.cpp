@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "design_cli/csv_row.h"
 #include "design_cli/report_output.h"
 #include "number_text/fixed_text.h"
 
@@ -237,22 +238,6 @@ std::string NoiseJson(const NoiseReport& report) {
   json["model"] = NoiseModelLines(report);
   json["notes"] = Notes(report);
   return json.dump(2) + "\n";
-}
-
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
-std::string CsvRow(const std::vector<std::string>& fields) {
-  std::string row;
-  for (std::size_t i = 0; i < fields.size(); ++i) row += (i > 0 ? "," : "") + CsvField(fields[i]);
-  return row + "\r\n";
 }
 
 // One header row and one row of values; with the comparison, its table after an empty line.

@@ -1,29 +1,10 @@
+#include "design_cli/csv_row.h"
 #include "design_cli/report_output.h"
 #include "number_text/inch_text.h"
 
 namespace tarvone {
 
 namespace {
-
-// A field quoted only when it must be (RFC 4180).
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
-std::string CsvRow(const std::vector<std::string>& fields) {
-  std::string row;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) row += ",";
-    row += CsvField(fields[i]);
-  }
-  return row + "\r\n";
-}
 
 // Every point to the rim, one row each, in the columns of the screen's table.
 std::string CurveCsv(const DesignReport& report, bool inches) {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "number_text/fixed_text.h"
+#include "feed_plot/plot_axes.h"
 #include "numeric/extended_math.h"
 #include "numeric/portable_math.h"
 #include "template/png/png_writer.h"
@@ -14,6 +14,13 @@
 namespace tarvone {
 namespace {
 
+using plot::Axes;
+using plot::DrawAxes;
+using plot::DrawCurve;
+using plot::DrawKey;
+using plot::DrawMarker;
+using plot::KeyEntry;
+using plot::NiceStep;
 using templates::Align;
 using templates::Box;
 using templates::Drawing;
@@ -24,7 +31,6 @@ using templates::Stroke;
 constexpr Extended kSheetWidth = 297;  // A4 across, mm
 constexpr Extended kSheetHeight = 210;
 constexpr Extended kTickText = 3.2L;
-constexpr Extended kAxisText = 3.8L;
 constexpr int kCurvePoints = kFeedPlotSamples;
 // 6 pixels to the millimetre: about 150 dots to the inch, a sheet of 1782 x 1260.
 constexpr double kPixelsPerMm = 6.0;
@@ -35,98 +41,8 @@ const Stroke kWithBlockageStroke = {0.3L, Ink::Black, false};
 const Stroke kSpilloverStroke = {0.35L, Ink::Black, true};
 const Stroke kTaperStroke = {0.35L, Ink::Grey, false};
 const Stroke kBlockageStroke = {0.35L, Ink::Grey, true};
-const Stroke kFrameStroke = {0.3L, Ink::Black, false};
-const Stroke kGridStroke = {0.1L, Ink::Grey, false};
 const Stroke kMarkStroke = {0.3L, Ink::Grey, true};
 const Stroke kDishStroke = {0.3L, Ink::Grey, false};
-
-// A tick step of 1, 2 or 5 times a power of ten that gives about `count` intervals.
-Extended NiceStep(Extended span, int count) {
-  const Extended rough = span / count;
-  const Extended power = portable::Pow(10.0L, Floor(portable::Log10(rough)));
-  for (const Extended factor : {1.0L, 2.0L, 5.0L}) {
-    if (factor * power >= rough) return factor * power;
-  }
-  return 10 * power;
-}
-
-int DecimalsOf(Extended step) {
-  return std::max(0, static_cast<int>(Ceil(-portable::Log10(step) - 1e-9L)));
-}
-
-// A panel's plotting area on the sheet and the ranges its axes show.
-struct Axes {
-  Box area;
-  Extended x0, x1, y0, y1;
-
-  Point At(Extended x, Extended y) const {
-    y = std::clamp<Extended>(y, y0, y1);
-    return {area.left + (x - x0) / (x1 - x0) * area.Width(),
-            area.bottom - (y - y0) / (y1 - y0) * area.Height()};
-  }
-};
-
-void DrawAxes(Drawing& drawing, const Axes& axes, Extended xStep, Extended yStep,
-              const std::string& xLabel, const std::string& yLabel) {
-  const Box& a = axes.area;
-  const int xDecimals = DecimalsOf(xStep);
-  for (Extended x = Ceil(axes.x0 / xStep - 1e-9L) * xStep; x <= axes.x1 + 1e-9L; x += xStep) {
-    const Point p = axes.At(x, axes.y0);
-    drawing.Line({p.x, a.top}, {p.x, a.bottom}, kGridStroke);
-    drawing.Line({p.x, a.bottom}, {p.x, a.bottom + 1.5L}, kFrameStroke);
-    drawing.Label({p.x, a.bottom + 5.5L},
-                  WithoutNegativeZero(FixedText(x, 0, xDecimals, Ties::ToEven)), kTickText,
-                  Align::Middle);
-  }
-  const int yDecimals = DecimalsOf(yStep);
-  for (Extended y = Ceil(axes.y0 / yStep - 1e-9L) * yStep; y <= axes.y1 + 1e-9L; y += yStep) {
-    const Point p = axes.At(axes.x0, y);
-    drawing.Line({a.left, p.y}, {a.right, p.y}, kGridStroke);
-    drawing.Line({a.left - 1.5L, p.y}, {a.left, p.y}, kFrameStroke);
-    drawing.Label({a.left - 2.5L, p.y + 1.1L},
-                  WithoutNegativeZero(FixedText(y, 0, yDecimals, Ties::ToEven)), kTickText,
-                  Align::End);
-  }
-  templates::Rect frame;
-  frame.box = a;
-  frame.stroke = kFrameStroke;
-  drawing.Add(frame);
-  drawing.Label({(a.left + a.right) / 2, a.bottom + 12.5L}, xLabel, kAxisText, Align::Middle);
-  drawing.Label({a.left - 13.0L, (a.top + a.bottom) / 2}, yLabel, kAxisText, Align::Middle, -90);
-}
-
-// A curve from its samples, held to the panel's range.
-void DrawCurve(Drawing& drawing, const Axes& axes, const std::vector<Point>& samples,
-               const Stroke& stroke, const std::string& id) {
-  std::vector<Point> points;
-  for (const Point& s : samples) points.push_back(axes.At(s.x, s.y));
-  if (points.size() >= 2) drawing.Polyline(points, stroke, id);
-}
-
-// A key under a panel: a short piece of each curve's stroke and its name, two to a row.
-struct KeyEntry {
-  Stroke stroke;
-  std::string name;
-};
-
-void DrawKey(Drawing& drawing, const Box& area, const std::vector<KeyEntry>& entries) {
-  const Extended column = area.Width() / 2;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const Extended x = area.left + (i % 2) * column;
-    const Extended y = area.bottom + 21.0L + (i / 2) * 6.0L;
-    drawing.Line({x, y - 1.1L}, {x + 12.0L, y - 1.1L}, entries[i].stroke);
-    drawing.Label({x + 14.0L, y}, entries[i].name, kTickText);
-  }
-}
-
-void DrawMarker(Drawing& drawing, Point at) {
-  templates::Path ring;
-  ring.start = templates::OnCircle(at, 1.3L, 0);
-  ring.pieces.push_back(templates::ArcTo{at, 1.3L, 0, 360});
-  ring.closed = true;
-  ring.stroke = kFrameStroke;
-  drawing.Add(ring);
-}
 
 // The first of the places whose text stays inside the panel and clear of every curve's
 // points; the first place when none is.
@@ -148,7 +64,7 @@ void PlaceLabel(Drawing& drawing, const std::vector<templates::Text>& places, co
 }
 
 std::string Percent(Extended share) {
-  return WithoutNegativeZero(FixedText(100 * share, 0, 1, Ties::ToEven)) + " %";
+  return plot::Fixed(100 * share, 1) + " %";
 }
 
 void DrawBudgetPanel(Drawing& drawing, const FeedPlotRequest& request, const Box& area) {
@@ -190,9 +106,8 @@ void DrawBudgetPanel(Drawing& drawing, const FeedPlotRequest& request, const Box
 
   // The best F/D on the thick curve, its figures where they cross no curve.
   const Extended best = request.best.value;
-  const std::string bestText = "best F/D " +
-                               WithoutNegativeZero(FixedText(best, 0, 3, Ties::ToEven)) + ": " +
-                               Percent(request.best.efficiency);
+  const std::string bestText =
+      "best F/D " + plot::Fixed(best, 3) + ": " + Percent(request.best.efficiency);
   if (best >= request.fdFrom && best <= request.fdTo) {
     const Point on = axes.At(best, 100 * request.best.efficiency);
     drawing.Line({on.x, area.bottom}, {on.x, on.y + 1.3L}, kMarkStroke);
@@ -220,10 +135,8 @@ void DrawBudgetPanel(Drawing& drawing, const FeedPlotRequest& request, const Box
     const Point foot = axes.At(*request.fd, 0);
     drawing.Line({foot.x, area.bottom}, {foot.x, area.top}, kDishStroke);
     const Extended side = *request.fd >= best ? kTickText + 1.2L : -1.2L;
-    drawing.Label(
-        {foot.x + side, area.bottom - 2},
-        "this dish: F/D " + WithoutNegativeZero(FixedText(*request.fd, 0, 3, Ties::ToEven)),
-        kTickText, Align::Start, -90);
+    drawing.Label({foot.x + side, area.bottom - 2}, "this dish: F/D " + plot::Fixed(*request.fd, 3),
+                  kTickText, Align::Start, -90);
   }
 }
 
@@ -273,8 +186,7 @@ void DrawPatternPanel(Drawing& drawing, const FeedPlotRequest& request, const Bo
     drawing.Line({foot.x, area.bottom}, {foot.x, area.top}, kMarkStroke);
     const std::string which = request.fd ? "F/D " : "best F/D ";
     drawing.Label({foot.x - 1.2L, area.bottom - 2},
-                  "rim " + WithoutNegativeZero(FixedText(rimDeg, 0, 1, Ties::ToEven)) + "° (" +
-                      which + WithoutNegativeZero(FixedText(fd, 0, 3, Ties::ToEven)) + ")",
+                  "rim " + plot::Fixed(rimDeg, 1) + "° (" + which + plot::Fixed(fd, 3) + ")",
                   kTickText, Align::Start, -90, true);
     key.push_back({kMarkStroke, "rim, its half-angle from the focus"});
   }
