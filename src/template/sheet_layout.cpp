@@ -716,6 +716,30 @@ std::vector<Box> ReservedFurniture(const Template& plan, const Box& area, bool t
   return {cBox.Grown(kFurnitureGap), tBox.Grown(kFurnitureGap)};
 }
 
+// Boxes merged in turn into the one before where the two together cover next to nothing
+// more than each alone (the pieces of one line, grown by a gap, lie almost whole over each
+// other): fewer cells for a room to mark, none of the ink left out.
+std::vector<Box> Merged(const std::vector<Box>& boxes) {
+  const auto area = [](const Box& b) { return b.Width() * b.Height(); };
+  std::vector<Box> merged;
+  for (const Box& b : boxes) {
+    if (!merged.empty()) {
+      Box& last = merged.back();
+      const Box both = Union(last, b);
+      const Box shared{std::max(last.left, b.left), std::max(last.top, b.top),
+                       std::min(last.right, b.right), std::min(last.bottom, b.bottom)};
+      const Extended overlap =
+          shared.left < shared.right && shared.top < shared.bottom ? area(shared) : 0;
+      if (area(both) <= area(last) + area(b) - overlap + 1) {
+        last = both;
+        continue;
+      }
+    }
+    merged.push_back(b);
+  }
+  return merged;
+}
+
 std::string PageHeading(const Template& plan, const PageLayout& layout, std::size_t index);
 
 // Every part whole on one page with the square, the title block and the page's place,
@@ -739,15 +763,22 @@ std::optional<Arrangement> OnePage(const Template& plan, const PageFrame& frame,
     needed += v.plainBounds[i].Width() * v.plainBounds[i].Height();
   }
   if (n == 0 || needed > area.Width() * area.Height()) return std::nullopt;
-  // Each part's ink either way round, from its bounds' top left.
-  std::vector<std::vector<Box>> ink[2];
+  // Each part's ink either way round, from its bounds' top left, grown by the gap kept from
+  // a part (0) and from the furniture (1).
+  std::vector<std::vector<Box>> ink[2][2];
   for (int turn = 0; turn < 2; ++turn) {
     for (std::size_t i = 0; i < n; ++i) {
       const Box& b = turn ? v.turnedBounds[i] : v.plainBounds[i];
-      std::vector<Box> boxes = InkBoxes(turn ? v.turned[i] : v.plain[i]);
-      for (Box& box : boxes)
-        box = {box.left - b.left, box.top - b.top, box.right - b.left, box.bottom - b.top};
-      ink[turn].push_back(std::move(boxes));
+      const std::vector<Box> boxes = InkBoxes(turn ? v.turned[i] : v.plain[i]);
+      for (int kept = 0; kept < 2; ++kept) {
+        std::vector<Box> grown;
+        for (const Box& box : boxes) {
+          grown.push_back(
+              Box{box.left - b.left, box.top - b.top, box.right - b.left, box.bottom - b.top}.Grown(
+                  kept == 0 ? kPartGap : kFurnitureGap));
+        }
+        ink[turn][kept].push_back(Merged(grown));
+      }
     }
   }
   std::vector<int> largest(n);
@@ -756,13 +787,29 @@ std::optional<Arrangement> OnePage(const Template& plan, const PageFrame& frame,
     const Box &bx = v.plainBounds[x], &by = v.plainBounds[y];
     return bx.Width() * bx.Height() > by.Width() * by.Height();
   });
-  const auto grown = [](const std::vector<Box>& boxes, Point at, Extended gap) {
-    std::vector<Box> moved;
-    for (const Box& b : boxes) {
-      moved.push_back(Box{b.left + at.x, b.top + at.y, b.right + at.x, b.bottom + at.y}.Grown(gap));
-    }
-    return moved;
+  const auto moved = [](const std::vector<Box>& boxes, Point at) {
+    std::vector<Box> on;
+    for (const Box& b : boxes)
+      on.push_back({b.left + at.x, b.top + at.y, b.right + at.x, b.bottom + at.y});
+    return on;
   };
+  // The square and the title block in turn where `room` has room for them, taken; false
+  // where it has none.
+  const auto furniture = [&](FreeRoom& room, Box& cBox, Box& tBox) {
+    for (const Block* block : {&calibration, &title}) {
+      const auto at = room.Spot(block->width, block->height);
+      if (!at) return false;
+      const Box box{at->x, at->y, at->x + block->width, at->y + block->height};
+      (block == &calibration ? cBox : tBox) = box;
+      room.Take({box.Grown(kFurnitureGap)});
+    }
+    return true;
+  };
+  // The furniture first: on the empty page, the same for every order.
+  const FreeRoom empty(area, {}, kCell);
+  FreeRoom furnished = empty;
+  Box firstC, firstT;
+  const bool furnitureFits = furniture(furnished, firstC, firstT);
   // The preferences tried: each part's way round where there are few, else all alike.
   const unsigned preferences = n <= 3 ? 1u << n : 2u;
   std::optional<Arrangement> without;
@@ -771,25 +818,15 @@ std::optional<Arrangement> OnePage(const Template& plan, const PageFrame& frame,
   int orders = 0;
   do {
     for (bool furnitureFirst : {true, false}) {
+      if (furnitureFirst && !furnitureFits) continue;
       for (unsigned preference = 0; preference < preferences; ++preference) {
         // Parts keep kPartGap from each other, kFurnitureGap from the furniture; the
-        // furniture kFurnitureGap from everything.
-        FreeRoom forParts(area, {}, kCell), forFurniture(area, {}, kCell);
+        // furniture (and the page's place) kFurnitureGap from everything.
+        FreeRoom forParts = furnitureFirst ? furnished : empty;
         std::vector<PlacedPart> placed;
         std::vector<bool> turned(n, false);
-        std::optional<Box> cBox, tBox;
-        const auto furniture = [&] {
-          for (const Block* block : {&calibration, &title}) {
-            const auto at = forFurniture.Spot(block->width, block->height);
-            if (!at) return false;
-            const Box box{at->x, at->y, at->x + block->width, at->y + block->height};
-            (block == &calibration ? cBox : tBox) = box;
-            forParts.Take({box.Grown(kFurnitureGap)});
-            forFurniture.Take({box.Grown(kFurnitureGap)});
-          }
-          return true;
-        };
-        bool fits = !furnitureFirst || furniture();
+        Box cBox = firstC, tBox = firstT;
+        bool fits = true;
         for (std::size_t k = 0; k < n && fits; ++k) {
           const int i = largest[static_cast<std::size_t>(order[k])];
           const bool first = n <= 3 ? (preference >> k & 1u) != 0 : preference != 0;
@@ -800,14 +837,24 @@ std::optional<Arrangement> OnePage(const Template& plan, const PageFrame& frame,
             if (!at) continue;
             placed.push_back({i, *at});
             turned[static_cast<std::size_t>(i)] = turn;
-            forParts.Take(grown(ink[turn][static_cast<std::size_t>(i)], *at, kPartGap));
-            forFurniture.Take(grown(ink[turn][static_cast<std::size_t>(i)], *at, kFurnitureGap));
+            if (k + 1 < n) forParts.Take(moved(ink[turn][0][static_cast<std::size_t>(i)], *at));
             fits = true;
             break;
           }
         }
-        if (fits && !furnitureFirst) fits = furniture();
         if (!fits) continue;
+        std::vector<Box> taken;
+        for (const PlacedPart& p : placed) {
+          const auto& boxes = ink[turned[static_cast<std::size_t>(p.part)] ? 1 : 0][1]
+                                 [static_cast<std::size_t>(p.part)];
+          for (const Box& b : moved(boxes, p.at)) taken.push_back(b);
+        }
+        if (furnitureFirst) {
+          taken.push_back(cBox.Grown(kFurnitureGap));
+          taken.push_back(tBox.Grown(kFurnitureGap));
+        }
+        FreeRoom forFurniture(area, taken, kCell);
+        if (!furnitureFirst && !furniture(forFurniture, cBox, tBox)) continue;
         Arrangement a;
         a.layout.frame = frame;
         a.layout.turned.assign(n, false);
@@ -816,8 +863,8 @@ std::optional<Arrangement> OnePage(const Template& plan, const PageFrame& frame,
         a.ink.resize(n);
         for (std::size_t i = 0; i < n; ++i) Choose(a, v, static_cast<int>(i), turned[i]);
         a.layout.pages = {PageContent{placed, -1, 0, 0}};
-        a.layout.calibration = *cBox;
-        a.layout.title = *tBox;
+        a.layout.calibration = cBox;
+        a.layout.title = tBox;
         Publish(a);
         const Block heading = TextLines({"page 1 of 1", PageHeading(plan, a.layout, 0)},
                                         std::min<Extended>(area.Width(), 120));
