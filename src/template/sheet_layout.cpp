@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -792,9 +793,9 @@ std::string PageHeading(const Template& plan, const PageLayout& layout, std::siz
 // Every part whole on one page with the square, the title block and the page's place,
 // where they fit: each placed in turn where the page has room nearest one of its corners,
 // clear of what is placed before it (a block goes into room a part leaves beside its lines),
-// as it is or turned; over the orders of the parts, largest first, the furniture before
-// them or after, each part preferring either way round. The first arrangement with room
-// for the page's place, else the first without; none where nothing fits.
+// as it is or turned; every order of the parts (the larger first) and way round of each,
+// the furniture before them or after them. The first arrangement with room for the page's
+// place, else the first without; none where nothing fits.
 std::optional<Arrangement> OnePage(const Template& plan, const PageFrame& frame,
                                    const Versions& v) {
   const std::size_t n = v.plain.size();
@@ -816,7 +817,7 @@ std::optional<Arrangement> OnePage(const Template& plan, const PageFrame& frame,
   for (int turn = 0; turn < 2; ++turn) {
     for (std::size_t i = 0; i < n; ++i) {
       const Box& b = turn ? v.turnedBounds[i] : v.plainBounds[i];
-      const std::vector<Box> boxes = InkBoxes(turn ? v.turned[i] : v.plain[i]);
+      const std::vector<Box>& boxes = InkOf(v, static_cast<int>(i), turn != 0);
       for (int kept = 0; kept < 2; ++kept) {
         std::vector<Box> grown;
         for (const Box& box : boxes) {
@@ -857,69 +858,79 @@ std::optional<Arrangement> OnePage(const Template& plan, const PageFrame& frame,
   FreeRoom furnished = empty;
   Box firstC, firstT;
   const bool furnitureFits = furniture(furnished, firstC, firstT);
-  // The preferences tried: each part's way round where there are few, else all alike.
-  const unsigned preferences = n <= 3 ? 1u << n : 2u;
-  std::optional<Arrangement> without;
-  std::vector<int> order(n);
-  std::iota(order.begin(), order.end(), 0);
-  int orders = 0;
-  do {
-    for (bool furnitureFirst : {true, false}) {
-      if (furnitureFirst && !furnitureFits) continue;
-      for (unsigned preference = 0; preference < preferences; ++preference) {
-        // Parts keep kPartGap from each other, kFurnitureGap from the furniture; the
-        // furniture (and the page's place) kFurnitureGap from everything.
-        FreeRoom forParts = furnitureFirst ? furnished : empty;
-        std::vector<PlacedPart> placed;
-        std::vector<bool> turned(n, false);
-        Box cBox = firstC, tBox = firstT;
-        bool fits = true;
-        for (std::size_t k = 0; k < n && fits; ++k) {
-          const int i = largest[static_cast<std::size_t>(order[k])];
-          const bool first = n <= 3 ? (preference >> k & 1u) != 0 : preference != 0;
-          fits = false;
-          for (bool turn : {first, !first}) {
-            const Box& b = turn ? v.turnedBounds[i] : v.plainBounds[i];
-            const auto at = forParts.Spot(b.Width(), b.Height());
-            if (!at) continue;
-            placed.push_back({i, *at});
-            turned[static_cast<std::size_t>(i)] = turn;
-            if (k + 1 < n) forParts.Take(moved(ink[turn][0][static_cast<std::size_t>(i)], *at));
-            fits = true;
-            break;
-          }
+  std::optional<Arrangement> found, without;
+  std::vector<PlacedPart> placed;
+  std::vector<bool> turned(n, false), used(n, false);
+  bool furnitureFirst = true;
+  int visits = 0;
+  // With every part placed: the furniture where it comes last, then room for the page's
+  // place; true when there is.
+  const auto finish = [&]() -> bool {
+    std::vector<Box> taken;
+    std::string names;
+    for (const PlacedPart& p : placed) {
+      const auto i = static_cast<std::size_t>(p.part);
+      for (const Box& b : moved(ink[turned[i] ? 1 : 0][1][i], p.at)) taken.push_back(b);
+      names += (names.empty() ? "" : "; ") + plan.parts[i].name;
+    }
+    Box cBox = firstC, tBox = firstT;
+    if (furnitureFirst) {
+      taken.push_back(cBox.Grown(kFurnitureGap));
+      taken.push_back(tBox.Grown(kFurnitureGap));
+    }
+    FreeRoom forFurniture(area, taken, kCell);
+    if (!furnitureFirst && !furniture(forFurniture, cBox, tBox)) return false;
+    const Block heading = TextLines({"page 1 of 1", names}, std::min<Extended>(area.Width(), 120));
+    const bool room = forFurniture.Spot(heading.width, heading.height).has_value();
+    if (!room && without) return false;
+    Arrangement a;
+    a.layout.frame = frame;
+    a.layout.turned.assign(n, false);
+    a.drawings = v.plain;
+    a.bounds = v.plainBounds;
+    a.ink.resize(n);
+    for (std::size_t i = 0; i < n; ++i) Choose(a, v, static_cast<int>(i), turned[i]);
+    a.layout.pages = {PageContent{placed, -1, 0, 0}};
+    a.layout.calibration = cBox;
+    a.layout.title = tBox;
+    Publish(a);
+    (room ? found : without) = std::move(a);
+    return room;
+  };
+  // The parts not yet placed, largest first, each way round, in `room`: each arrangement
+  // once (parts keep kPartGap from each other and kFurnitureGap from the furniture).
+  const std::function<bool(const FreeRoom&)> descend = [&](const FreeRoom& room) -> bool {
+    if (++visits > 2000) return false;
+    for (int i : largest) {
+      const auto k = static_cast<std::size_t>(i);
+      if (used[k]) continue;
+      for (bool turn : {false, true}) {
+        const Box& b = turn ? v.turnedBounds[k] : v.plainBounds[k];
+        const auto at = room.Spot(b.Width(), b.Height());
+        if (!at) continue;
+        placed.push_back({i, *at});
+        turned[k] = turn;
+        used[k] = true;
+        bool done = false;
+        if (placed.size() == n) {
+          done = finish();
+        } else {
+          FreeRoom next = room;
+          next.Take(moved(ink[turn][0][k], *at));
+          done = descend(next);
         }
-        if (!fits) continue;
-        std::vector<Box> taken;
-        for (const PlacedPart& p : placed) {
-          const auto& boxes = ink[turned[static_cast<std::size_t>(p.part)] ? 1 : 0][1]
-                                 [static_cast<std::size_t>(p.part)];
-          for (const Box& b : moved(boxes, p.at)) taken.push_back(b);
-        }
-        if (furnitureFirst) {
-          taken.push_back(cBox.Grown(kFurnitureGap));
-          taken.push_back(tBox.Grown(kFurnitureGap));
-        }
-        FreeRoom forFurniture(area, taken, kCell);
-        if (!furnitureFirst && !furniture(forFurniture, cBox, tBox)) continue;
-        Arrangement a;
-        a.layout.frame = frame;
-        a.layout.turned.assign(n, false);
-        a.drawings = v.plain;
-        a.bounds = v.plainBounds;
-        a.ink.resize(n);
-        for (std::size_t i = 0; i < n; ++i) Choose(a, v, static_cast<int>(i), turned[i]);
-        a.layout.pages = {PageContent{placed, -1, 0, 0}};
-        a.layout.calibration = cBox;
-        a.layout.title = tBox;
-        Publish(a);
-        const Block heading = TextLines({"page 1 of 1", PageHeading(plan, a.layout, 0)},
-                                        std::min<Extended>(area.Width(), 120));
-        if (forFurniture.Spot(heading.width, heading.height)) return a;
-        if (!without) without = std::move(a);
+        placed.pop_back();
+        used[k] = false;
+        if (done) return true;
       }
     }
-  } while (++orders < 24 && std::next_permutation(order.begin(), order.end()));
+    return false;
+  };
+  for (bool first : {true, false}) {
+    if (first && !furnitureFits) continue;
+    furnitureFirst = first;
+    if (descend(first ? furnished : empty)) return found;
+  }
   return without;
 }
 
