@@ -309,6 +309,16 @@ std::vector<Box> InkBoxes(const Drawing& drawing, bool withConstruction) {
   const auto construction = [](const Stroke& stroke) { return stroke.ink == Ink::Grey; };
   std::vector<Box> boxes;
   const auto addSegment = [&](Point a, Point b, Extended halfWidth) {
+    const Extended dx = b.x - a.x, dy = b.y - a.y;
+    if (dx * dx + dy * dy <= 25) {
+      // Within 5 mm (a curve's steps, most lines of a drawing): one box, from a to a + (b - a),
+      // as the sums below find its corners for a single piece, without a root or a quotient.
+      const Point q{a.x + dx, a.y + dy};
+      boxes.push_back(
+          Box{std::min(a.x, q.x), std::min(a.y, q.y), std::max(a.x, q.x), std::max(a.y, q.y)}.Grown(
+              halfWidth));
+      return;
+    }
     const Extended length = Distance(a, b);
     const int pieces = std::max(1, static_cast<int>(Ceil(length / 5.0L)));
     for (int i = 0; i < pieces; ++i) {

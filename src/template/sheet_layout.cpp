@@ -1,6 +1,7 @@
 #include "template/sheet_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -78,7 +79,20 @@ TileRange TilesMeeting(const TileGrid& grid, const Box& b) {
           last(static_cast<double>(b.bottom), oy, stepY, grid.rows)};
 }
 
-void MarkTiles(const TileGrid& grid, const std::vector<Box>& cut, Extended dx, Extended dy,
+// Boxes in doubles, left, top, right, bottom: the cut lines' as MarkTiles looks at them,
+// converted once for all the places it tries.
+using Doubles = std::array<double, 4>;
+std::vector<Doubles> InDoubles(const std::vector<Box>& boxes) {
+  std::vector<Doubles> d;
+  d.reserve(boxes.size());
+  for (const Box& b : boxes) {
+    d.push_back({static_cast<double>(b.left), static_cast<double>(b.top),
+                 static_cast<double>(b.right), static_cast<double>(b.bottom)});
+  }
+  return d;
+}
+
+void MarkTiles(const TileGrid& grid, const std::vector<Doubles>& cut, Extended dx, Extended dy,
                std::vector<bool>& printed) {
   // In doubles, as TilesMeeting: a box on a tile's very edge is the only case they could
   // tell apart from the exact sums, and both hosts round alike.
@@ -94,9 +108,9 @@ void MarkTiles(const TileGrid& grid, const std::vector<Box>& cut, Extended dx, E
   const auto last = [](double to, double origin, double step, int count) {
     return std::min(count - 1, static_cast<int>(std::floor((to - origin) / step)) + 1);
   };
-  for (const Box& c : cut) {
-    const double left = static_cast<double>(c.left) + mx, right = static_cast<double>(c.right) + mx;
-    const double top = static_cast<double>(c.top) + my, bottom = static_cast<double>(c.bottom) + my;
+  for (const auto& [cutLeft, cutTop, cutRight, cutBottom] : cut) {
+    const double left = cutLeft + mx, right = cutRight + mx;
+    const double top = cutTop + my, bottom = cutBottom + my;
     const TileRange t{first(left, ox, w, stepX), last(right, ox, stepX, grid.columns),
                       first(top, oy, h, stepY), last(bottom, oy, stepY, grid.rows)};
     for (int r = t.firstRow; r <= t.lastRow; ++r) {
@@ -181,6 +195,7 @@ std::vector<std::pair<Lean, TiledPart>> GridPlaces(const std::vector<Box>& cut,
       centred.columns * (centred.tileWidth - kPageOverlap) + kPageOverlap - bounds.Width();
   const Extended spareY =
       centred.rows * (centred.tileHeight - kPageOverlap) + kPageOverlap - bounds.Height();
+  const std::vector<Doubles> cutDoubles = InDoubles(cut);
   std::vector<std::pair<Lean, TiledPart>> places;
   for (Extended fx : {0.5L, 0.0L, 1.0L, 0.25L, 0.75L}) {
     for (Extended fy : {0.5L, 0.0L, 1.0L, 0.25L, 0.75L}) {
@@ -188,7 +203,7 @@ std::vector<std::pair<Lean, TiledPart>> GridPlaces(const std::vector<Box>& cut,
       tiled.grid = centred;
       tiled.grid.origin = {bounds.left - spareX * fx, bounds.top - spareY * fy};
       tiled.printed.assign(static_cast<std::size_t>(centred.Pages()), false);
-      MarkTiles(tiled.grid, cut, 0, 0, tiled.printed);
+      MarkTiles(tiled.grid, cutDoubles, 0, 0, tiled.printed);
       MarkLabels(tiled.grid, labels, 0, 0, tiled.printed);
       places.push_back({{fx, fy}, std::move(tiled)});
     }
@@ -539,7 +554,7 @@ void ShareGrids(Arrangement& a, const Versions& v) {
     const bool now = a.layout.turned[part];
     for (bool turn : {now, !now}) {
       const Box b = turn ? v.turnedBounds[part] : v.plainBounds[part];
-      const std::vector<Box>& cut = CutOf(v, part, turn);
+      const std::vector<Doubles> cut = InDoubles(CutOf(v, part, turn));
       const std::vector<Box>& labels = LabelsOf(v, part, turn);
       std::vector<Extended> lefts{covered.left + 1, covered.right - 1 - b.Width()};
       std::vector<Extended> tops{covered.top + 1, covered.bottom - 1 - b.Height()};
