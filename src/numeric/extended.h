@@ -72,6 +72,10 @@ inline bool IsFinite(Extended x) {
 inline Extended InfinityExtended() {
   return HUGE_VALL;
 }
+// a * b + c, rounded twice as written (the x87 unit has no fused form).
+inline Extended MultiplyThenAdd(Extended a, Extended b, Extended c) {
+  return a * b + c;
+}
 
 #else
 
@@ -118,6 +122,9 @@ inline bool IsFinite(Extended x) {
 }
 inline Extended InfinityExtended() {
   return Extended::Infinity();
+}
+inline Extended MultiplyThenAdd(Extended a, Extended b, Extended c) {
+  return Extended::MultiplyThenAdd(a, b, c);
 }
 
 #endif

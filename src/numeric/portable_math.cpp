@@ -76,7 +76,7 @@ Extended Nearest(Extended x) {
 template <std::size_t N>
 Extended Horner(const std::array<Extended, N>& c, Extended x) {
   Extended sum = c[N - 1];
-  for (std::size_t k = N - 1; k-- > 0;) sum = sum * x + c[k];
+  for (std::size_t k = N - 1; k-- > 0;) sum = MultiplyThenAdd(sum, x, c[k]);
   return sum;
 }
 

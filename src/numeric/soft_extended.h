@@ -199,6 +199,13 @@ class SoftExtended {
   // sqrt(x), correctly rounded.
   constexpr SoftExtended SquareRoot() const noexcept;
 
+  // a * b + c, the product rounded and then the sum (not fused: the same as the two
+  // operations), in one call: a series' step by Horner's rule.
+  static constexpr SoftExtended MultiplyThenAdd(SoftExtended a, SoftExtended b,
+                                                SoftExtended c) noexcept {
+    return AddInline(MultiplyInline(a, b), c, 0);
+  }
+
  private:
   template <class T>
   static constexpr SoftExtended From(T x) noexcept;
@@ -214,8 +221,17 @@ class SoftExtended {
   // The operations on normal operands, the common case, kept short; they hand every other
   // case (zeros, subnormals, infinities, NaNs, results beyond the normal range) to the
   // complete ones.
-  static constexpr SoftExtended Add(SoftExtended a, SoftExtended b, std::uint16_t flip) noexcept;
-  static constexpr SoftExtended Multiply(SoftExtended a, SoftExtended b) noexcept;
+  static constexpr SoftExtended Add(SoftExtended a, SoftExtended b, std::uint16_t flip) noexcept {
+    return AddInline(a, b, flip);
+  }
+  static constexpr SoftExtended Multiply(SoftExtended a, SoftExtended b) noexcept {
+    return MultiplyInline(a, b);
+  }
+  // Their bodies, inlined into those and into MultiplyThenAdd alone.
+  [[gnu::always_inline]] static constexpr SoftExtended AddInline(SoftExtended a, SoftExtended b,
+                                                                 std::uint16_t flip) noexcept;
+  [[gnu::always_inline]] static constexpr SoftExtended MultiplyInline(SoftExtended a,
+                                                                      SoftExtended b) noexcept;
   static constexpr SoftExtended Divide(SoftExtended a, SoftExtended b) noexcept;
   static constexpr SoftExtended AddAny(SoftExtended a, SoftExtended b, std::uint16_t flip) noexcept;
   static constexpr SoftExtended MultiplyAny(SoftExtended a, SoftExtended b) noexcept;
@@ -447,8 +463,8 @@ constexpr SoftExtended SoftExtended::DivideAny(SoftExtended a, SoftExtended b) n
   return Round(negative, e, q, low);
 }
 
-constexpr SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b,
-                                         std::uint16_t flip) noexcept {
+constexpr SoftExtended SoftExtended::AddInline(SoftExtended a, SoftExtended b,
+                                               std::uint16_t flip) noexcept {
   std::uint16_t sa = a.SignExponent();
   std::uint16_t sb = static_cast<std::uint16_t>(b.SignExponent() ^ flip);
   int ea = sa & 0x7FFF;
@@ -506,7 +522,7 @@ constexpr SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b,
   return RoundNormal(sign, ea, high, low);
 }
 
-constexpr SoftExtended SoftExtended::Multiply(SoftExtended a, SoftExtended b) noexcept {
+constexpr SoftExtended SoftExtended::MultiplyInline(SoftExtended a, SoftExtended b) noexcept {
   const int ea = a.BiasedExponent();
   const int eb = b.BiasedExponent();
   if (!BothNormal(ea, eb, a.Significand(), b.Significand())) [[unlikely]]

@@ -147,6 +147,7 @@ TEST_P(ArithmeticTest, EqualsTheX87UnitBitForBit) {
         {'*', a * b, sa * sb},
         {'/', a / b, sa / sb},
         {'r', sqrtl(std::fabs(a)), sa.Magnitude().SquareRoot()},
+        {'m', a * b - a, Soft::MultiplyThenAdd(sa, sb, -sa)},  // two roundings, as written
     };
     for (const auto& r : results) {
       if (!Same(Bits(r.x87), r.soft) && ++mismatches <= 5) {
