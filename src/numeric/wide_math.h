@@ -202,11 +202,32 @@ constexpr Wide WideAtan(Wide x) {
   return negative ? -angle : angle;
 }
 
-// The extended results. Each takes and gives values already on the extended grid.
+// The extended results. Each takes and gives values already on the extended grid, and
+// gives NaNs as the desktop's C library does: a NaN argument back as it is (of two, as the
+// x87 unit chooses), and for an invalid argument the x87 unit's default NaN (negative,
+// printed "-nan"), but for the logarithms and acos, whose NaN is positive.
+
+template <class Wide>
+constexpr Wide DefaultNan() {
+  return -QuietNan<Wide>();
+}
+
+// The NaN of a and b, one of them a NaN: that one; of two, the larger payload, or the
+// positive one of equal payloads but opposite signs.
+template <class Wide>
+constexpr Wide NanOf(Wide a, Wide b) {
+  if (b == b) return a;
+  if (a == a) return b;
+  const Bits128 pa = BitsOf(a) & ~kSignBit;
+  const Bits128 pb = BitsOf(b) & ~kSignBit;
+  if (pa != pb) return pa > pb ? a : b;
+  return (BitsOf(a) & BitsOf(b) & kSignBit) != 0 ? a : FromBits<Wide>(pa);
+}
 
 template <class Wide>
 constexpr Wide ExtendedLog(Wide x, Wide constant) {
-  if (x != x || x < Wide{0}) return QuietNan<Wide>();
+  if (x != x) return x;
+  if (x < Wide{0}) return QuietNan<Wide>();
   if (x == Wide{0}) return -Infinity<Wide>();
   if (!IsFiniteWide(x)) return x;
   if (x == Wide{1}) return Wide{0};
@@ -239,12 +260,14 @@ constexpr Wide ExtendedExp(Wide x) {
 template <class Wide>
 constexpr Wide ExtendedPow(Wide x, Wide y) {
   if (y == Wide{0} || x == Wide{1}) return Wide{1};
-  if (x != x || y != y) return QuietNan<Wide>();
+  if (x != x || y != y) return NanOf(x, y);
   bool negative = false;
   if (x < Wide{0}) {
-    if (NearestWhole(y) != y) return QuietNan<Wide>();
+    const bool whole = NearestWhole(y) == y;
+    // A negative number to a power that is not whole (-infinity goes to 0 or infinity).
+    if (!whole && IsFiniteWide(x)) return DefaultNan<Wide>();
     // An odd whole power keeps the sign (powers of 2^112 and up are even).
-    negative = (y < PowerOfTwo<Wide>(112) && y > -PowerOfTwo<Wide>(112)) &&
+    negative = whole && (y < PowerOfTwo<Wide>(112) && y > -PowerOfTwo<Wide>(112)) &&
                NearestWhole(y * Wide{0.5}) != y * Wide{0.5};
     x = -x;
   }
@@ -262,7 +285,7 @@ constexpr Wide ExtendedPow(Wide x, Wide y) {
 
 template <class Wide>
 constexpr Wide ExtendedSin(Wide x) {
-  if (!IsFiniteWide(x)) return QuietNan<Wide>();
+  if (!IsFiniteWide(x)) return x != x ? x : DefaultNan<Wide>();
   if (x == Wide{0}) return x;
   Wide s{0};
   Wide c{0};
@@ -272,7 +295,7 @@ constexpr Wide ExtendedSin(Wide x) {
 
 template <class Wide>
 constexpr Wide ExtendedCos(Wide x) {
-  if (!IsFiniteWide(x)) return QuietNan<Wide>();
+  if (!IsFiniteWide(x)) return x != x ? x : DefaultNan<Wide>();
   if (x == Wide{0}) return Wide{1};  // the drawings' unturned labels, at no cost
   Wide s{0};
   Wide c{0};
@@ -282,7 +305,7 @@ constexpr Wide ExtendedCos(Wide x) {
 
 template <class Wide>
 constexpr Wide ExtendedTan(Wide x) {
-  if (!IsFiniteWide(x)) return QuietNan<Wide>();
+  if (!IsFiniteWide(x)) return x != x ? x : DefaultNan<Wide>();
   if (x == Wide{0}) return x;
   Wide s{0};
   Wide c{0};
@@ -302,7 +325,7 @@ constexpr Wide ExtendedAtan(Wide x) {
 
 template <class Wide>
 constexpr Wide ExtendedAtan2(Wide y, Wide x) {
-  if (x != x || y != y) return QuietNan<Wide>();
+  if (x != x || y != y) return NanOf(y, x);
   const bool yNegative = (BitsOf(y) & kSignBit) != 0;
   const bool xNegative = (BitsOf(x) & kSignBit) != 0;
   Wide angle;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -339,6 +340,33 @@ TEST(ElementaryFunctionsTest, RecordedDesktopResultsWithinTheLastBit) {
     EXPECT_EQ(Hex(Glibc(c.function, c.x, c.y)), Hex(c.glibc)) << "the C library changed";
     EXPECT_LE(std::llabs(UlpsApart(c.glibc, Model(c.function, c.x, c.y))), 1);
   }
+}
+
+// NaNs with the C library's signs (a printed "-nan" is not "nan"): a NaN argument passed on,
+// the default NaN (negative) of sin, cos and tan of infinity, of the square root and the
+// power of a negative number, the positive NaN of the logarithms and acos.
+TEST(ElementaryFunctionsTest, NaNsAsTheCLibrary) {
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
+  const long double values[] = {nan, -nan, HUGE_VALL, -HUGE_VALL, -2.0L, -1.0L, 0.5L, 2.0L};
+  const Function functions[] = {Function::Log,  Function::Log10, Function::Exp,  Function::Sin,
+                                Function::Cos,  Function::Tan,   Function::Atan, Function::Atan2,
+                                Function::Acos, Function::Pow,   Function::Sqrt};
+  int nans = 0;
+  for (const Function f : functions) {
+    for (const long double x : values) {
+      for (const long double y : {0.5L, nan, -nan}) {
+        const long double want = Glibc(f, x, y);
+        const long double have = Model(f, x, y);
+        if (!std::isnan(want) && !std::isnan(have)) continue;
+        ++nans;
+        EXPECT_TRUE(std::isnan(want) && std::isnan(have) &&
+                    std::signbit(want) == std::signbit(have))
+            << "function " << static_cast<int>(f) << " of " << Hex(x) << ", " << Hex(y)
+            << ": glibc " << Hex(want) << ", model " << Hex(have);
+      }
+    }
+  }
+  EXPECT_GT(nans, 100);
 }
 
 struct FunctionRange {
