@@ -20,6 +20,8 @@ constexpr Extended kDegree = kPiExtended / 180.0L;
 // 0.67 em a character.
 constexpr Extended kAdvancePerEm = 0.62L;
 constexpr Extended kBoldAdvancePerEm = 0.72L;
+// How far a text reaches above and below its baseline, as a fraction of its size.
+constexpr Extended kAscentPerEm = 0.8L, kDescentPerEm = 0.25L;
 
 // The cosines and sines (as x, y) of the angles an arc from `from` to `to` degrees is
 // followed through in steps of at most 2 degrees: its start, then each step's end. The
@@ -158,7 +160,7 @@ Quad TextQuad(const Text& text) {
   if (text.align == Align::Middle) start = -width / 2;
   if (text.align == Align::End) start = -width;
   // Along the baseline from start to start + width, from a descent below to an ascent above.
-  const Extended ascent = text.size * 0.8L, descent = text.size * 0.25L;
+  const Extended ascent = text.size * kAscentPerEm, descent = text.size * kDescentPerEm;
   const Point turn = TurnOf(text.rotateDeg);
   const Extended c = turn.x, s = turn.y;
   const auto at = [&](Extended u, Extended v) {
@@ -329,6 +331,15 @@ Drawing Turned(const Drawing& drawing, bool clockwise) {
       text.rotateDeg += turn;
       if (text.rotateDeg > 180) text.rotateDeg -= 360;
       if (text.rotateDeg <= -180) text.rotateDeg += 360;
+      if (Fabs(text.rotateDeg - 180) < 1e-9L) {
+        // Upright over the box it would fill upside down: its baseline moved down by the
+        // ascent less the descent, its alignment mirrored.
+        text.rotateDeg = 0;
+        text.at.y += text.size * (kAscentPerEm - kDescentPerEm);
+        if (text.align != Align::Middle) {
+          text.align = text.align == Align::Start ? Align::End : Align::Start;
+        }
+      }
     }
     turned.Add(std::move(shape));
   }
