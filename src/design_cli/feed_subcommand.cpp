@@ -164,9 +164,11 @@ DesignOutput ProduceFeed(const OptionValues& values, const ReportDateSource&) {
   FeedTableReport report{values.Text("--feed"), DesignOrRefusal(DesignFeedTable(inputs), given),
                          std::nullopt};
   report.bestExponent = BestExponentFor(inputs);
-  DesignOutput produced{RenderFeedTable(report, output),
-                        {},
-                        ShownJson(ShownOfText(RenderFeedTable(report, OutputChoice{})))};
+  report.pattern = FeedPatternRows(report.table.feed.pattern);
+  DesignOutput produced{RenderFeedTable(report, output), {}, {}};
+  const bool text = output.format == OutputFormat::Text;
+  produced.shown =
+      ShownJson(ShownOfText(text ? produced.text : RenderFeedTable(report, OutputChoice{})));
   if (plot) produced.files.push_back(PlotFile(values.Text("--plot"), *plot, report, inputs));
   return produced;
 }
