@@ -34,12 +34,13 @@ Extended ReadLength(const OptionValues& values, const std::string& option, Exten
 std::vector<OutputFile> Files(const TemplateRequest& request, const templates::Template& plan,
                               std::optional<std::int64_t> createdSeconds) {
   const auto format = templates::TemplateFormatOf(request.path);
-  const std::string refusal = templates::TemplateRefusal(plan, *format, request.paper);
-  if (!refusal.empty()) throw UsageError{"--template " + request.path + ": " + refusal};
-  std::string error;
-  std::string bytes = templates::TemplateBytes(plan, *format, request.paper, createdSeconds, error);
-  if (bytes.empty()) throw UsageError{"--template " + request.path + ": cannot draw: " + error};
-  return {{"--template", request.path, std::move(bytes)}};
+  templates::MadeTemplate made =
+      templates::MakeTemplate(plan, *format, request.paper, createdSeconds);
+  if (!made.refusal.empty()) throw UsageError{"--template " + request.path + ": " + made.refusal};
+  if (made.bytes.empty()) {
+    throw UsageError{"--template " + request.path + ": cannot draw: " + made.error};
+  }
+  return {{"--template", request.path, std::move(made.bytes)}};
 }
 
 }  // namespace

@@ -11,7 +11,9 @@ namespace {
 constexpr Extended kSeriesLimit = 18.0L;
 
 // sum over k of (-1)^k (u/2)^(2k) / (k! (k + order)!) times weight(k), which is 1 for
-// J0 and J1 / (u/2) and (2k + 1) / 2 for J1'.
+// J0 and J1 / (u/2) and (2k + 1) / 2 for J1'. The whole factors are formed as ints and
+// taken into Extended once (exact either way; where long double is the quadruple format,
+// its arithmetic is far slower than Extended's).
 template <typename Weight>
 Extended PowerSeries(Extended u, int order, Weight weight) {
   const Extended x = (u / 2) * (u / 2);
@@ -22,7 +24,7 @@ Extended PowerSeries(Extended u, int order, Weight weight) {
     const Extended add = term * weight(k);
     sum += add;
     if (k > x && Fabs(add) <= 1e-21L * Fabs(sum)) break;
-    term *= -x / ((k + 1.0L) * (k + 1.0L + order));
+    term *= -x / Extended((k + 1) * (k + 1 + order));
   }
   return sum;
 }
@@ -31,14 +33,14 @@ Extended PowerSeries(Extended u, int order, Weight weight) {
 // with the terms a_k = (mu - 1)(mu - 9)...(mu - (2k - 1)^2) / (k! 8^k u^k), mu = 4 n^2,
 // summed while they still fall.
 void HankelTerms(Extended u, int order, Extended& pOut, Extended& qOut) {
-  const Extended mu = 4.0L * order * order;
+  const Extended mu = 4 * order * order;
   Extended p = 1.0L;
   Extended q = 0.0L;
   Extended term = 1.0L;
   Extended last = 1.0L;
   for (int k = 1; k < 200; ++k) {
-    const Extended odd = 2.0L * k - 1.0L;
-    term *= (mu - odd * odd) / (k * 8.0L * u);
+    const Extended odd = 2 * k - 1;
+    term *= (mu - odd * odd) / (Extended(8 * k) * u);
     if (Fabs(term) >= last) break;
     last = Fabs(term);
     // a_1 and a_2 belong to Q and P with the signs +, -; the pattern repeats every four.
@@ -89,7 +91,7 @@ Extended BesselJ1(Extended u) {
 Extended BesselJ1Prime(Extended u) {
   u = Fabs(u);  // J1' is even
   if (u < kSeriesLimit) {
-    return PowerSeries(u, 1, [](int k) { return (2.0L * k + 1.0L) / 2.0L; });
+    return PowerSeries(u, 1, [](int k) { return Extended(2 * k + 1) / 2; });
   }
   return BesselJ0(u) - BesselJ1(u) / u;
 }
@@ -104,13 +106,13 @@ void BesselJ1AndPrime(Extended u, Extended& j1, Extended& j1Prime) {
     Extended sum = 0.0L;
     Extended sumPrime = 0.0L;
     for (int k = 0; k < 200; ++k) {
-      const Extended addPrime = term * ((2.0L * k + 1.0L) / 2.0L);
+      const Extended addPrime = term * (Extended(2 * k + 1) / 2);
       sum += term;
       sumPrime += addPrime;
       if (k > x && Fabs(addPrime) <= 1e-21L * Fabs(sumPrime) && Fabs(term) <= 1e-21L * Fabs(sum)) {
         break;
       }
-      term *= -x / ((k + 1.0L) * (k + 2.0L));
+      term *= -x / Extended((k + 1) * (k + 2));
     }
     j1 = sign * (u / 2) * sum;
     j1Prime = sumPrime;

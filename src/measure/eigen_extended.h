@@ -1,6 +1,6 @@
 // Eigen's dense matrices and its Levenberg-Marquardt solver over the Extended type. On the
 // desktop that is long double, which Eigen knows; where Extended is the rounded type of
-// numeric/rounded_extended.h (WebAssembly), this tells Eigen its precision and range (the
+// numeric/soft_extended.h (WebAssembly), this tells Eigen its precision and range (the
 // x87 extended format's) and gives it the square root and the rest through the type's
 // namespace, so both hosts do the same operations in the same order to the same bits.
 #pragma once
@@ -77,12 +77,12 @@ class std::numeric_limits<tarvone::Extended> {
   static constexpr int max_exponent10 = 4932;
   static constexpr std::float_round_style round_style = std::round_to_nearest;
   static T min() { return T(0x8p-16385L); }
-  static T max() { return T::FromRounded(std::numeric_limits<long double>::max()); }
+  static T max() { return T::FromBits(0x7FFE, ~std::uint64_t{0}); }
   static T lowest() { return -max(); }
   static T epsilon() { return T(0x8p-66L); }
   static T round_error() { return T(0.5L); }
   static T infinity() { return tarvone::InfinityExtended(); }
-  static T quiet_NaN() { return T::FromRounded(std::numeric_limits<long double>::quiet_NaN()); }
+  static T quiet_NaN() { return T::FromBits(0x7FFF, 0xC000000000000000); }
   static T denorm_min() { return T(0x8p-16448L); }
 };
 

@@ -42,11 +42,15 @@ Significand Decompose(Extended value) {
     // Subnormals have the biased exponent 0 and scale as 1 would.
     return {m, (biased == 0 ? 1 : biased) - 16383 - 63};
   }
-#endif
   // Exact: the significand has 64 bits.
   int exponent = 0;
   const Extended fraction = Frexp(Fabs(value), &exponent);
   return {static_cast<std::uint64_t>(Ldexp(fraction, 64)), exponent - 64};
+#else
+  // The same fields, held in integers (numeric/soft_extended.h).
+  const int biased = value.BiasedExponent();
+  return {value.Significand(), (biased == 0 ? 1 : biased) - 16383 - 63};
+#endif
 }
 
 }  // namespace

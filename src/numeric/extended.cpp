@@ -41,15 +41,10 @@ std::string GeneralFormText(Extended x, int significant) {
 
 #else
 
-namespace {
-using Wide = long double;
-Extended Rounded(Wide x) {
-  return Extended::FromRounded(x);
-}
-}  // namespace
-
+// Reading and printing go through the quadruple format, which holds every extended number
+// exactly.
 Extended ReadExtended(std::string_view text) {
-  return Rounded(numeric::DecimalToExtended<Wide>(text));
+  return Extended(numeric::DecimalToExtended<long double>(text));
 }
 
 namespace {
@@ -68,7 +63,7 @@ std::string Padded(std::string text, int width) {
 
 std::string ExponentFormText(Extended x, int decimals) {
   if (!IsFinite(x)) return NonFiniteText(x);
-  return numeric::ExponentText(x.Wider(), decimals);
+  return numeric::ExponentText(ToLongDouble(x), decimals);
 }
 
 // Exact where the units take at most 18 significant digits; beyond that the value's
@@ -76,75 +71,62 @@ std::string ExponentFormText(Extended x, int decimals) {
 // printf's digits of the value as a double, which nothing here prints.
 std::string FixedFormText(Extended x, int width, int decimals) {
   if (!IsFinite(x)) return Padded(NonFiniteText(x), width);
-  if (const auto text = numeric::FixedText(x.Wider(), decimals)) return Padded(*text, width);
+  if (const auto text = numeric::FixedText(ToLongDouble(x), decimals)) return Padded(*text, width);
   std::string text = SignBit(x) ? "-" : "";
   if (Fabs(x) >= Extended(9223372036854775808.0L)) {
-    int e = 0;
-    const Extended fraction = Frexp(Fabs(x), &e);
-    numeric::WholeNumber whole(static_cast<std::uint64_t>(Ldexp(fraction, 64)));
-    whole.ShiftLeft(e - 64);
+    numeric::WholeNumber whole(x.Significand());
+    whole.ShiftLeft(x.BiasedExponent() - 16383 - 63);
     text += whole.DecimalText();
     if (decimals > 0) text += "." + std::string(static_cast<std::size_t>(decimals), '0');
     return Padded(text, width);
   }
   char buffer[128];
-  std::snprintf(buffer, sizeof buffer, "%*.*Lf", width, decimals, x.Wider());
+  std::snprintf(buffer, sizeof buffer, "%*.*Lf", width, decimals, ToLongDouble(x));
   return buffer;
 }
 
 std::string GeneralFormText(Extended x, int significant) {
   if (!IsFinite(x)) return NonFiniteText(x);
-  return numeric::GeneralText(x.Wider(), significant);
-}
-
-Extended NextAfter(Extended x, Extended toward) {
-  using namespace numeric;
-  const Wide a = x.Wider();
-  const Wide b = toward.Wider();
-  if (a != a || b != b) return Rounded(a + b);
-  if (a == b) return toward;
-  constexpr Bits128 kStep = kDroppedMask + 1;
-  if (a == 0) return Rounded(FromBits<Wide>(kStep | (b < 0 ? kSignBit : 0)));
-  const Bits128 bits = BitsOf(a);
-  // Away from zero is one step up in the magnitude's bits, towards zero one down.
-  const bool away = (a < b) == (a > 0);
-  return Rounded(FromBits<Wide>(away ? bits + kStep : bits - kStep));
+  return numeric::GeneralText(ToLongDouble(x), significant);
 }
 
 Extended Sqrt(Extended x) {
-  return Rounded(numeric::ExtendedRoot(x.Wider()));
+  return x.SquareRoot();
 }
 // Where long double is not the extended format, the desktop's C library is not there to
 // ask: the functions are computed in the quadruple format and rounded to the extended one.
+namespace {
+using Wide = long double;
+}  // namespace
 Extended Log(Extended x) {
-  return Rounded(numeric::ExtendedLog(x.Wider(), numeric::kLn2Extended<Wide>));
+  return Extended(numeric::ExtendedLog(ToLongDouble(x), numeric::kLn2Extended<Wide>));
 }
 Extended Log10(Extended x) {
-  return Rounded(numeric::ExtendedLog(x.Wider(), numeric::kLog10Of2Extended<Wide>));
+  return Extended(numeric::ExtendedLog(ToLongDouble(x), numeric::kLog10Of2Extended<Wide>));
 }
 Extended Exp(Extended x) {
-  return Rounded(numeric::ExtendedExp(x.Wider()));
+  return Extended(numeric::ExtendedExp(ToLongDouble(x)));
 }
 Extended Pow(Extended x, Extended y) {
-  return Rounded(numeric::ExtendedPow(x.Wider(), y.Wider()));
+  return Extended(numeric::ExtendedPow(ToLongDouble(x), ToLongDouble(y)));
 }
 Extended Sin(Extended x) {
-  return Rounded(numeric::ExtendedSin(x.Wider()));
+  return Extended(numeric::ExtendedSin(ToLongDouble(x)));
 }
 Extended Cos(Extended x) {
-  return Rounded(numeric::ExtendedCos(x.Wider()));
+  return Extended(numeric::ExtendedCos(ToLongDouble(x)));
 }
 Extended Tan(Extended x) {
-  return Rounded(numeric::ExtendedTan(x.Wider()));
+  return Extended(numeric::ExtendedTan(ToLongDouble(x)));
 }
 Extended Atan(Extended x) {
-  return Rounded(numeric::ExtendedAtan(x.Wider()));
+  return Extended(numeric::ExtendedAtan(ToLongDouble(x)));
 }
 Extended Atan2(Extended y, Extended x) {
-  return Rounded(numeric::ExtendedAtan2(y.Wider(), x.Wider()));
+  return Extended(numeric::ExtendedAtan2(ToLongDouble(y), ToLongDouble(x)));
 }
 Extended Acos(Extended x) {
-  return Rounded(numeric::ExtendedAcos(x.Wider()));
+  return Extended(numeric::ExtendedAcos(ToLongDouble(x)));
 }
 
 #endif

@@ -1,8 +1,9 @@
 // Extended: the number type of every calculation, the x87 extended format (64-bit
 // significand, 15-bit exponent, round to nearest with ties to even). On x86 that is long
 // double itself, so the desktop build keeps its machine code; where long double is the
-// quadruple format (WebAssembly) it is a type that rounds every result to the same
-// format, so both give the same digits for the same keys.
+// quadruple format (WebAssembly) it is the x87 format in integers (numeric/soft_extended.h),
+// every result rounded as the x87 unit rounds it, so both give the same digits for the
+// same keys.
 #pragma once
 
 #include <cfloat>
@@ -14,7 +15,7 @@
 #define TARVONE_EXTENDED_IS_LONG_DOUBLE 1
 #elif LDBL_MANT_DIG == 113
 #define TARVONE_EXTENDED_IS_LONG_DOUBLE 0
-#include "numeric/rounded_extended.h"
+#include "numeric/soft_extended.h"
 #else
 #error "long double is neither the x87 extended nor the quadruple format"
 #endif
@@ -74,47 +75,49 @@ inline Extended InfinityExtended() {
 
 #else
 
-using Extended = numeric::RoundedExtended<long double>;
+using Extended = numeric::SoftExtended;
 
 inline long double ToLongDouble(Extended x) {
-  return x.Wider();
+  return static_cast<long double>(x);
 }
 inline Extended Fabs(Extended x) {
-  return Extended::FromRounded(std::fabs(x.Wider()));
+  return x.Magnitude();
 }
 inline Extended Floor(Extended x) {
-  return Extended::FromRounded(std::floor(x.Wider()));
+  return numeric::soft::ToWhole(x, numeric::soft::Whole::Down);
 }
 inline Extended Trunc(Extended x) {
-  return Extended::FromRounded(std::trunc(x.Wider()));
+  return numeric::soft::ToWhole(x, numeric::soft::Whole::TowardZero);
 }
 inline Extended Ceil(Extended x) {
-  return Extended::FromRounded(std::ceil(x.Wider()));
+  return numeric::soft::ToWhole(x, numeric::soft::Whole::Up);
 }
 inline Extended Round(Extended x) {
-  return Extended::FromRounded(std::round(x.Wider()));
+  return numeric::soft::ToWhole(x, numeric::soft::Whole::HalfAway);
 }
 inline Extended NearbyInt(Extended x) {
-  return Extended::FromRounded(std::nearbyint(x.Wider()));
+  return numeric::soft::ToWhole(x, numeric::soft::Whole::HalfEven);
 }
 inline Extended Fmod(Extended x, Extended y) {
-  return Extended::FromRounded(std::fmod(x.Wider(), y.Wider()));
+  return numeric::soft::Fmod(x, y);
 }
 inline Extended Frexp(Extended x, int* e) {
-  return Extended::FromRounded(std::frexp(x.Wider(), e));
+  return numeric::soft::Frexp(x, e);
 }
 inline Extended Ldexp(Extended x, int e) {
-  return Extended(std::ldexp(x.Wider(), e));
+  return numeric::soft::Ldexp(x, e);
 }
-Extended NextAfter(Extended x, Extended toward);
+inline Extended NextAfter(Extended x, Extended toward) {
+  return numeric::soft::NextAfter(x, toward);
+}
 inline bool SignBit(Extended x) {
-  return std::signbit(x.Wider());
+  return x.SignBit();
 }
 inline bool IsFinite(Extended x) {
-  return std::isfinite(x.Wider());
+  return x.IsFinite();
 }
 inline Extended InfinityExtended() {
-  return Extended::FromRounded(HUGE_VALL);
+  return Extended::Infinity();
 }
 
 #endif

@@ -123,8 +123,8 @@ void SinCos(Extended x, Extended& sine, Extended& cosine) {
     sine = static_cast<Extended>(numeric::ExtendedSin(wide));
     cosine = static_cast<Extended>(numeric::ExtendedCos(wide));
 #else
-    sine = Extended::FromRounded(numeric::ExtendedSin(x.Wider()));
-    cosine = Extended::FromRounded(numeric::ExtendedCos(x.Wider()));
+    sine = Extended(numeric::ExtendedSin(ToLongDouble(x)));
+    cosine = Extended(numeric::ExtendedCos(ToLongDouble(x)));
 #endif
     return;
   }

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "numeric/rounded_extended.h"
+#include "numeric/quadruple_format.h"
 
 namespace tarvone::numeric {
 

@@ -13,7 +13,7 @@
 
 #include <array>
 
-#include "numeric/rounded_extended.h"
+#include "numeric/quadruple_format.h"
 
 namespace tarvone::numeric {
 

@@ -173,7 +173,8 @@ struct MapGroup {
   std::vector<std::pair<Box, int>> cells;
 };
 
-std::vector<MapGroup> MapGroups(const PageLayout& layout) {
+// With `outlines` false, the groups' sizes and cells alone (the parts' outlines left out).
+std::vector<MapGroup> MapGroups(const PageLayout& layout, bool outlines) {
   std::vector<MapGroup> groups;
   std::vector<std::map<std::pair<int, int>, int>> pageOf(layout.grids.size());
   const Box& area = layout.frame.area;
@@ -187,7 +188,7 @@ std::vector<MapGroup> MapGroups(const PageLayout& layout) {
     MapGroup group;
     group.width = area.Width();
     group.height = area.Height();
-    for (const PlacedPart& placed : page.whole) {
+    for (const PlacedPart& placed : outlines ? page.whole : std::vector<PlacedPart>{}) {
       const Drawing& part = *layout.drawings[placed.part];
       const Box b = BoundsOf(part);
       group.outline.Append(Outline(part), placed.at.x - area.left - b.left,
@@ -204,7 +205,7 @@ std::vector<MapGroup> MapGroups(const PageLayout& layout) {
     const Box last = grid.TileInDrawing(grid.rows - 1, grid.columns - 1);
     group.width = last.right - first.left;
     group.height = last.bottom - first.top;
-    for (const PlacedPart& placed : tiled.parts) {
+    for (const PlacedPart& placed : outlines ? tiled.parts : std::vector<PlacedPart>{}) {
       const Drawing& part = *layout.drawings[placed.part];
       const Box b = BoundsOf(part);
       group.outline.Append(Outline(part), placed.at.x - b.left - first.left,
@@ -274,7 +275,7 @@ Block AssemblyMap(const PageLayout& layout, Extended width, Extended height, boo
       std::min<Extended>(3.5L, 3.5L * width / EstimatedWidth(heading, 3.5L, true));
   block.drawing.Label({0, headingSize}, heading, headingSize, Align::Start, 0, true);
   const Extended top = headingSize + 3, gap = 3;
-  const std::vector<MapGroup> groups = MapGroups(layout);
+  const std::vector<MapGroup> groups = MapGroups(layout, numbers);
   // In a row or in a column, whichever draws them larger.
   Extended sumWidth = 0, sumHeight = 0, mostWidth = 0, mostHeight = 0;
   for (const MapGroup& g : groups) {
@@ -293,6 +294,19 @@ Block AssemblyMap(const PageLayout& layout, Extended width, Extended height, boo
   const Stroke cellStroke{0.25L, Ink::Grey};
   const Stroke absentStroke{0.2L, Ink::Grey, true};
   for (const MapGroup& g : groups) {
+    const auto next = [&] {
+      block.width = std::max(block.width, x + g.width * scale);
+      block.height = std::max(block.height, y + g.height * scale);
+      if (inRow) {
+        x += g.width * scale + gap;
+      } else {
+        y += g.height * scale + gap;
+      }
+    };
+    if (!numbers) {  // its size alone
+      next();
+      continue;
+    }
     Drawing outline = Simplified(g.outline, scale);
     outline = [&] {
       Drawing moved;
@@ -313,7 +327,7 @@ Block AssemblyMap(const PageLayout& layout, Extended width, Extended height, boo
       const int by = std::clamp(static_cast<int>(Floor((py - y) / bucketH)), 0, bucketsY - 1);
       return std::pair{bx, by};
     };
-    for (const Shape& shape : numbers ? outline.shapes : std::vector<Shape>{}) {
+    for (const Shape& shape : outline.shapes) {
       for (const auto& [p, q] : SegmentsOf(shape)) {
         const auto [x0, y0] = bucketOf(std::min(p.x, q.x) - 3, std::min(p.y, q.y) - 3);
         const auto [x1, y1] = bucketOf(std::max(p.x, q.x) + 3, std::max(p.y, q.y) + 3);
@@ -347,13 +361,7 @@ Block AssemblyMap(const PageLayout& layout, Extended width, Extended height, boo
       block.drawing.Add(Rect{c, cellStroke, false, {}, true, {}});
       block.drawing.Add(CellNumber(c, std::to_string(page), lines));
     }
-    block.width = std::max(block.width, x + g.width * scale);
-    block.height = std::max(block.height, y + g.height * scale);
-    if (inRow) {
-      x += g.width * scale + gap;
-    } else {
-      y += g.height * scale + gap;
-    }
+    next();
   }
   block.width = std::max(block.width, EstimatedWidth(heading, headingSize, true));
   return block;

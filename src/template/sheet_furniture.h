@@ -36,7 +36,7 @@ Block TitleBlock(const std::vector<std::string>& lines, const Drawing& sketch = 
 // How the pages go together, within `width` x `height` mm: each grid reduced with its
 // parts and tiles (a tile that is not printed dashed, without a number), each page of whole
 // parts reduced with them; every printed page numbered where the outline leaves room.
-// Without `numbers` only its size and outlines are drawn (to find room for it).
+// Without `numbers` only its size is worked out (to find room for it), the map not drawn.
 Block AssemblyMap(const PageLayout& layout, Extended width, Extended height, bool numbers = true);
 
 // A cross with a small circle, where two neighbouring pages are laid over each other.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <numeric>
+#include <optional>
 
 #include "template/free_room.h"
 #include "template/sheet_furniture.h"
@@ -84,10 +86,18 @@ void MarkTiles(const TileGrid& grid, const std::vector<Box>& cut, Extended dx, E
   const double ox = static_cast<double>(grid.origin.x), oy = static_cast<double>(grid.origin.y);
   const double w = static_cast<double>(grid.tileWidth), h = static_cast<double>(grid.tileHeight);
   const double mx = static_cast<double>(dx), my = static_cast<double>(dy);
+  // The tiles to look through as TilesMeeting finds them, from the same doubles as the test.
+  const auto first = [](double from, double origin, double tile, double step) {
+    return std::max(0, static_cast<int>(std::floor((from - origin - tile) / step)));
+  };
+  const auto last = [](double to, double origin, double step, int count) {
+    return std::min(count - 1, static_cast<int>(std::floor((to - origin) / step)) + 1);
+  };
   for (const Box& c : cut) {
     const double left = static_cast<double>(c.left) + mx, right = static_cast<double>(c.right) + mx;
     const double top = static_cast<double>(c.top) + my, bottom = static_cast<double>(c.bottom) + my;
-    const TileRange t = TilesMeeting(grid, {c.left + dx, c.top + dy, c.right + dx, c.bottom + dy});
+    const TileRange t{first(left, ox, w, stepX), last(right, ox, stepX, grid.columns),
+                      first(top, oy, h, stepY), last(bottom, oy, stepY, grid.rows)};
     for (int r = t.firstRow; r <= t.lastRow; ++r) {
       const double tileTop = oy + r * stepY;
       if (!(top < tileTop + h && tileTop < bottom)) continue;
@@ -204,7 +214,7 @@ TiledPart GridFor(const std::vector<std::pair<Lean, TiledPart>>& places, Lean le
 // tile's edge: the shortest move onto a printed tile that crosses none of the part's lines,
 // else onto a tile not printed so far (which is printed then), else the shortest.
 void KeepLabelsOnTiles(TiledPart& tiled, std::vector<Drawing>& drawings,
-                       const std::vector<Box>& bounds) {
+                       const std::vector<Box>& bounds, std::vector<bool>& moved) {
   const TileGrid& grid = tiled.grid;
   for (const PlacedPart& placed : tiled.parts) {
     Drawing& d = drawings[static_cast<std::size_t>(placed.part)];
@@ -276,6 +286,7 @@ void KeepLabelsOnTiles(TiledPart& tiled, std::vector<Drawing>& drawings,
       if (!chosen) chosen = moves.front();
       tiled.printed[chosen->tile] = true;
       text->at = {text->at.x + chosen->by.x, text->at.y + chosen->by.y};
+      moved[static_cast<std::size_t>(placed.part)] = true;
     }
   }
 }
@@ -327,7 +338,41 @@ struct Versions {
   std::vector<Box> plainBounds, turnedBounds;
   // By part, made when first asked for: the grid's places over the part as drawn and turned.
   mutable std::vector<std::vector<std::pair<Lean, TiledPart>>> plainPlaces, turnedPlaces;
+  // By part, each way, made when first asked for: the boxes of its ink, of its cut lines and
+  // of its labels (InkBoxes, CutBoxes, LabelBoxes), the same in every arrangement tried.
+  struct Boxes {
+    std::optional<std::vector<Box>> ink, cut, labels;
+  };
+  mutable std::vector<Boxes> plainBoxes, turnedBoxes;
 };
+
+Versions::Boxes& BoxesOf(const Versions& v, int part, bool turned) {
+  std::vector<Versions::Boxes>& all = turned ? v.turnedBoxes : v.plainBoxes;
+  if (all.size() != v.plain.size()) all.resize(v.plain.size());
+  return all[static_cast<std::size_t>(part)];
+}
+
+const Drawing& VersionOf(const Versions& v, int part, bool turned) {
+  return (turned ? v.turned : v.plain)[static_cast<std::size_t>(part)];
+}
+
+const std::vector<Box>& InkOf(const Versions& v, int part, bool turned) {
+  Versions::Boxes& b = BoxesOf(v, part, turned);
+  if (!b.ink) b.ink = InkBoxes(VersionOf(v, part, turned));
+  return *b.ink;
+}
+
+const std::vector<Box>& CutOf(const Versions& v, int part, bool turned) {
+  Versions::Boxes& b = BoxesOf(v, part, turned);
+  if (!b.cut) b.cut = CutBoxes(VersionOf(v, part, turned));
+  return *b.cut;
+}
+
+const std::vector<Box>& LabelsOf(const Versions& v, int part, bool turned) {
+  Versions::Boxes& b = BoxesOf(v, part, turned);
+  if (!b.labels) b.labels = LabelBoxes(VersionOf(v, part, turned));
+  return *b.labels;
+}
 
 // The parts of `whole` packed onto pages of their own, the first of them with the boxes of
 // `reserved` kept free; each part as it is or, where that finds room, turned (`turned`
@@ -423,8 +468,8 @@ const std::vector<Box>& TileInk(const Arrangement& a, int grid, int row, int col
 void Choose(Arrangement& a, const Versions& v, int i, bool turned) {
   a.layout.turned[i] = turned;
   a.drawings[i] = turned ? v.turned[i] : v.plain[i];
-  a.bounds[i] = BoundsOf(a.drawings[i]);
-  a.ink[i] = InkBoxes(a.drawings[i]);
+  a.bounds[i] = turned ? v.turnedBounds[i] : v.plainBounds[i];
+  a.ink[i] = InkOf(v, i, turned);
 }
 
 // The ink on a page (page coordinates), each box grown by `gap`: its tile's parts, the
@@ -492,10 +537,9 @@ void ShareGrids(Arrangement& a, const Versions& v) {
     std::vector<bool> bestPrinted;
     const bool now = a.layout.turned[part];
     for (bool turn : {now, !now}) {
-      const Drawing& d = turn ? v.turned[part] : v.plain[part];
       const Box b = turn ? v.turnedBounds[part] : v.plainBounds[part];
-      const std::vector<Box> cut = CutBoxes(d);
-      const std::vector<Box> labels = LabelBoxes(d);
+      const std::vector<Box>& cut = CutOf(v, part, turn);
+      const std::vector<Box>& labels = LabelsOf(v, part, turn);
       std::vector<Extended> lefts{covered.left + 1, covered.right - 1 - b.Width()};
       std::vector<Extended> tops{covered.top + 1, covered.bottom - 1 - b.Height()};
       for (int c = 0; c < g.columns; ++c) {
@@ -555,7 +599,7 @@ Arrangement Arrange(const PageFrame& frame, const Versions& v, const std::vector
   a.drawings = v.plain;
   a.bounds = v.plainBounds;
   a.ink.resize(n);
-  for (std::size_t i = 0; i < n; ++i) a.ink[i] = InkBoxes(a.drawings[i]);
+  for (std::size_t i = 0; i < n; ++i) a.ink[i] = InkOf(v, static_cast<int>(i), false);
   const Box& area = frame.area;
   const auto fits = [&](const Box& b) {
     return b.Width() <= area.Width() + 1e-9L && b.Height() <= area.Height() + 1e-9L;
@@ -573,9 +617,9 @@ Arrangement Arrange(const PageFrame& frame, const Versions& v, const std::vector
     }
     if (v.plainPlaces[i].empty()) {
       v.plainPlaces[i] =
-          GridPlaces(CutBoxes(v.plain[i]), LabelBoxes(v.plain[i]), v.plainBounds[i], area);
+          GridPlaces(CutOf(v, part, false), LabelsOf(v, part, false), v.plainBounds[i], area);
       v.turnedPlaces[i] =
-          GridPlaces(CutBoxes(v.turned[i]), LabelBoxes(v.turned[i]), v.turnedBounds[i], area);
+          GridPlaces(CutOf(v, part, true), LabelsOf(v, part, true), v.turnedBounds[i], area);
     }
     TiledPart plain = GridFor(v.plainPlaces[i], lean);
     TiledPart turned = GridFor(v.turnedPlaces[i], lean);
@@ -588,16 +632,19 @@ Arrangement Arrange(const PageFrame& frame, const Versions& v, const std::vector
   ShareGrids(a, v);
   // A grid's labels kept whole on its tiles.
   std::vector<Box> bounds = a.bounds;
-  for (TiledPart& tiled : a.layout.grids) KeepLabelsOnTiles(tiled, a.drawings, bounds);
+  std::vector<bool> moved(n, false);  // by part: a label of it moved
+  for (TiledPart& tiled : a.layout.grids) KeepLabelsOnTiles(tiled, a.drawings, bounds, moved);
   // A moved label may move a part's bounds: its place follows them, the part stays put.
   for (TiledPart& tiled : a.layout.grids) {
     for (PlacedPart& placed : tiled.parts) {
-      const Box moved = BoundsOf(a.drawings[placed.part]);
-      placed.at.x += moved.left - bounds[placed.part].left;
-      placed.at.y += moved.top - bounds[placed.part].top;
+      if (!moved[static_cast<std::size_t>(placed.part)]) continue;
+      const Box now = BoundsOf(a.drawings[placed.part]);
+      placed.at.x += now.left - bounds[placed.part].left;
+      placed.at.y += now.top - bounds[placed.part].top;
     }
   }
   for (std::size_t i = 0; i < n; ++i) {
+    if (!moved[i]) continue;  // as its version is, its boxes known
     a.bounds[i] = BoundsOf(a.drawings[i]);
     a.ink[i] = InkBoxes(a.drawings[i]);
   }
@@ -768,7 +815,7 @@ PageLayout LayOutOn(const Template& plan, const PageFrame& frame, const Versions
     a.layout.pages.push_back({});
     Publish(a);
     a.layout.mapPage = static_cast<int>(a.layout.pages.size()) - 1;
-    const Block map = AssemblyMap(a.layout, frame.area.Width(), frame.area.Height());
+    const Block map = AssemblyMap(a.layout, frame.area.Width(), frame.area.Height(), false);
     a.layout.map = {frame.area.left, frame.area.top, frame.area.left + map.width,
                     frame.area.top + map.height};
   }
@@ -819,13 +866,20 @@ std::vector<Point> CrossesOf(const Drawing& canvas, const TiledPart& tiled) {
     }
     return std::nullopt;
   };
+  // The canvas's ink and text boxes found once; a strip looks at those that meet it grown by
+  // a cross's reach, which are all a cross on it can meet.
+  const std::vector<Box> canvasInk = InkBoxes(canvas);
+  std::vector<Box> canvasText;
+  for (const Shape& shape : canvas.shapes) {
+    if (std::holds_alternative<Text>(shape)) canvasText.push_back(BoundsOf(shape));
+  }
   const auto inkOn = [&](const Box& strip, std::vector<Box>& ink, std::vector<Box>& text) {
-    const Drawing near = ClippedTo(canvas, strip.Grown(kCrossArm + 1));
-    ink = InkBoxes(near);
+    const Box near = strip.Grown(kCrossArm + 1);
+    const auto meets = [&](const Box& b) { return b.Overlaps(near); };
+    ink.clear();
+    std::copy_if(canvasInk.begin(), canvasInk.end(), std::back_inserter(ink), meets);
     text.clear();
-    for (const Shape& shape : near.shapes) {
-      if (std::holds_alternative<Text>(shape)) text.push_back(BoundsOf(shape));
-    }
+    std::copy_if(canvasText.begin(), canvasText.end(), std::back_inserter(text), meets);
   };
   const auto onStrip = [&](const Box& strip, Point from, Point to) {
     std::vector<Box> ink, text;
@@ -928,7 +982,10 @@ PageLayout LayOut(const Template& plan, Paper paper) {
 }
 
 std::vector<Sheet> PrintedPages(const Template& plan, Paper paper) {
-  const PageLayout layout = LayOut(plan, paper);
+  return PrintedPages(plan, LayOut(plan, paper));
+}
+
+std::vector<Sheet> PrintedPages(const Template& plan, const PageLayout& layout) {
   const PageFrame& frame = layout.frame;
   // Each grid's parts at their places on it, and all of them together for the crosses.
   std::vector<std::vector<std::shared_ptr<const Drawing>>> onGrid;

@@ -77,6 +77,8 @@ PageLayout LayOut(const Template& plan, Paper paper);
 // overlaps of printed tiles, on the first the calibration square, the title block and the
 // map; and of each part only what lies on the page, no label cut by the page's edge.
 std::vector<Sheet> PrintedPages(const Template& plan, Paper paper);
+// The same from the plan's layout, where it is laid out already (LayOut(plan, paper)).
+std::vector<Sheet> PrintedPages(const Template& plan, const PageLayout& layout);
 
 // The whole drawing on one sheet with a 10 mm border, the title block and one calibration
 // square in a band below it.

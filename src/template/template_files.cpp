@@ -39,13 +39,10 @@ std::function<void(int page, int pages)> ProgressOn(int fd, int pages) {
 std::string WriteTemplate(const std::string& path, const Template& plan, Paper paper) {
   const auto format = TemplateFormatOf(path);
   if (!format) return path + ": the template's name must end in .pdf, .svg or .dxf";
-  if (std::string refusal = TemplateRefusal(plan, *format, paper); !refusal.empty()) {
-    return path + ": " + refusal;
-  }
-  std::string error;
-  const std::string bytes = TemplateBytes(plan, *format, paper, std::nullopt, error);
-  if (bytes.empty()) return "cannot draw " + path + ": " + error;
-  if (const int e = WriteWholeFile(path, bytes, Placement::NewName); e != 0) {
+  const MadeTemplate made = MakeTemplate(plan, *format, paper, std::nullopt);
+  if (!made.refusal.empty()) return path + ": " + made.refusal;
+  if (made.bytes.empty()) return "cannot draw " + path + ": " + made.error;
+  if (const int e = WriteWholeFile(path, made.bytes, Placement::NewName); e != 0) {
     if (e == EEXIST) return "cannot write " + path + ": the file exists (it is never replaced)";
     return "cannot write " + path + ": " + std::strerror(e);
   }

@@ -23,23 +23,49 @@ std::optional<TemplateFormat> TemplateFormatOf(const std::string& path) {
   return std::nullopt;
 }
 
-std::string TemplateRefusal(const Template& plan, TemplateFormat format, Paper paper) {
-  if (format != TemplateFormat::Pdf) return {};
-  const int pages = static_cast<int>(LayOut(plan, paper).pages.size());
+namespace {
+
+std::string PagesRefusal(const PageLayout& layout, Paper paper) {
+  const int pages = static_cast<int>(layout.pages.size());
   if (pages <= kMostPrintedPages) return {};
   return "the template would take " + std::to_string(pages) + " pages of " + NameOf(paper) +
          ", more than " + std::to_string(kMostPrintedPages) +
          "; write an SVG for a plotter, or print on larger paper";
 }
 
+std::string PdfBytes(const Template& plan, const PageLayout& layout,
+                     std::optional<std::int64_t> createdSeconds, std::string& error) {
+  const PdfInfo info{plan.title.empty() ? std::string() : plan.title.front(),
+                     std::string("tarvone ") + TARVONE_VERSION, createdSeconds};
+  const std::vector<Sheet> pages = PrintedPages(plan, layout);
+  return PdfDocument(pages, info, error, PdfProgress(static_cast<int>(pages.size())));
+}
+
+}  // namespace
+
+std::string TemplateRefusal(const Template& plan, TemplateFormat format, Paper paper) {
+  if (format != TemplateFormat::Pdf) return {};
+  return PagesRefusal(LayOut(plan, paper), paper);
+}
+
 std::string TemplateBytes(const Template& plan, TemplateFormat format, Paper paper,
                           std::optional<std::int64_t> createdSeconds, std::string& error) {
   if (format == TemplateFormat::Svg) return SvgDocument(CutterSheet(plan));
   if (format == TemplateFormat::Dxf) return DxfBytes(plan, error);
-  const PdfInfo info{plan.title.empty() ? std::string() : plan.title.front(),
-                     std::string("tarvone ") + TARVONE_VERSION, createdSeconds};
-  const std::vector<Sheet> pages = PrintedPages(plan, paper);
-  return PdfDocument(pages, info, error, PdfProgress(static_cast<int>(pages.size())));
+  return PdfBytes(plan, LayOut(plan, paper), createdSeconds, error);
+}
+
+MadeTemplate MakeTemplate(const Template& plan, TemplateFormat format, Paper paper,
+                          std::optional<std::int64_t> createdSeconds) {
+  MadeTemplate made;
+  if (format != TemplateFormat::Pdf) {
+    made.bytes = TemplateBytes(plan, format, paper, createdSeconds, made.error);
+    return made;
+  }
+  const PageLayout layout = LayOut(plan, paper);
+  made.refusal = PagesRefusal(layout, paper);
+  if (made.refusal.empty()) made.bytes = PdfBytes(plan, layout, createdSeconds, made.error);
+  return made;
 }
 
 }  // namespace tarvone::templates

@@ -47,6 +47,17 @@ std::string DxfBytes(const Template& plan, std::string& error);
 std::string TemplateBytes(const Template& plan, TemplateFormat format, Paper paper,
                           std::optional<std::int64_t> createdSeconds, std::string& error);
 
+// The file's bytes in the format, as TemplateBytes makes them, or why it cannot be made: the
+// refusal above, else what went wrong in the drawing. A PDF's pages are laid out once, for the
+// refusal and the drawing both.
+struct MadeTemplate {
+  std::string bytes;
+  std::string refusal;  // TemplateRefusal's
+  std::string error;    // the drawing's, where bytes is empty and refusal too
+};
+MadeTemplate MakeTemplate(const Template& plan, TemplateFormat format, Paper paper,
+                          std::optional<std::int64_t> createdSeconds);
+
 // (The program only.) Empty on success, else what went wrong, naming the file: the refusal above,
 // or a failed write. An existing name is never replaced; after a failed write nothing is left under
 // the name. A PDF carries the time it was drawn.

@@ -39,11 +39,13 @@ window.TemplatePdf = (() => {
     const answer = asked.then(() => new Promise((resolve, reject) => {
       startWorker();
       worker.onmessage = (event) => {
-        const answer = JSON.parse(event.data);
+        const came = performance.now();
+        const answer = JSON.parse(event.data.text);
         for (const file of answer.files) {
           file.pages = JSON.parse(file.text);
           delete file.text;
         }
+        answer.times = { module: event.data.ms, came, read: performance.now() - came };
         resolve(answer);
       };
       worker.onerror = (event) => {
@@ -81,8 +83,10 @@ window.TemplatePdf = (() => {
     if (!loading) {
       loading = (async () => {
         for (const src of SCRIPTS) if (!document.querySelector(`script[src="${src}"]`)) await loadScript(src);
+        // As arrays of bytes, which pdf-lib hands to the font engine as they are (the same
+        // array each time, by which the engine knows a font it has read).
         const [regular, bold] = await Promise.all([fetchBytes(FONTS.regular), fetchBytes(FONTS.bold)]);
-        return { regular, bold };
+        return { regular: new Uint8Array(regular), bold: new Uint8Array(bold) };
       })();
       loading.catch(() => { loading = null; });
     }
@@ -90,19 +94,27 @@ window.TemplatePdf = (() => {
   }
 
   // --- drawing ---------------------------------------------------------------------------
+  // Each page's content is written as PDF operators in text, one string a page, and handed
+  // to pdf-lib as a compressed stream: a long curve is thousands of operators, which as
+  // pdf-lib's objects cost far more to make and to write out.
 
-  function strokeOps(L, stroke) {
-    const [r, g, b] = stroke.colour;
-    return [L.setStrokingRgbColor(r, g, b), L.setLineWidth(stroke.width),
-            L.setDashPattern(stroke.dash || [], 0)];
+  // A length in the sheet's millimetres to a ten-thousandth (0.1 micrometre); a factor of a
+  // matrix to a millionth. Never in exponent form, which PDF does not read.
+  const mm = (v) => String(Math.round(v * 1e4) / 1e4);
+  const factor = (v) => String(Math.round(v * 1e6) / 1e6);
+  const rgb = ([r, g, b]) => `${factor(r)} ${factor(g)} ${factor(b)}`;
+
+  function strokeOps(out, stroke) {
+    const dash = stroke.dash ? stroke.dash.map(mm).join(' ') : '';
+    out.push(`${rgb(stroke.colour)} RG ${mm(stroke.width)} w [${dash}] 0 d`);
   }
 
   // cairo_arc: a line from where the path stands to the arc's start, then the arc, angles
   // from +x towards +y (clockwise on the sheet), the short way round as the angles run.
-  function arcOps(L, [cx, cy, r, fromDeg, toDeg]) {
+  function arcOps(out, [cx, cy, r, fromDeg, toDeg]) {
     const a0 = (fromDeg * Math.PI) / 180;
     const a1 = (toDeg * Math.PI) / 180;
-    const ops = [L.lineTo(cx + r * Math.cos(a0), cy + r * Math.sin(a0))];
+    out.push(`${mm(cx + r * Math.cos(a0))} ${mm(cy + r * Math.sin(a0))} l`);
     const n = Math.ceil(Math.abs(a1 - a0) / MOST_ARC_PIECE);  // none for an arc of no angle
     const step = (a1 - a0) / n;
     const h = (4 / 3) * Math.tan(step / 4);
@@ -110,45 +122,43 @@ window.TemplatePdf = (() => {
       const t0 = a0 + i * step;
       const t1 = t0 + step;
       const [c0, s0, c1, s1] = [Math.cos(t0), Math.sin(t0), Math.cos(t1), Math.sin(t1)];
-      ops.push(L.appendBezierCurve(cx + r * (c0 - h * s0), cy + r * (s0 + h * c0),
-                                   cx + r * (c1 + h * s1), cy + r * (s1 - h * c1),
-                                   cx + r * c1, cy + r * s1));
+      out.push(`${mm(cx + r * (c0 - h * s0))} ${mm(cy + r * (s0 + h * c0))} ` +
+               `${mm(cx + r * (c1 + h * s1))} ${mm(cy + r * (s1 - h * c1))} ` +
+               `${mm(cx + r * c1)} ${mm(cy + r * s1)} c`);
     }
-    return ops;
   }
 
-  function pathOps(L, path) {
-    const ops = [L.moveTo(path.start[0], path.start[1])];
+  function pathOps(out, path) {
+    out.push(`${mm(path.start[0])} ${mm(path.start[1])} m`);
     for (const piece of path.pieces) {
-      if (piece.line) ops.push(L.lineTo(piece.line[0], piece.line[1]));
-      else ops.push(...arcOps(L, piece.arc));
+      if (piece.line) out.push(`${mm(piece.line[0])} ${mm(piece.line[1])} l`);
+      else arcOps(out, piece.arc);
     }
-    if (path.closed) ops.push(L.closePath());
-    return [...ops, ...strokeOps(L, path.stroke), L.stroke()];
+    if (path.closed) out.push('h');
+    strokeOps(out, path.stroke);
+    out.push('S');
   }
 
-  function rectOps(L, rect) {
+  function rectOps(out, rect) {
     const [left, top, right, bottom] = rect.box;
-    const ops = [];
-    if (rect.fill) ops.push(L.setFillingRgbColor(...rect.fill));
-    if (rect.stroke) ops.push(...strokeOps(L, rect.stroke));
-    ops.push(L.rectangle(left, top, right - left, bottom - top));
-    if (rect.fill && rect.stroke) ops.push(L.fillAndStroke());
-    else if (rect.fill) ops.push(L.fill());
-    else if (rect.stroke) ops.push(L.stroke());
-    else ops.push(L.endPath());
-    return ops;
+    if (rect.fill) out.push(`${rgb(rect.fill)} rg`);
+    if (rect.stroke) strokeOps(out, rect.stroke);
+    out.push(`${mm(left)} ${mm(top)} ${mm(right - left)} ${mm(bottom - top)} re`);
+    if (rect.fill && rect.stroke) out.push('B');
+    else if (rect.fill) out.push('f');
+    else if (rect.stroke) out.push('S');
+    else out.push('n');
   }
 
-  // A text's glyphs and its advance at its size in a font, laid out by the font engine once
-  // for every time the text is set: a tiled part repeats its labels on each tile it
-  // crosses, and a layout costs far more than the look-up.
+  // A text's glyphs (in the document's subset of the font) and its advance at its size,
+  // once a document for every time the text is set: a tiled part repeats its labels on
+  // each tile it crosses.
   function setText(font, text, size) {
     if (!font.setTexts) font.setTexts = new Map();
     const key = `${size} ${text}`;
     let set = font.setTexts.get(key);
     if (!set) {
-      set = { glyphs: font.encodeText(text), advance: font.widthOfTextAtSize(text, size) };
+      set = { glyphs: font.encodeText(text).toString(), advance: font.widthOfTextAtSize(text, size) };
       font.setTexts.set(key, set);
     }
     return set;
@@ -156,19 +166,16 @@ window.TemplatePdf = (() => {
 
   // Text at its baseline point, turned about it, aligned by the font's advance; the last
   // matrix turns the sheet's y-down back up for the glyphs.
-  function textOps(L, text, font, fontKey, layer) {
+  function textOps(out, text, font, fontKey, layer) {
     const set = setText(font, text.text, text.size);
     const advance = set.advance;
     const start = text.align === 'middle' ? -advance / 2 : text.align === 'end' ? -advance : 0;
-    if (layer.clip && !textMeets(text, font, advance, start, [layer.dx, layer.dy], layer.clip)) return [];
+    if (layer.clip && !textMeets(text, font, advance, start, [layer.dx, layer.dy], layer.clip)) return;
     const turn = (text.rotate_deg * Math.PI) / 180;
-    const [cos, sin] = [Math.cos(turn), Math.sin(turn)];
-    return [L.pushGraphicsState(),
-            L.concatTransformationMatrix(cos, sin, -sin, cos, text.at[0], text.at[1]),
-            L.concatTransformationMatrix(1, 0, 0, -1, 0, 0),
-            L.setFillingRgbColor(...text.colour),
-            L.beginText(), L.setFontAndSize(fontKey(), text.size), L.moveText(start, 0),
-            L.showText(set.glyphs), L.endText(), L.popGraphicsState()];
+    const [cos, sin] = [factor(Math.cos(turn)), factor(Math.sin(turn))];
+    const minusSin = factor(-Math.sin(turn));
+    out.push(`q ${cos} ${sin} ${minusSin} ${cos} ${mm(text.at[0])} ${mm(text.at[1])} cm 1 0 0 -1 0 0 cm`,
+             `${rgb(text.colour)} rg BT ${fontKey()} ${mm(text.size)} Tf ${mm(start)} 0 Td ${set.glyphs} Tj ET Q`);
   }
 
   // Whether a text's box (its advance along the baseline, the font's ascent above and
@@ -186,48 +193,95 @@ window.TemplatePdf = (() => {
     return Math.min(...xs) < right && Math.max(...xs) > left && Math.min(...ys) < bottom && Math.max(...ys) > top;
   }
 
-  function drawPage(L, doc, fonts, description, sheet) {
+  // The page added to the document, and its content's operators (text).
+  function drawPage(doc, fonts, description, sheet) {
     // The size to a millionth of a point, as cairo writes it: letter is 612 x 792, not a hair
     // over, which a renderer would round up to one more pixel.
-    const points = (mm) => Math.round(mm * POINTS_PER_MM * 1e6) / 1e6;
+    const points = (v) => Math.round(v * POINTS_PER_MM * 1e6) / 1e6;
     const page = doc.addPage([points(sheet.width), points(sheet.height)]);
     const keys = {};
     const fontKey = (bold) => {
       const which = bold ? 'bold' : 'regular';
       if (!keys[which]) {
         page.setFont(fonts[which]);
-        keys[which] = page.fontKey;
+        keys[which] = page.fontKey.toString();
       }
       return keys[which];
     };
-    const k = POINTS_PER_MM;
-    const ops = [L.pushGraphicsState(), L.concatTransformationMatrix(k, 0, 0, -k, 0, sheet.height * k),
-                 L.setLineCap(L.LineCapStyle.Round), L.setLineJoin(L.LineJoinStyle.Round)];
+    const k = factor(POINTS_PER_MM);
+    const out = [`q ${k} 0 0 -${k} 0 ${factor(sheet.height * POINTS_PER_MM)} cm 1 J 1 j`];
     for (const layer of sheet.layers) {
-      ops.push(L.pushGraphicsState());
+      out.push('q');
       if (layer.clip) {
         const [left, top, right, bottom] = layer.clip;
-        ops.push(L.rectangle(left, top, right - left, bottom - top), L.clip(), L.endPath());
+        out.push(`${mm(left)} ${mm(top)} ${mm(right - left)} ${mm(bottom - top)} re W n`);
       }
-      ops.push(L.concatTransformationMatrix(1, 0, 0, 1, layer.dx, layer.dy));
+      out.push(`1 0 0 1 ${mm(layer.dx)} ${mm(layer.dy)} cm`);
       for (const shape of description.drawings[layer.drawing]) {
-        if (shape.type === 'path') ops.push(...pathOps(L, shape));
-        else if (shape.type === 'rect') ops.push(...rectOps(L, shape));
-        else ops.push(...textOps(L, shape, shape.bold ? fonts.bold : fonts.regular, () => fontKey(shape.bold), layer));
+        if (shape.type === 'path') pathOps(out, shape);
+        else if (shape.type === 'rect') rectOps(out, shape);
+        else textOps(out, shape, shape.bold ? fonts.bold : fonts.regular, () => fontKey(shape.bold), layer);
       }
-      ops.push(L.popGraphicsState());
+      out.push('Q');
     }
-    ops.push(L.popGraphicsState());
-    // In pieces: a page of a long curve holds more operators than one call takes arguments.
-    for (let i = 0; i < ops.length; i += 4096) page.pushOperators(...ops.slice(i, i + 4096));
+    out.push('Q', '');
+    return { page, content: out.join('\n') };
   }
 
-  // The PDF's bytes from the described pages; told after each page is drawn.
-  async function makePdf(description, progress = () => {}) {
+  // A page's content as a compressed stream of the document: by the browser's own zlib
+  // where it has one, else by pdf-lib's.
+  async function contentStream(doc, content) {
+    if (typeof CompressionStream === 'undefined') return doc.context.flateStream(content);
+    const stream = new Blob([content]).stream().pipeThrough(new CompressionStream('deflate'));
+    const bytes = new Uint8Array(await new Response(stream).arrayBuffer());
+    return doc.context.stream(bytes, { Filter: 'FlateDecode' });
+  }
+
+  // pdf-lib's font engine with each font read once for every document made, and each text
+  // laid out once in it (the glyphs' choice and advances; the subset a document embeds is
+  // still its own): reading a font and laying its texts out would otherwise be done again
+  // for every PDF.
+  let sharedFontkit = null;
+  function fontEngine() {
+    if (!sharedFontkit) {
+      const read = new Map();  // the font's bytes -> the font read from them
+      sharedFontkit = {
+        create(bytes) {
+          let font = read.get(bytes);
+          if (!font) {
+            font = window.fontkit.create(bytes);
+            const layout = font.layout.bind(font);
+            const laid = new Map();  // text -> its glyph run, with the one set of features used
+            font.layout = (text, features) => {
+              let run = laid.get(text);
+              if (!run) {
+                run = layout(text, features);
+                laid.set(text, run);
+              }
+              return run;
+            };
+            read.set(bytes, font);
+          }
+          return font;
+        },
+      };
+    }
+    return sharedFontkit;
+  }
+
+  // The PDF's bytes from the described pages; told after each page is drawn. times, where
+  // given, is told how long each step took (ms).
+  async function makePdf(description, progress = () => {}, times = {}) {
     const fontBytes = await load();
+    let mark = performance.now();
+    const took = (step) => {
+      const now = performance.now();
+      times[step] = (times[step] || 0) + now - mark;
+      mark = now;
+    };
     const L = window.PDFLib;
     const doc = await L.PDFDocument.create();
-    doc.registerFontkit(window.fontkit);
+    doc.registerFontkit(fontEngine());
     // Each font embedded (its glyphs in use only) where some text is set in it, as cairo does.
     const fonts = {};
     for (const [which, bold] of [['regular', false], ['bold', true]]) {
@@ -240,17 +294,27 @@ window.TemplatePdf = (() => {
     const now = new Date();
     doc.setCreationDate(now);
     doc.setModificationDate(now);
+    took('fonts');
     let rested = performance.now();
     const count = description.pages.length;
+    const drawn = [];
     for (let i = 0; i < count; i += 1) {
-      drawPage(L, doc, fonts, description, description.pages[i]);
+      const { page, content } = drawPage(doc, fonts, description, description.pages[i]);
+      drawn.push(contentStream(doc, content).then((stream) => ({ page, stream })));
+      took('draw');
       progress(i + 1, count);
+      took('progress');
       if (performance.now() - rested > MOST_BUSY_MS) {
         await new Promise((resolve) => setTimeout(resolve, 0));
         rested = performance.now();
+        took('yield');
       }
     }
-    return doc.save({ addDefaultPage: false });
+    for (const { page, stream } of await Promise.all(drawn)) page.node.addContentStream(doc.context.register(stream));
+    took('compress');
+    const bytes = await doc.save({ addDefaultPage: false });
+    took('save');
+    return bytes;
   }
 
   // --- on the page -------------------------------------------------------------------------
@@ -305,13 +369,24 @@ window.TemplatePdf = (() => {
           return;
         }
         const description = answer.files[0].pages;
+        // Where the click's time went, for the benchmark: the question's way to the module and
+        // the answer's back, the module's work, the answer read, the library's, each step of
+        // the drawing, the download.
+        const { module, came, read } = answer.times;
+        const times = { module, handOver: came - started - module, read };
+        const drawn = performance.now();
         const bytes = await makePdf(description, (page, pages) => {
           status.textContent = `page ${page} of ${pages}`;
-        });
+        }, times);
+        const saved = performance.now();
         host.save(answer.files[0].name, new Blob([bytes], { type: 'application/pdf' }));
         status.textContent = '';
-        window.TemplatePdf.last = { pages: description.pages.length, ms: performance.now() - started,
-                                    bytes: bytes.length };
+        const done = performance.now();
+        times.library = drawn - came - read;
+        times.makePdf = saved - drawn;
+        times.download = done - saved;
+        window.TemplatePdf.last = { pages: description.pages.length, ms: done - started,
+                                    bytes: bytes.length, times };
       } catch (e) {
         status.textContent = `The PDF could not be made: ${e.message}`;
       } finally {

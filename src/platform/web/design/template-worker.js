@@ -1,9 +1,10 @@
 // The design module in a worker of its own, for the PDF template: laying out a few hundred
 // pages takes the module a second or more, which would stop the page while it lasts. The
 // page posts {words, year, month, day, files} (files: the pattern files chosen, as [name,
-// bytes]); the answer is tarvone_design's text, as the module
-// gives it: a string crosses to the page whole in one copy, where the object it describes
-// (some hundred thousand small values for a long template) would be cloned piece by piece.
+// bytes]); the answer is {text: tarvone_design's text, as the module gives it, ms: how long
+// the module took}: a string crosses to the page whole in one copy, where the object it
+// describes (some hundred thousand small values for a long template) would be cloned piece
+// by piece.
 'use strict';
 
 importScripts('design.js');
@@ -20,6 +21,8 @@ self.onmessage = async (event) => {
     module.ccall('tarvone_design_keep_file', null, ['string', 'number', 'number'], [name, at, bytes.length]);
     module._free(at);
   }
-  self.postMessage(module.ccall('tarvone_design', 'string', ['string', 'number', 'number', 'number'],
-                                [JSON.stringify(words), year, month, day]));
+  const started = performance.now();
+  const text = module.ccall('tarvone_design', 'string', ['string', 'number', 'number', 'number'],
+                            [JSON.stringify(words), year, month, day]);
+  self.postMessage({ text, ms: performance.now() - started });
 };

@@ -1,9 +1,6 @@
-// The extended format carried in quadruple numbers (the WebAssembly build's arithmetic)
-// against the x87 unit and the C library of this desktop build, which are its reference:
-// the same bits for every operation, decimal reading and printf digits, and the
-// elementary functions within the last bit.
-#include "numeric/rounded_extended.h"
-
+// What the WebAssembly build computes in the quadruple format against the C library of
+// this desktop build, which is its reference: decimal reading and printf's digits the
+// same, and the elementary functions within the last bit.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "numeric/soft_extended.h"
 #include "numeric/wide_decimal.h"
 #include "numeric/wide_math.h"
 
@@ -25,7 +23,6 @@ namespace tarvone::numeric {
 namespace {
 
 using Quad = __float128;
-using Soft = RoundedExtended<Quad>;
 
 // The x87 value's 80 bits equal the soft value's (NaNs equal as NaNs).
 bool SameValue(long double x87, Quad soft) {
@@ -62,109 +59,7 @@ long double RandomExtended(std::mt19937_64& random, int spread, bool sparse) {
   return (random() & 1) != 0 ? -x : x;
 }
 
-// Exact results just beside a midpoint of the extended format, where a single rounding
-// of the quadruple result to 64 bits would go the wrong way.
-struct RoundingCase {
-  const char* name;
-  char op;
-  long double a, b, want;
-};
-
-const RoundingCase kRoundingCases[] = {
-    // 1 + 2^-64 + 2^-127: above the midpoint 1 + 2^-64, so up to 1 + 2^-63.
-    {"sum_above_midpoint", '+', 1.0L, 0x1.0000000000000002p-64L, 0x1.0000000000000002p+0L},
-    // 1 - 2^-65 - 2^-128: below the midpoint 1 - 2^-65, so down to 1 - 2^-64.
-    {"difference_below_midpoint", '-', 1.0L, 0x1.0000000000000002p-65L, 0x1.fffffffffffffffep-1L},
-    // (1.5 + 2^-63)(1 + 2^-63) = 1.5 + 2^-62 + 2^-64 + 2^-126: up to 1.5 + 2^-62 + 2^-63.
-    {"product_above_midpoint", '*', 0x1.8000000000000002p+0L, 0x1.0000000000000002p+0L,
-     0x1.8000000000000006p+0L},
-    // An exact midpoint goes to even: 1 + 2^-64 is 1.
-    {"sum_on_midpoint", '+', 1.0L, 0x1p-64L, 1.0L},
-};
-
-class RoundingCaseTest : public ::testing::TestWithParam<RoundingCase> {};
-
-TEST_P(RoundingCaseTest, GivesTheX87Result) {
-  const RoundingCase& c = GetParam();
-  const Soft a = Soft::FromRounded(c.a);
-  const Soft b = Soft::FromRounded(c.b);
-  const Soft soft = c.op == '+' ? a + b : c.op == '-' ? a - b : a * b;
-  const long double x87 = c.op == '+' ? c.a + c.b : c.op == '-' ? c.a - c.b : c.a * c.b;
-  EXPECT_EQ(Hex(x87), Hex(c.want));
-  EXPECT_EQ(Hex(static_cast<long double>(soft.Wider())), Hex(c.want));
-}
-
-INSTANTIATE_TEST_SUITE_P(Midpoints, RoundingCaseTest, ::testing::ValuesIn(kRoundingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(RoundedExtendedTest, ArithmeticEqualsTheX87UnitBitForBit) {
-  std::mt19937_64 random(20261224);
-  SCOPED_TRACE("random seed 20261224");  // every failure names it
-  int mismatches = 0;
-  int corrected = 0;  // results where rounding the quadruple result alone would be wrong
-  for (int i = 0; i < 400000; ++i) {
-    const bool sparse = i % 2 == 0;
-    const long double a = RandomExtended(random, 40, sparse);
-    const long double b = RandomExtended(random, i % 4 < 2 ? 2 : 40, sparse);
-    const Soft sa = Soft::FromRounded(a);
-    const Soft sb = Soft::FromRounded(b);
-    const Quad qa = a;
-    const Quad qb = b;
-    const struct {
-      long double x87;
-      Soft soft;
-      Quad single;
-    } results[] = {
-        {a + b, sa + sb, RoundToExtended(qa + qb)},
-        {a - b, sa - sb, RoundToExtended(qa - qb)},
-        {a * b, sa * sb, RoundToExtended(qa * qb)},
-        {a / b, sa / sb, RoundToExtended(qa / qb)},
-        {sqrtl(std::fabs(a)), Soft::FromRounded(ExtendedRoot(Quad{std::fabs(a)})),
-         RoundToExtended(Quad{std::fabs(a)})},
-    };
-    for (const auto& r : results) {
-      if (!SameValue(r.x87, r.soft.Wider()) && ++mismatches <= 5) {
-        ADD_FAILURE() << Hex(a) << ", " << Hex(b) << ": x87 " << Hex(r.x87) << ", soft "
-                      << Hex(static_cast<long double>(r.soft.Wider()));
-      }
-      if (&r != &results[4] && !SameValue(r.x87, r.single)) ++corrected;
-    }
-    EXPECT_EQ(sa < sb, a < b);
-    EXPECT_EQ(sa == sb, a == b);
-  }
-  EXPECT_EQ(mismatches, 0);
-  // The sample reaches the midpoint corrections, or it would prove little.
-  std::printf("%d results of + - * / needed the exact residual\n", corrected);
-  EXPECT_GT(corrected, 0);
-}
-
-TEST(RoundedExtendedTest, RangeEndsRoundAsTheX87UnitDoes) {
-  const long double max = 0x1.fffffffffffffffep+16383L;
-  const long double tiny = 0x1p-16445L;  // the least subnormal
-  const struct {
-    const char* name;
-    long double x87;
-    Soft soft;
-  } cases[] = {
-      {"overflow to infinity", max * 2.0L, Soft::FromRounded(max) * Soft(2)},
-      {"max plus half an ulp stays", max + 0x1p+16319L,
-       Soft::FromRounded(max) + Soft::FromRounded(0x1p+16319L)},
-      {"subnormal product", 0x1.8p-16400L * 0x1.4p-30L,
-       Soft::FromRounded(0x1.8p-16400L) * Soft::FromRounded(0x1.4p-30L)},
-      {"half the least subnormal to zero", tiny * 0.5L,
-       Soft::FromRounded(tiny) * Soft::FromRounded(0.5L)},
-      {"three halves of it up to two", tiny * 1.5L,
-       Soft::FromRounded(tiny) * Soft::FromRounded(1.5L)},
-      {"subnormal quotient", 0x1.23456789abcdefp-16380L / 0x1.9p+20L,
-       Soft::FromRounded(0x1.23456789abcdefp-16380L) / Soft::FromRounded(0x1.9p+20L)},
-  };
-  for (const auto& c : cases) {
-    EXPECT_TRUE(SameValue(c.x87, c.soft.Wider())) << c.name << ": x87 " << Hex(c.x87) << ", soft "
-                                                  << Hex(static_cast<long double>(c.soft.Wider()));
-  }
-}
-
-TEST(RoundedExtendedTest, DecimalTextReadsAsStrtold) {
+TEST(QuadrupleFunctionsTest, DecimalTextReadsAsStrtold) {
   std::mt19937_64 random(5);
   SCOPED_TRACE("random seed 5");  // every failure names it
   std::vector<std::string> texts = {
@@ -215,7 +110,7 @@ TEST(RoundedExtendedTest, DecimalTextReadsAsStrtold) {
   EXPECT_EQ(mismatches, 0);
 }
 
-TEST(RoundedExtendedTest, SignificantDigitsArePrintfs) {
+TEST(QuadrupleFunctionsTest, SignificantDigitsArePrintfs) {
   std::mt19937_64 random(7);
   SCOPED_TRACE("random seed 7");  // every failure names it
   std::vector<long double> values = {0.125L,     2.5L,  0.0625L,      9.9995L,
@@ -243,7 +138,7 @@ TEST(RoundedExtendedTest, SignificantDigitsArePrintfs) {
 
 // The fixed and general forms as the feed's texts use them (%.3Lf, %.6Lg): exact halves
 // such as 0.0625 and 2^-9 = 0.001953125 round to even, values under half a unit to 0.
-TEST(RoundedExtendedTest, FixedAndGeneralFormsArePrintfs) {
+TEST(QuadrupleFunctionsTest, FixedAndGeneralFormsArePrintfs) {
   std::mt19937_64 random(5);
   SCOPED_TRACE("random seed 5");  // every failure names it
   std::vector<long double> values = {0.0L,     -0.0L, 0.0625L, 0.001953125L, 0.0005L, 0.00049L,
@@ -343,8 +238,7 @@ long double Model(Function f, long double x, long double y) {
       r = ExtendedPow(qx, qy);
       break;
     case Function::Sqrt:
-      r = ExtendedRoot(qx);
-      break;
+      return static_cast<long double>(SoftExtended(x).SquareRoot());
   }
   return static_cast<long double>(r);
 }
