@@ -19,6 +19,8 @@ constexpr Extended kDegree = kPiExtended / 180.0L;
 // 0.67 em a character.
 constexpr Extended kAdvancePerEm = 0.62L;
 constexpr Extended kBoldAdvancePerEm = 0.72L;
+// How far a text reaches above and below its baseline, as a fraction of its size.
+constexpr Extended kAscentPerEm = 0.8L, kDescentPerEm = 0.25L;
 
 // Arcs are followed in steps of at most 2 degrees when bounds or crossings are needed.
 template <typename Visit>
@@ -101,7 +103,7 @@ Quad TextQuad(const Text& text) {
   if (text.align == Align::Middle) start = -width / 2;
   if (text.align == Align::End) start = -width;
   // Along the baseline from start to start + width, from a descent below to an ascent above.
-  const Extended ascent = text.size * 0.8L, descent = text.size * 0.25L;
+  const Extended ascent = text.size * kAscentPerEm, descent = text.size * kDescentPerEm;
   const Extended c = Cos(text.rotateDeg * kDegree), s = Sin(text.rotateDeg * kDegree);
   const auto at = [&](Extended u, Extended v) {
     return Point{text.at.x + u * c - v * s, text.at.y + u * s + v * c};
@@ -271,6 +273,15 @@ Drawing Turned(const Drawing& drawing, bool clockwise) {
       text.rotateDeg += turn;
       if (text.rotateDeg > 180) text.rotateDeg -= 360;
       if (text.rotateDeg <= -180) text.rotateDeg += 360;
+      if (Fabs(text.rotateDeg - 180) < 1e-9L) {
+        // Upright over the box it would fill upside down: its baseline moved down by the
+        // ascent less the descent, its alignment mirrored.
+        text.rotateDeg = 0;
+        text.at.y += text.size * (kAscentPerEm - kDescentPerEm);
+        if (text.align != Align::Middle) {
+          text.align = text.align == Align::Start ? Align::End : Align::Start;
+        }
+      }
     }
     turned.Add(std::move(shape));
   }
@@ -298,6 +309,16 @@ std::vector<Box> InkBoxes(const Drawing& drawing, bool withConstruction) {
   const auto construction = [](const Stroke& stroke) { return stroke.ink == Ink::Grey; };
   std::vector<Box> boxes;
   const auto addSegment = [&](Point a, Point b, Extended halfWidth) {
+    const Extended dx = b.x - a.x, dy = b.y - a.y;
+    if (dx * dx + dy * dy <= 25) {
+      // Within 5 mm (a curve's steps, most lines of a drawing): one box, from a to a + (b - a),
+      // as the sums below find its corners for a single piece, without a root or a quotient.
+      const Point q{a.x + dx, a.y + dy};
+      boxes.push_back(
+          Box{std::min(a.x, q.x), std::min(a.y, q.y), std::max(a.x, q.x), std::max(a.y, q.y)}.Grown(
+              halfWidth));
+      return;
+    }
     const Extended length = Distance(a, b);
     const int pieces = std::max(1, static_cast<int>(Ceil(length / 5.0L)));
     for (int i = 0; i < pieces; ++i) {

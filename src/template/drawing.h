@@ -98,7 +98,8 @@ struct Drawing {
 };
 
 // The drawing turned a quarter about the origin: clockwise on the sheet (x, y) -> (-y, x),
-// else anticlockwise (x, y) -> (y, -x); texts turn with it.
+// else anticlockwise (x, y) -> (y, -x); texts turn with it, but one that would stand on
+// its head is written the right way up over the same place.
 Drawing Turned(const Drawing& drawing, bool clockwise);
 
 // The point at angle `deg` on a circle.

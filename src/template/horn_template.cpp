@@ -41,13 +41,52 @@ std::string MeanNote(const HornTemplateInput& horn) {
   return horn.sheetMm > 0 ? " at the mean diameter" : "";
 }
 
-// A heading in bold over lines of measures, ending at y = 0.
+Extended WidthOf(const std::string& text, Extended size, bool bold) {
+  return BoundsOf(Shape{Text{{0, 0}, text, size, Align::Start, 0, bold}}).Width();
+}
+
+// A line broken into lines no wider than `width` where it can be: after the last ", ", "; "
+// or ": " that keeps the first piece within it, else at the last space that does; a word is
+// never broken.
+std::vector<std::string> Wrapped(const std::string& line, Extended size, bool bold,
+                                 Extended width) {
+  std::vector<std::string> lines;
+  std::string rest = line;
+  while (WidthOf(rest, size, bold) > width) {
+    std::size_t cut = std::string::npos;
+    for (bool words : {false, true}) {
+      for (std::size_t i = rest.find(' '); i != std::string::npos; i = rest.find(' ', i + 1)) {
+        const bool mark = i > 0 && (rest[i - 1] == ',' || rest[i - 1] == ';' || rest[i - 1] == ':');
+        if ((mark || words) && WidthOf(rest.substr(0, i), size, bold) <= width) cut = i;
+      }
+      if (cut != std::string::npos) break;
+    }
+    if (cut == std::string::npos) break;
+    lines.push_back(rest.substr(0, cut));
+    rest = rest.substr(cut + 1);
+  }
+  lines.push_back(rest);
+  return lines;
+}
+
+// A heading in bold over lines of measures, ending at y = 0, each line wrapped to `width`
+// (none: as they are).
 void AddHeading(Drawing& d, Extended left, Extended bottom, const std::string& heading,
-                const std::vector<std::string>& lines) {
-  Extended y = bottom - 5.5L * static_cast<Extended>(lines.size()) - 6.5L;
-  d.Label({left, y}, heading, 4.0L, Align::Start, 0, true);
-  y += 1;
-  for (const std::string& line : lines) d.Label({left, y += 5.5L}, line, 3.5L);
+                const std::vector<std::string>& lines, Extended width = 0) {
+  const auto wrap = [&](const std::string& line, Extended size, bool bold) {
+    return width > 0 ? Wrapped(line, size, bold, width) : std::vector<std::string>{line};
+  };
+  const std::vector<std::string> top = wrap(heading, 4.0L, true);
+  std::vector<std::string> body;
+  for (const std::string& line : lines) {
+    for (std::string& piece : wrap(line, 3.5L, false)) body.push_back(std::move(piece));
+  }
+  Extended y = bottom - 5.5L * static_cast<Extended>(body.size() + top.size() - 1) - 6.5L;
+  for (std::size_t i = 0; i < top.size(); ++i) {
+    d.Label({left, y + 5.5L * static_cast<Extended>(i)}, top[i], 4.0L, Align::Start, 0, true);
+  }
+  y += 5.5L * static_cast<Extended>(top.size() - 1) + 1;
+  for (const std::string& line : body) d.Label({left, y += 5.5L}, line, 3.5L);
 }
 
 Drawing TaperPart(const HornTemplateInput& horn, const TaperPattern& taper) {
@@ -82,13 +121,16 @@ Drawing TaperPart(const HornTemplateInput& horn, const TaperPattern& taper) {
   const Extended size = 3.0L, ascent = size * 0.8L;
   d.Label(OnCircle(c, r1 + 1 + ascent, 90), "radius " + Length(r1, in), size, Align::Middle);
   d.Label(OnCircle(c, r2 + 1 + ascent, 90), "radius " + Length(r2, in), size, Align::Middle);
+  // The heading over the sector, its lines wrapped to the sector's width (a short part under
+  // long words spends the paper beside it).
   const Box b = BoundsOf(d);
   AddHeading(d, b.left, b.top - 3, "Taper: annular sector" + MeanNote(horn),
              {"radii " + Length(r1, in) + " and " + Length(r2, in) + ", angle " +
                   FixedText(taper.angleDeg, 0, 1, Ties::AwayFromZero) + " deg",
               "axial length " + Length(taper.axialLength, in) + ", slant " + Length(r2 - r1, in),
               "wall " + FixedText(horn.angleDeg, 0, 1, Ties::AwayFromZero) + " deg to the axis; " +
-                  SeamNote(horn)});
+                  SeamNote(horn)},
+             b.Width());
   return AtOrigin(d);
 }
 

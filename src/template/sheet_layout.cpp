@@ -1,7 +1,9 @@
 #include "template/sheet_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -77,7 +79,20 @@ TileRange TilesMeeting(const TileGrid& grid, const Box& b) {
           last(static_cast<double>(b.bottom), oy, stepY, grid.rows)};
 }
 
-void MarkTiles(const TileGrid& grid, const std::vector<Box>& cut, Extended dx, Extended dy,
+// Boxes in doubles, left, top, right, bottom: the cut lines' as MarkTiles looks at them,
+// converted once for all the places it tries.
+using Doubles = std::array<double, 4>;
+std::vector<Doubles> InDoubles(const std::vector<Box>& boxes) {
+  std::vector<Doubles> d;
+  d.reserve(boxes.size());
+  for (const Box& b : boxes) {
+    d.push_back({static_cast<double>(b.left), static_cast<double>(b.top),
+                 static_cast<double>(b.right), static_cast<double>(b.bottom)});
+  }
+  return d;
+}
+
+void MarkTiles(const TileGrid& grid, const std::vector<Doubles>& cut, Extended dx, Extended dy,
                std::vector<bool>& printed) {
   // In doubles, as TilesMeeting: a box on a tile's very edge is the only case they could
   // tell apart from the exact sums, and both hosts round alike.
@@ -93,9 +108,9 @@ void MarkTiles(const TileGrid& grid, const std::vector<Box>& cut, Extended dx, E
   const auto last = [](double to, double origin, double step, int count) {
     return std::min(count - 1, static_cast<int>(std::floor((to - origin) / step)) + 1);
   };
-  for (const Box& c : cut) {
-    const double left = static_cast<double>(c.left) + mx, right = static_cast<double>(c.right) + mx;
-    const double top = static_cast<double>(c.top) + my, bottom = static_cast<double>(c.bottom) + my;
+  for (const auto& [cutLeft, cutTop, cutRight, cutBottom] : cut) {
+    const double left = cutLeft + mx, right = cutRight + mx;
+    const double top = cutTop + my, bottom = cutBottom + my;
     const TileRange t{first(left, ox, w, stepX), last(right, ox, stepX, grid.columns),
                       first(top, oy, h, stepY), last(bottom, oy, stepY, grid.rows)};
     for (int r = t.firstRow; r <= t.lastRow; ++r) {
@@ -180,6 +195,7 @@ std::vector<std::pair<Lean, TiledPart>> GridPlaces(const std::vector<Box>& cut,
       centred.columns * (centred.tileWidth - kPageOverlap) + kPageOverlap - bounds.Width();
   const Extended spareY =
       centred.rows * (centred.tileHeight - kPageOverlap) + kPageOverlap - bounds.Height();
+  const std::vector<Doubles> cutDoubles = InDoubles(cut);
   std::vector<std::pair<Lean, TiledPart>> places;
   for (Extended fx : {0.5L, 0.0L, 1.0L, 0.25L, 0.75L}) {
     for (Extended fy : {0.5L, 0.0L, 1.0L, 0.25L, 0.75L}) {
@@ -187,7 +203,7 @@ std::vector<std::pair<Lean, TiledPart>> GridPlaces(const std::vector<Box>& cut,
       tiled.grid = centred;
       tiled.grid.origin = {bounds.left - spareX * fx, bounds.top - spareY * fy};
       tiled.printed.assign(static_cast<std::size_t>(centred.Pages()), false);
-      MarkTiles(tiled.grid, cut, 0, 0, tiled.printed);
+      MarkTiles(tiled.grid, cutDoubles, 0, 0, tiled.printed);
       MarkLabels(tiled.grid, labels, 0, 0, tiled.printed);
       places.push_back({{fx, fy}, std::move(tiled)});
     }
@@ -538,7 +554,7 @@ void ShareGrids(Arrangement& a, const Versions& v) {
     const bool now = a.layout.turned[part];
     for (bool turn : {now, !now}) {
       const Box b = turn ? v.turnedBounds[part] : v.plainBounds[part];
-      const std::vector<Box>& cut = CutOf(v, part, turn);
+      const std::vector<Doubles> cut = InDoubles(CutOf(v, part, turn));
       const std::vector<Box>& labels = LabelsOf(v, part, turn);
       std::vector<Extended> lefts{covered.left + 1, covered.right - 1 - b.Width()};
       std::vector<Extended> tops{covered.top + 1, covered.bottom - 1 - b.Height()};
@@ -763,6 +779,176 @@ std::vector<Box> ReservedFurniture(const Template& plan, const Box& area, bool t
   return {cBox.Grown(kFurnitureGap), tBox.Grown(kFurnitureGap)};
 }
 
+// Boxes merged in turn into the one before where the two together cover next to nothing
+// more than each alone (the pieces of one line, grown by a gap, lie almost whole over each
+// other): fewer cells for a room to mark, none of the ink left out.
+std::vector<Box> Merged(const std::vector<Box>& boxes) {
+  const auto area = [](const Box& b) { return b.Width() * b.Height(); };
+  std::vector<Box> merged;
+  for (const Box& b : boxes) {
+    if (!merged.empty()) {
+      Box& last = merged.back();
+      const Box both = Union(last, b);
+      const Box shared{std::max(last.left, b.left), std::max(last.top, b.top),
+                       std::min(last.right, b.right), std::min(last.bottom, b.bottom)};
+      const Extended overlap =
+          shared.left < shared.right && shared.top < shared.bottom ? area(shared) : 0;
+      if (area(both) <= area(last) + area(b) - overlap + 1) {
+        last = both;
+        continue;
+      }
+    }
+    merged.push_back(b);
+  }
+  return merged;
+}
+
+std::string PageHeading(const Template& plan, const PageLayout& layout, std::size_t index);
+
+// Every part whole on one page with the square, the title block and the page's place,
+// where they fit: each placed in turn where the page has room nearest one of its corners,
+// clear of what is placed before it (a block goes into room a part leaves beside its lines),
+// as it is or turned; every order of the parts (the larger first) and way round of each,
+// the furniture before them or after them. The first arrangement with room for the page's
+// place, else the first without; none where nothing fits.
+std::optional<Arrangement> OnePage(const Template& plan, const PageFrame& frame,
+                                   const Versions& v) {
+  const std::size_t n = v.plain.size();
+  const Box& area = frame.area;
+  const Block calibration = CalibrationBlock(plan.inches);
+  const Block title = TitleOf(plan, false);
+  Extended needed = calibration.width * calibration.height + title.width * title.height;
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto fits = [&](const Box& b) {
+      return b.Width() <= area.Width() + 1e-9L && b.Height() <= area.Height() + 1e-9L;
+    };
+    if (!fits(v.plainBounds[i]) && !fits(v.turnedBounds[i])) return std::nullopt;
+    needed += v.plainBounds[i].Width() * v.plainBounds[i].Height();
+  }
+  if (n == 0 || needed > area.Width() * area.Height()) return std::nullopt;
+  // Each part's ink either way round, from its bounds' top left, grown by the gap kept from
+  // a part (0) and from the furniture (1).
+  std::vector<std::vector<Box>> ink[2][2];
+  for (int turn = 0; turn < 2; ++turn) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const Box& b = turn ? v.turnedBounds[i] : v.plainBounds[i];
+      const std::vector<Box>& boxes = InkOf(v, static_cast<int>(i), turn != 0);
+      for (int kept = 0; kept < 2; ++kept) {
+        std::vector<Box> grown;
+        for (const Box& box : boxes) {
+          grown.push_back(
+              Box{box.left - b.left, box.top - b.top, box.right - b.left, box.bottom - b.top}.Grown(
+                  kept == 0 ? kPartGap : kFurnitureGap));
+        }
+        ink[turn][kept].push_back(Merged(grown));
+      }
+    }
+  }
+  std::vector<int> largest(n);
+  std::iota(largest.begin(), largest.end(), 0);
+  std::stable_sort(largest.begin(), largest.end(), [&](int x, int y) {
+    const Box &bx = v.plainBounds[x], &by = v.plainBounds[y];
+    return bx.Width() * bx.Height() > by.Width() * by.Height();
+  });
+  const auto moved = [](const std::vector<Box>& boxes, Point at) {
+    std::vector<Box> on;
+    for (const Box& b : boxes)
+      on.push_back({b.left + at.x, b.top + at.y, b.right + at.x, b.bottom + at.y});
+    return on;
+  };
+  // The square and the title block in turn where `room` has room for them, taken; false
+  // where it has none.
+  const auto furniture = [&](FreeRoom& room, Box& cBox, Box& tBox) {
+    for (const Block* block : {&calibration, &title}) {
+      const auto at = room.Spot(block->width, block->height);
+      if (!at) return false;
+      const Box box{at->x, at->y, at->x + block->width, at->y + block->height};
+      (block == &calibration ? cBox : tBox) = box;
+      room.Take({box.Grown(kFurnitureGap)});
+    }
+    return true;
+  };
+  // The furniture first: on the empty page, the same for every order.
+  const FreeRoom empty(area, {}, kCell);
+  FreeRoom furnished = empty;
+  Box firstC, firstT;
+  const bool furnitureFits = furniture(furnished, firstC, firstT);
+  std::optional<Arrangement> found, without;
+  std::vector<PlacedPart> placed;
+  std::vector<bool> turned(n, false), used(n, false);
+  bool furnitureFirst = true;
+  int visits = 0;
+  // With every part placed: the furniture where it comes last, then room for the page's
+  // place; true when there is.
+  const auto finish = [&]() -> bool {
+    std::vector<Box> taken;
+    std::string names;
+    for (const PlacedPart& p : placed) {
+      const auto i = static_cast<std::size_t>(p.part);
+      for (const Box& b : moved(ink[turned[i] ? 1 : 0][1][i], p.at)) taken.push_back(b);
+      names += (names.empty() ? "" : "; ") + plan.parts[i].name;
+    }
+    Box cBox = firstC, tBox = firstT;
+    if (furnitureFirst) {
+      taken.push_back(cBox.Grown(kFurnitureGap));
+      taken.push_back(tBox.Grown(kFurnitureGap));
+    }
+    FreeRoom forFurniture(area, taken, kCell);
+    if (!furnitureFirst && !furniture(forFurniture, cBox, tBox)) return false;
+    const Block heading = TextLines({"page 1 of 1", names}, std::min<Extended>(area.Width(), 120));
+    const bool room = forFurniture.Spot(heading.width, heading.height).has_value();
+    if (!room && without) return false;
+    Arrangement a;
+    a.layout.frame = frame;
+    a.layout.turned.assign(n, false);
+    a.drawings = v.plain;
+    a.bounds = v.plainBounds;
+    a.ink.resize(n);
+    for (std::size_t i = 0; i < n; ++i) Choose(a, v, static_cast<int>(i), turned[i]);
+    a.layout.pages = {PageContent{placed, -1, 0, 0}};
+    a.layout.calibration = cBox;
+    a.layout.title = tBox;
+    Publish(a);
+    (room ? found : without) = std::move(a);
+    return room;
+  };
+  // The parts not yet placed, largest first, each way round, in `room`: each arrangement
+  // once (parts keep kPartGap from each other and kFurnitureGap from the furniture).
+  const std::function<bool(const FreeRoom&)> descend = [&](const FreeRoom& room) -> bool {
+    if (++visits > 2000) return false;
+    for (int i : largest) {
+      const auto k = static_cast<std::size_t>(i);
+      if (used[k]) continue;
+      for (bool turn : {false, true}) {
+        const Box& b = turn ? v.turnedBounds[k] : v.plainBounds[k];
+        const auto at = room.Spot(b.Width(), b.Height());
+        if (!at) continue;
+        placed.push_back({i, *at});
+        turned[k] = turn;
+        used[k] = true;
+        bool done = false;
+        if (placed.size() == n) {
+          done = finish();
+        } else {
+          FreeRoom next = room;
+          next.Take(moved(ink[turn][0][k], *at));
+          done = descend(next);
+        }
+        placed.pop_back();
+        used[k] = false;
+        if (done) return true;
+      }
+    }
+    return false;
+  };
+  for (bool first : {true, false}) {
+    if (first && !furnitureFits) continue;
+    furnitureFirst = first;
+    if (descend(first ? furnished : empty)) return found;
+  }
+  return without;
+}
+
 // The boxes of the furniture on each page (the map's where it is placed).
 std::vector<std::vector<Box>> FurnitureBoxes(const PageLayout& layout, bool withMap) {
   std::vector<std::vector<Box>> boxes(layout.pages.size());
@@ -923,15 +1109,28 @@ std::vector<Point> CrossesOf(const Drawing& canvas, const TiledPart& tiled) {
 // no text reader takes the two for one line and reads their words in another order.
 constexpr Extended kBesideText = 500;
 
-// What the page's place keeps clear of: the ink, each text widened along its line.
-std::vector<Box> HeadingKeepsOff(const Drawing& d) {
-  std::vector<Box> boxes = InkBoxes(d);
+// What the page's place keeps clear of where it can, beside the ink: each text that runs
+// across widened along its line (a text turned to run up or down is read as lines of its
+// own).
+std::vector<Box> BesideTexts(const Drawing& d) {
+  std::vector<Box> boxes;
   for (const Shape& shape : d.shapes) {
-    if (!std::holds_alternative<Text>(shape)) continue;
+    const auto* text = std::get_if<Text>(&shape);
+    if (text == nullptr || Fabs(Fabs(text->rotateDeg) - 90) < 45) continue;
     const Box b = BoundsOf(shape);
     boxes.push_back({b.left - kBesideText, b.top, b.right + kBesideText, b.bottom});
   }
   return boxes;
+}
+
+// The page's place on one small line.
+Block OneLine(const std::string& text) {
+  Block block;
+  const Text line{{0, 2.0L}, text, 2.5L, Align::Start, 0, false};
+  block.drawing.Add(line);
+  block.width = BoundsOf(Shape{line}).Width();
+  block.height = 2.7L;
+  return block;
 }
 
 // What of a part on a grid a tile shows: its lines that meet the tile, and its labels that
@@ -978,6 +1177,13 @@ PageLayout LayOut(const Template& plan, Paper paper) {
     PageLayout layout = LayOutOn(plan, FrameOf(paper, landscape, false, 0), v);
     if (!best || layout.pages.size() < best->pages.size()) best = std::move(layout);
   }
+  if (best->pages.size() > 1 && best->grids.empty()) {
+    for (bool landscape : {false, true}) {
+      if (auto one = OnePage(plan, FrameOf(paper, landscape, false, 0), v)) {
+        return std::move(one->layout);
+      }
+    }
+  }
   return *best;
 }
 
@@ -1010,7 +1216,7 @@ std::vector<Sheet> PrintedPages(const Template& plan, const PageLayout& layout) 
     const PageContent& page = layout.pages[p];
     Sheet sheet{frame.width, frame.height, {}, frame.area, furnitureBoxes[p], {}};
     auto furniture = std::make_shared<Drawing>();
-    std::vector<Box> taken;
+    std::vector<Box> taken, beside;  // the ink on the page; its texts' lines
     if (p == 0) {
       const Block calibration = CalibrationBlock(plan.inches);
       furniture->Append(calibration.drawing, layout.calibration.left, layout.calibration.top);
@@ -1034,8 +1240,11 @@ std::vector<Sheet> PrintedPages(const Template& plan, const PageLayout& layout) 
       for (std::size_t k = 0; k < tiled.parts.size(); ++k) {
         const std::shared_ptr<const Drawing>& moved = onGrid[page.grid][k];
         auto shown = std::make_shared<const Drawing>(OnTile(*moved, tile));
-        for (const Box& b : HeadingKeepsOff(*shown)) {
+        for (const Box& b : InkBoxes(*shown)) {
           taken.push_back(Box{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy});
+        }
+        for (const Box& b : BesideTexts(*shown)) {
+          beside.push_back(Box{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy});
         }
         sheet.layers.push_back(
             {std::move(shown), dx, dy, frame.area, plan.parts[tiled.parts[k].part].name});
@@ -1045,23 +1254,44 @@ std::vector<Sheet> PrintedPages(const Template& plan, const PageLayout& layout) 
       const std::shared_ptr<const Drawing>& d = layout.drawings[placed.part];
       const Box b = BoundsOf(*d);
       const Extended dx = placed.at.x - b.left, dy = placed.at.y - b.top;
-      for (const Box& ink : HeadingKeepsOff(*d)) {
+      for (const Box& ink : InkBoxes(*d)) {
         taken.push_back(Box{ink.left + dx, ink.top + dy, ink.right + dx, ink.bottom + dy});
+      }
+      for (const Box& b : BesideTexts(*d)) {
+        beside.push_back(Box{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy});
       }
       sheet.layers.push_back({d, dx, dy, std::nullopt, plan.parts[placed.part].name});
     }
-    // The page's place, in room on it; else small in the top margin.
-    for (const Box& b : sheet.band)
-      taken.push_back(Box{b.left - kBesideText, b.top, b.right + kBesideText, b.bottom});
+    // The page's place, in room on it: on two lines, else on one small line; clear of the
+    // lines of text where there is room (so that a text reader keeps it apart), else of the
+    // ink alone. A page that is the whole template needs none where there is no room: its
+    // title block names it. Else, small in the top margin.
+    for (const Box& b : sheet.band) {
+      taken.push_back(b);
+      beside.push_back(Box{b.left - kBesideText, b.top, b.right + kBesideText, b.bottom});
+    }
     for (Box& b : taken) b = b.Grown(kFurnitureGap);
+    for (Box& b : beside) b = b.Grown(kFurnitureGap);
     const std::vector<std::string> lines{"page " + std::to_string(p + 1) + of,
                                          PageHeading(plan, layout, p)};
-    const Block heading = TextLines(lines, std::min<Extended>(frame.area.Width(), 120));
-    const FreeRoom room(frame.area, taken, kCell);
-    if (const auto at = room.Spot(heading.width, heading.height)) {
-      furniture->Append(heading.drawing, at->x, at->y);
-      sheet.band.push_back({at->x, at->y, at->x + heading.width, at->y + heading.height});
-    } else {
+    const Extended widest = std::min<Extended>(frame.area.Width(), 120);
+    const Block headings[] = {TextLines(lines, widest), OneLine(lines[0] + ": " + lines[1])};
+    std::vector<Box> apart = taken;
+    apart.insert(apart.end(), beside.begin(), beside.end());
+    const FreeRoom rooms[] = {FreeRoom(frame.area, apart, kCell),
+                              FreeRoom(frame.area, taken, kCell)};
+    bool placed = false;
+    for (const FreeRoom& room : rooms) {
+      for (const Block& heading : headings) {
+        if (placed) break;
+        if (const auto at = room.Spot(heading.width, heading.height)) {
+          furniture->Append(heading.drawing, at->x, at->y);
+          sheet.band.push_back({at->x, at->y, at->x + heading.width, at->y + heading.height});
+          placed = true;
+        }
+      }
+    }
+    if (!placed && layout.pages.size() > 1) {
       furniture->Label({frame.area.left, kPageMargin - 3}, lines[0] + ": " + lines[1], 2.5L);
     }
     sheet.title = lines[0] + ": " + lines[1];

@@ -2,14 +2,49 @@
 
 #include <gtest/gtest.h>
 
+#include "feed_design/can_feed.h"
+#include "feed_design/helix_feed.h"
+#include "feed_design/patch_feed.h"
+#include "template/can_template.h"
 #include "template/dish_template.h"
+#include "template/helix_template.h"
 #include "template/horn_template.h"
+#include "template/patch_template.h"
 #include "template/sheet_layout.h"
 
 namespace tarvone::testing {
 namespace {
 
 using templates::Paper;
+
+// A rib as the calculator gives its inputs: depth D^2 / 16f, the default step D / 0.04 mm.
+templates::Template Rib(long double ghz, long double d, long double fd, long double hub, int ribs) {
+  templates::DishTemplateInput in;
+  in.frequencyGhz = ghz;
+  in.diameterM = d;
+  in.focalM = fd * d;
+  in.depthMm = d * 1000 / (16 * fd);
+  in.stepMm = d / 0.04L;
+  in.hubDiameterM = hub;
+  in.ribs = ribs;
+  return templates::DishTemplate(in);
+}
+
+// The scaled horn in mm: the 1296 MHz design's sizes, scaled with the wavelength.
+templates::HornTemplateInput ScaledHorn(long double ghz) {
+  const long double k = 1.296L / ghz;
+  templates::HornTemplateInput horn;
+  horn.frequencyGhz = ghz;
+  horn.scaled = true;
+  horn.angleDeg = 30;
+  horn.diameterAMm = 164.24L * k;
+  horn.lengthAMm = 185.06L * k;
+  horn.diameterBMm = 300.72L * k;
+  horn.lengthBMm = 314.60L * k;
+  horn.probeLengthMm = 53.20L * k;
+  horn.probePositionMm = 80.96L * k;
+  return horn;
+}
 
 TEST(Tiling, PagesAlongOneDirection) {
   struct Case {
@@ -112,51 +147,49 @@ TEST(Tiling, PartsThatFitArePlacedWholeAndOnlyLargerOnesTiled) {
 //   (521 x 220) as it is, 3 x 1; the taper's sector (601 x 320) turned, 2 x 3: 17 pages;
 // - a 3 m rib at F/D 0.55 with a 0.3 m hub and 12 ribs, about 1525 x 395 mm: 9 x 2
 //   portrait tiles less those above the curve near the vertex, which hold only the axis
-//   and the rim line, the hub disc (310 x 330 mm) in that room: at most 16.
+//   and the rim line, the hub disc (310 x 330 mm) in that room: at most 16;
+// - the scaled 10.368 GHz horn (the 1296 MHz one's sizes over 8): the taper's sector (radii
+//   20.5 and 37.6 mm) 76 mm across under its heading wrapped to that width, 76 x 87 mm in
+//   all; cylinder B's 118.1 x 39.3 mm rectangle with its seam and words 128 x 72; cylinder
+//   A's 64.5 x 23.1 mm one 114 x 66 (its heading the widest); the square 113 x 112, the
+//   title block 115 x 48. On A4 the square goes at the top left, cylinder B turned (72 x
+//   128) in the 190 - 113 - 4 = 73 mm beside it, cylinder A turned (66 x 114) under that
+//   (128 + 8 + 114 = 250 mm down); under the square the taper and the title block, 112 + 4
+//   + 87 + 4 + 48 = 255 mm down, 115 + 4 + 66 = 185 mm across beside cylinder A: 1 page.
+//   Letter's area (195.9 x 259.4 mm) takes them in the same places, 255 of 259 mm down:
+//   1 page.
 TEST(Tiling, NamedDesignsWithinTheirPages) {
-  const auto dish = [](long double ghz, long double d, long double fd, long double hub, int ribs) {
-    templates::DishTemplateInput in;
-    in.frequencyGhz = ghz;
-    in.diameterM = d;
-    in.focalM = fd * d;
-    in.depthMm = d * 1000 / (16 * fd);
-    in.stepMm = d / 0.04L;
-    in.hubDiameterM = hub;
-    in.ribs = ribs;
-    return templates::DishTemplate(in);
-  };
-  templates::HornTemplateInput horn;  // 1.296 GHz scaled, in mm
-  horn.frequencyGhz = 1.296L;
-  horn.angleDeg = 30;
-  horn.diameterAMm = 164.24L;
-  horn.lengthAMm = 185.06L;
-  horn.diameterBMm = 300.72L;
-  horn.lengthBMm = 314.60L;
-  horn.probeLengthMm = 53.20L;
-  horn.probePositionMm = 80.96L;
   struct Case {
     const char* name;
     templates::Template plan;
+    Paper paper;
     std::size_t pages;
     bool exact;
   };
   const Case cases[] = {
-      {"1.2 m rib", dish(10.368L, 1.2L, 0.45L, 0, 0), 4, true},
-      {"1296 MHz horn", templates::HornTemplate(horn), 17, true},
-      {"3 m rib, hub and 12 ribs", dish(1.296L, 3, 0.55L, 0.3L, 12), 16, false},
+      {"1.2 m rib", Rib(10.368L, 1.2L, 0.45L, 0, 0), Paper::A4, 4, true},
+      {"1296 MHz horn", templates::HornTemplate(ScaledHorn(1.296L)), Paper::A4, 17, true},
+      {"3 m rib, hub and 12 ribs", Rib(1.296L, 3, 0.55L, 0.3L, 12), Paper::A4, 16, false},
+      {"10.368 GHz horn", templates::HornTemplate(ScaledHorn(10.368L)), Paper::A4, 1, true},
+      {"10.368 GHz horn, letter", templates::HornTemplate(ScaledHorn(10.368L)), Paper::Letter, 1,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto layout = templates::LayOut(c.plan, Paper::A4);
+    const auto layout = templates::LayOut(c.plan, c.paper);
     if (c.exact) {
       EXPECT_EQ(layout.pages.size(), c.pages);
     } else {
       EXPECT_LE(layout.pages.size(), c.pages);
     }
     EXPECT_FALSE(layout.frame.landscape);
+    // One page needs no map of how the pages go together.
+    if (layout.pages.size() == 1) {
+      EXPECT_EQ(layout.map.Width(), 0);
+    }
     // Every page shows a piece of a cut line (a black line, not a grey reference line) of
     // a part, within its area.
-    const auto sheets = templates::PrintedPages(c.plan, Paper::A4);
+    const auto sheets = templates::PrintedPages(c.plan, c.paper);
     for (std::size_t p = 0; p < sheets.size(); ++p) {
       bool cut = false;
       for (const templates::Layer& layer : sheets[p].layers) {
@@ -176,6 +209,61 @@ TEST(Tiling, NamedDesignsWithinTheirPages) {
         }
       }
       EXPECT_TRUE(cut) << "page " << p + 1 << " holds no cut line";
+    }
+  }
+}
+
+// Each page says its place (its number of the pages, what it shows) inside the printable
+// area, on every kind of template and paper; the designs are those that once found no room
+// for it and put it into the top margin: the patch at 3.4 GHz in air (one page of A4), the
+// can at 1296 MHz (a page of a tile crossed by the strip's turned words), the helix at 2320
+// MHz with 5 turns (letter, the guide's page beside the map), a 1.2 m rib at F/D 0.45 with
+// a 0.1 m hub and 8 ribs (page 1 with the title block), the 10.368 GHz horn.
+TEST(Tiling, EveryPageSaysItsPlaceInsideTheMargins) {
+  const PatchDesign patch = std::get<PatchDesign>(DesignPatch({3.4L, {}}));
+  const CanDesign can = std::get<CanDesign>(DesignCan({1.296L, std::nullopt, std::nullopt}));
+  HelixInputs helixInputs;
+  helixInputs.frequencyGhz = 2.32L;
+  helixInputs.turns = 5;
+  const HelixDesign helix = std::get<HelixDesign>(DesignHelix(helixInputs));
+  const struct {
+    const char* name;
+    templates::Template plan;
+  } cases[] = {
+      {"patch", templates::PatchTemplate(templates::PatchTemplateInputOf(patch))},
+      {"can", templates::CanTemplate(
+                  templates::CanTemplateInputOf(can, *templates::ConnectorNamed("n"), false))},
+      {"helix", templates::HelixTemplate(templates::HelixTemplateInputOf(helix))},
+      {"rib with a hub", Rib(1.296L, 1.2L, 0.45L, 0.1L, 8)},
+      {"horn", templates::HornTemplate(ScaledHorn(10.368L))},
+  };
+  for (const auto& c : cases) {
+    for (Paper paper : {Paper::A4, Paper::Letter}) {
+      SCOPED_TRACE(std::string(c.name) + " on " + templates::NameOf(paper));
+      const auto sheets = templates::PrintedPages(c.plan, paper);
+      for (std::size_t p = 0; p < sheets.size(); ++p) {
+        const std::string place =
+            "page " + std::to_string(p + 1) + " of " + std::to_string(sheets.size());
+        int found = 0;
+        for (const templates::Layer& layer : sheets[p].layers) {
+          if (!layer.part.empty()) continue;
+          for (const templates::Shape& shape : layer.drawing->shapes) {
+            const auto* text = std::get_if<templates::Text>(&shape);
+            if (text == nullptr || text->text.rfind(place, 0) != 0) continue;
+            ++found;
+            const templates::Box b = templates::BoundsOf(shape);
+            const templates::Box& area = sheets[p].area;
+            EXPECT_TRUE(b.left + layer.dx >= area.left && b.right + layer.dx <= area.right &&
+                        b.top + layer.dy >= area.top && b.bottom + layer.dy <= area.bottom)
+                << place << " lies outside the area, at " << b.left + layer.dx << ", "
+                << b.top + layer.dy << " mm";
+          }
+        }
+        // A page that is the whole template may leave it out (its title block names it).
+        if (sheets.size() > 1) {
+          EXPECT_EQ(found, 1) << place;
+        }
+      }
     }
   }
 }

@@ -4,10 +4,11 @@
 // drawing them), the first click and then warm ones, as min / median / max of RUNS, and the
 // page's warm median over the native median; then where a warm click's time went, step by
 // step (medians). Several built pages (two builds, before and after a change) are measured
-// in the same run, each against the same native figure, taking turns click by click so that
-// the machine's load falls on each alike.
+// in the same run, taking turns click by click so that the machine's load falls on each
+// alike, each against the native program (or a build's own native program, given with it).
 //   TARVONE_NATIVE    the native program (build/tarvone)
-//   TARVONE_WEB_DIR   the built page (build-web); TARVONE_WEB_DIRS, several, separated by ':'
+//   TARVONE_WEB_DIR   the built page (build-web); TARVONE_WEB_DIRS, several, separated by ':',
+//                     each SITE or SITE=NATIVE_PROGRAM
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -35,7 +36,12 @@ const STEPS = [['handOver', 'to and from the worker'], ['module', 'module lays o
 
 const harness = new PageHarness();
 await harness.start();
-const sites = (process.env.TARVONE_WEB_DIRS || harness.site).split(':');
+const builds = (process.env.TARVONE_WEB_DIRS || harness.site).split(':').map((entry) => {
+  const [site, native = harness.native] = entry.split('=');
+  return { site, native };
+});
+const sites = builds.map((b) => b.site);
+const natives = [...new Set(builds.map((b) => b.native))];
 const servers = [];
 for (const site of sites) servers.push(site === harness.site ? harness.server : await serve(site));
 
@@ -46,16 +52,19 @@ const stats = (values) => {
 };
 const shown = ({ min, median, max }) => [min, median, max].map((x) => x.toFixed(1)).join('/');
 
+// Each native program's runs, taking turns.
 function nativeMs(words, name) {
-  const times = [];
+  const times = natives.map(() => []);
   for (let i = 0; i < runs; ++i) {
-    const folder = fs.mkdtempSync(path.join(harness.work, 'native-'));
-    const start = process.hrtime.bigint();
-    const run = spawnSync(harness.native, [...words, '--template', name], { cwd: folder });
-    times.push(Number(process.hrtime.bigint() - start) / 1e6);
-    if (run.status !== 0) throw new Error(`${words.join(' ')}: ${run.stderr}`);
+    natives.forEach((program, k) => {
+      const folder = fs.mkdtempSync(path.join(harness.work, 'native-'));
+      const start = process.hrtime.bigint();
+      const run = spawnSync(program, [...words, '--template', name], { cwd: folder });
+      times[k].push(Number(process.hrtime.bigint() - start) / 1e6);
+      if (run.status !== 0) throw new Error(`${program} ${words.join(' ')}: ${run.stderr}`);
+    });
   }
-  return stats(times);
+  return new Map(natives.map((program, k) => [program, stats(times[k])]));
 }
 
 // A page of the site with the design filled in, and a click that makes its PDF.
@@ -83,19 +92,21 @@ async function pageMs(c) {
   }
   for (const o of opened) await o.context.close();
   return opened.map((o, k) => ({ first: first[k].ms, pages: first[k].pages, warm: stats(warm[k].map((w) => w.ms)),
-                                 steps: Object.fromEntries(STEPS.map(([step]) => [
-                                   step, stats(warm[k].map((w) => (w.times && w.times[step]) || 0)).median])) }));
+                                 // none from a build whose page tells no steps
+                                 steps: warm[k][0].times && Object.fromEntries(STEPS.map(([step]) => [
+                                   step, stats(warm[k].map((w) => w.times[step] || 0)).median])) }));
 }
 
 console.log(`${runs} runs each; ms as min/median/max`);
-sites.forEach((site, k) => console.log(`page ${k + 1}: ${site}`));
+builds.forEach((b, k) => console.log(`page ${k + 1}: ${b.site} (native: ${b.native})`));
 console.log('design'.padEnd(30) + 'pages'.padStart(6) + 'native'.padStart(22) + 'page, first'.padStart(13) +
             'page, warm'.padStart(22) + '  warm / native');
 const breakdowns = [];
 for (const c of DESIGNS) {
-  const native = nativeMs(c.words, c.name);
+  const nativeOf = nativeMs(c.words, c.name);
   const mine = await pageMs(c);
   mine.forEach((m, k) => {
+    const native = nativeOf.get(builds[k].native);
     const label = sites.length > 1 ? `${c.label} (page ${k + 1})` : c.label;
     console.log(label.padEnd(30) + String(m.pages).padStart(6) + shown(native).padStart(22) +
                 m.first.toFixed(1).padStart(13) + shown(m.warm).padStart(22) +
@@ -107,7 +118,8 @@ console.log('\nwhere a warm click goes, ms (medians)');
 for (const [label, mine] of breakdowns) {
   console.log(label.padEnd(34) + mine.map((_, k) => `page ${k + 1}`.padStart(10)).join(''));
   for (const [step, name] of STEPS) {
-    console.log(`  ${name}`.padEnd(34) + mine.map((m) => m.steps[step].toFixed(1).padStart(10)).join(''));
+    console.log(`  ${name}`.padEnd(34) +
+                mine.map((m) => (m.steps ? m.steps[step].toFixed(1) : '-').padStart(10)).join(''));
   }
   console.log('  whole click'.padEnd(34) + mine.map((m) => m.warm.median.toFixed(1).padStart(10)).join(''));
 }

@@ -232,8 +232,13 @@ window.TemplatePdf = (() => {
   // where it has one, else by pdf-lib's.
   async function contentStream(doc, content) {
     if (typeof CompressionStream === 'undefined') return doc.context.flateStream(content);
-    const stream = new Blob([content]).stream().pipeThrough(new CompressionStream('deflate'));
-    const bytes = new Uint8Array(await new Response(stream).arrayBuffer());
+    // Written to the compressor as bytes: a Blob of the text would cost more than the
+    // compression.
+    const compressor = new CompressionStream('deflate');
+    const writer = compressor.writable.getWriter();
+    writer.write(new TextEncoder().encode(content));
+    writer.close();
+    const bytes = new Uint8Array(await new Response(compressor.readable).arrayBuffer());
     return doc.context.stream(bytes, { Filter: 'FlateDecode' });
   }
 
