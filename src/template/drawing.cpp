@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "number_text/fixed_text.h"
@@ -22,6 +23,60 @@ constexpr Extended kBoldAdvancePerEm = 0.72L;
 // How far a text reaches above and below its baseline, as a fraction of its size.
 constexpr Extended kAscentPerEm = 0.8L, kDescentPerEm = 0.25L;
 
+// The cosines and sines (as x, y) of the angles an arc from `from` to `to` degrees is
+// followed through in steps of at most 2 degrees: its start, then each step's end. The
+// same arcs are followed again and again (bounds, ink and clipping, on every tile; every
+// crop cross is the same circle), so the last few arcs' are kept, each found by its two
+// angles exactly (their signs too), and every point is the one OnCircle gives.
+std::shared_ptr<const std::vector<Point>> ArcTurns(Extended from, Extended to) {
+  struct Kept {
+    Extended from, to;
+    std::shared_ptr<const std::vector<Point>> turns;
+  };
+  constexpr std::size_t kArcsKept = 32;
+  thread_local std::vector<Kept> kept;
+  thread_local std::size_t next = 0;
+  const auto same = [](Extended a, Extended b) { return a == b && SignBit(a) == SignBit(b); };
+  for (const Kept& k : kept) {
+    if (same(k.from, from) && same(k.to, to)) return k.turns;
+  }
+  const int steps = std::max(1, static_cast<int>(Ceil(Fabs(to - from) / 2.0L)));
+  auto turns = std::make_shared<std::vector<Point>>();
+  turns->reserve(static_cast<std::size_t>(steps) + 1);
+  turns->push_back({Cos(from * kDegree), Sin(from * kDegree)});
+  for (int i = 1; i <= steps; ++i) {
+    const Extended deg = from + (to - from) * i / steps;
+    turns->push_back({Cos(deg * kDegree), Sin(deg * kDegree)});
+  }
+  if (kept.size() < kArcsKept) {
+    kept.push_back({from, to, turns});
+  } else {
+    kept[next] = {from, to, turns};
+    next = (next + 1) % kArcsKept;
+  }
+  return turns;
+}
+
+// The cosine and sine (as x, y) of a text's turn: a drawing's texts turn by a few angles
+// (none, a quarter either way), each text's box is found many times, so the last few
+// angles' are kept, as ArcTurns keeps an arc's.
+Point TurnOf(Extended deg) {
+  constexpr std::size_t kTurnsKept = 8;
+  thread_local std::vector<std::pair<Extended, Point>> kept;
+  thread_local std::size_t next = 0;
+  for (const auto& [angle, turn] : kept) {
+    if (angle == deg && SignBit(angle) == SignBit(deg)) return turn;
+  }
+  const Point turn{Cos(deg * kDegree), Sin(deg * kDegree)};
+  if (kept.size() < kTurnsKept) {
+    kept.push_back({deg, turn});
+  } else {
+    kept[next] = {deg, turn};
+    next = (next + 1) % kTurnsKept;
+  }
+  return turn;
+}
+
 // Arcs are followed in steps of at most 2 degrees when bounds or crossings are needed.
 template <typename Visit>
 void ForEachSegment(const Path& path, Visit visit) {
@@ -33,12 +88,14 @@ void ForEachSegment(const Path& path, Visit visit) {
       continue;
     }
     const auto& arc = std::get<ArcTo>(piece);
-    const int steps = std::max(1, static_cast<int>(Ceil(Fabs(arc.toDeg - arc.fromDeg) / 2.0L)));
-    Point previous = OnCircle(arc.centre, arc.radius, arc.fromDeg);
+    const auto turns = ArcTurns(arc.fromDeg, arc.toDeg);
+    const auto on = [&](const Point& turn) {  // as OnCircle(arc.centre, arc.radius, deg)
+      return Point{arc.centre.x + arc.radius * turn.x, arc.centre.y + arc.radius * turn.y};
+    };
+    Point previous = on(turns->front());
     visit(at, previous);
-    for (int i = 1; i <= steps; ++i) {
-      const Extended deg = arc.fromDeg + (arc.toDeg - arc.fromDeg) * i / steps;
-      const Point next = OnCircle(arc.centre, arc.radius, deg);
+    for (std::size_t i = 1; i < turns->size(); ++i) {
+      const Point next = on((*turns)[i]);
       visit(previous, next);
       previous = next;
     }
@@ -104,7 +161,8 @@ Quad TextQuad(const Text& text) {
   if (text.align == Align::End) start = -width;
   // Along the baseline from start to start + width, from a descent below to an ascent above.
   const Extended ascent = text.size * kAscentPerEm, descent = text.size * kDescentPerEm;
-  const Extended c = Cos(text.rotateDeg * kDegree), s = Sin(text.rotateDeg * kDegree);
+  const Point turn = TurnOf(text.rotateDeg);
+  const Extended c = turn.x, s = turn.y;
   const auto at = [&](Extended u, Extended v) {
     return Point{text.at.x + u * c - v * s, text.at.y + u * s + v * c};
   };
