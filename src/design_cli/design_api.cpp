@@ -81,7 +81,12 @@ extern "C" const char* tarvone_design(const char* words, int year, int month, in
   nlohmann::ordered_json files = nlohmann::ordered_json::array();
   for (const OutputFile& file : outcome.files) files.push_back(FileEntry(file));
   reply["files"] = std::move(files);
-  if (!outcome.shown.empty()) reply["shown"] = nlohmann::ordered_json::parse(outcome.shown);
   answer = reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  // The shown form is JSON already, written as dump writes it: it goes in as it is, the
+  // reply's last member.
+  if (!outcome.shown.empty()) {
+    answer.pop_back();
+    answer += ",\"shown\":" + outcome.shown + "}";
+  }
   return answer.c_str();
 }

@@ -38,26 +38,6 @@ std::string Cell(Extended value, int width, int decimals) {
   return FixedText(value, width, decimals, Ties::AwayFromZero);
 }
 
-struct PatternRow {
-  Extended angleDeg, eDb, hDb;
-};
-
-// Every 5 degrees from the axis to the end of the pattern, and the end itself.
-std::vector<PatternRow> PatternRows(const FeedPattern& feed) {
-  std::vector<PatternRow> rows;
-  const Extended end = feed.EndAngle() / kDegree;
-  const Extended onAxis = feed.CoPolar(0);
-  for (int i = 0;; ++i) {
-    Extended deg = i * kPatternStepDeg;
-    if (deg > end - 1e-9L) deg = end;
-    const Extended t = deg * kDegree;
-    rows.push_back(
-        {deg, FieldLevelDb(feed.EPlane(t), onAxis), FieldLevelDb(feed.HPlane(t), onAxis)});
-    if (deg == end) break;
-  }
-  return rows;
-}
-
 Json NumberOrNull(Extended value) {
   if (!IsFinite(value)) return nullptr;
   return static_cast<double>(value);
@@ -108,7 +88,7 @@ std::string FeedText(const FeedTableReport& report) {
            Cell(b.edgeTaperWithSpaceDb, 15, 2) + "\n";
   }
   out += "\nPattern, relative level in dB\n angle deg  E-plane dB  H-plane dB\n";
-  for (const PatternRow& row : PatternRows(t.feed.pattern)) {
+  for (const FeedPatternRow& row : report.pattern) {
     out += Cell(row.angleDeg, 10, 1) + Cell(row.eDb, 12, 2) + Cell(row.hDb, 12, 2) + "\n";
   }
   return out;
@@ -148,7 +128,7 @@ std::string FeedJson(const FeedTableReport& report) {
   }
   json["rows"] = rows;
   Json pattern = Json::array();
-  for (const PatternRow& row : PatternRows(t.feed.pattern)) {
+  for (const FeedPatternRow& row : report.pattern) {
     pattern.push_back({{"angle_deg", static_cast<double>(row.angleDeg)},
                        {"e_plane_db", NumberOrNull(row.eDb)},
                        {"h_plane_db", NumberOrNull(row.hDb)}});
@@ -171,13 +151,29 @@ std::string FeedCsv(const FeedTableReport& report) {
     csv += CsvNumber(b.edgeTaperWithSpaceDb) + "\r\n";
   }
   csv += "\r\nangle_deg,e_plane_db,h_plane_db\r\n";
-  for (const PatternRow& row : PatternRows(report.table.feed.pattern)) {
+  for (const FeedPatternRow& row : report.pattern) {
     csv += CsvNumber(row.angleDeg) + "," + CsvNumber(row.eDb) + "," + CsvNumber(row.hDb) + "\r\n";
   }
   return csv;
 }
 
 }  // namespace
+
+std::vector<FeedPatternRow> FeedPatternRows(const FeedPattern& feed) {
+  std::vector<FeedPatternRow> rows;
+  const Extended end = feed.EndAngle() / kDegree;
+  const Extended onAxis = feed.CoPolar(0);
+  for (int i = 0;; ++i) {
+    Extended deg = i * kPatternStepDeg;
+    if (deg > end - 1e-9L) deg = end;
+    Extended e = 0;
+    Extended h = 0;
+    feed.Planes(deg * kDegree, e, h);
+    rows.push_back({deg, FieldLevelDb(e, onAxis), FieldLevelDb(h, onAxis)});
+    if (deg == end) break;
+  }
+  return rows;
+}
 
 ReportGroup EfficiencyGroup(const FeedBudgetDesign& design, const std::string& model) {
   const FeedBudgetResult& r = design.result;

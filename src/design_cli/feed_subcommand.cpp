@@ -161,12 +161,14 @@ DesignOutput ProduceFeed(const OptionValues& values, const ReportDateSource&) {
   std::optional<PlotFormat> plot;
   if (values.Has("--plot")) plot = PlotFormatNamed(values.Text("--plot"));
 
-  FeedTableReport report{values.Text("--feed"), DesignOrRefusal(DesignFeedTable(inputs), given),
-                         std::nullopt};
-  report.bestExponent = BestExponentFor(inputs);
-  DesignOutput produced{RenderFeedTable(report, output),
-                        {},
-                        ShownJson(ShownOfText(RenderFeedTable(report, OutputChoice{})))};
+  FeedTable table = DesignOrRefusal(DesignFeedTable(inputs), given);
+  std::vector<FeedPatternRow> patternRows = FeedPatternRows(table.feed.pattern);
+  const FeedTableReport report{values.Text("--feed"), std::move(table), BestExponentFor(inputs),
+                               std::move(patternRows)};
+  DesignOutput produced{RenderFeedTable(report, output), {}, {}};
+  const bool text = output.format == OutputFormat::Text;
+  produced.shown =
+      ShownJson(ShownOfText(text ? produced.text : RenderFeedTable(report, OutputChoice{})));
   if (plot) produced.files.push_back(PlotFile(values.Text("--plot"), *plot, report, inputs));
   return produced;
 }

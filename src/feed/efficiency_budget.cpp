@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "feed/golden_section.h"
+#include "feed/last_answer.h"
 #include "feed/quadrature.h"
 #include "numeric/portable_math.h"
 
@@ -144,7 +145,9 @@ Extended BeamwidthForExponent(Extended exponent) {
   return 2.0L * portable::Acos(portable::Pow(10.0L, -1.0L / exponent)) * 180.0L / kPi;
 }
 
-BestFit BestFd(const FeedPattern& feed) {
+namespace {
+
+BestFit SearchBestFd(const FeedPattern& feed) {
   // Searched over the logarithm of the rim angle, from 0.1 degree to the end of the
   // pattern (or 179 degrees), so a narrow feed's long dish is found as well as a wide
   // one's deep dish.
@@ -157,7 +160,7 @@ BestFit BestFd(const FeedPattern& feed) {
   return {1.0L / (4.0L * portable::Tan(rim / 2)), SpilloverTaper(feed, rim)};
 }
 
-BestFit BestCosineExponent(Extended fd) {
+BestFit SearchBestCosineExponent(Extended fd) {
   const Extended rim = RimHalfAngle(fd);
   // cos^N's integrals are in closed form or over 1 - cos t: no table to make for each N.
   const auto efficiency = [rim](Extended logN) {
@@ -166,6 +169,22 @@ BestFit BestCosineExponent(Extended fd) {
   const Extended n =
       portable::Exp(LargestOf(efficiency, portable::Log(0.01L), portable::Log(1e4L), kScanSteps));
   return {n, SpilloverTaper(FeedPattern::Cosine(n, true), rim)};
+}
+
+}  // namespace
+
+BestFit BestFd(const FeedPattern& feed) {
+  static LastAnswer<FeedPattern, BestFit> last;
+  return last.Of(
+      feed, [](const FeedPattern& kept, const FeedPattern& asked) { return kept.SameAs(asked); },
+      [&feed] { return SearchBestFd(feed); });
+}
+
+BestFit BestCosineExponent(Extended fd) {
+  static LastAnswer<Extended, BestFit> last;
+  return last.Of(
+      fd, [](Extended kept, Extended asked) { return kept == asked; },
+      [fd] { return SearchBestCosineExponent(fd); });
 }
 
 EfficiencyBudget ComputeBudget(const FeedPattern& feed, const BudgetDish& dish) {

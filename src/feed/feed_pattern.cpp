@@ -131,15 +131,30 @@ void FeedPattern::WaveguidePlanes(Extended theta, Extended& e, Extended& h) cons
   h = (beta_ + cosine) * shape;
 }
 
+void FeedPattern::Planes(Extended theta, Extended& e, Extended& h) const {
+  if (kind_ == Kind::OpenWaveguide && theta >= 0 && theta <= end_) {
+    WaveguidePlanes(theta, e, h);
+    return;
+  }
+  e = EPlane(theta);
+  h = planesEqual_ ? e : HPlane(theta);
+}
+
+bool FeedPattern::SameAs(const FeedPattern& other) const {
+  const auto sameSample = [](const PatternSample& a, const PatternSample& b) {
+    return a.angleDeg == b.angleDeg && a.ePlaneDb == b.ePlaneDb && a.hPlaneDb == b.hPlaneDb;
+  };
+  return kind_ == other.kind_ && exponent_ == other.exponent_ && ka_ == other.ka_ &&
+         kh_ == other.kh_ && kw_ == other.kw_ && kle_ == other.kle_ &&
+         integrals_.Empty() == other.integrals_.Empty() &&
+         std::equal(samples_.begin(), samples_.end(), other.samples_.begin(), other.samples_.end(),
+                    sameSample);
+}
+
 IntegrandPair FeedPattern::Integrands(Extended theta) const {
   Extended e = 0;
   Extended h = 0;
-  if (kind_ == Kind::OpenWaveguide && theta >= 0 && theta <= end_) {
-    WaveguidePlanes(theta, e, h);
-  } else {
-    e = EPlane(theta);
-    h = planesEqual_ ? e : HPlane(theta);
-  }
+  Planes(theta, e, h);
   Extended sine = 0;
   Extended cosine = 0;
   portable::SinCos(theta / 2, sine, cosine);
@@ -253,14 +268,16 @@ Extended FeedPattern::HPlane(Extended theta) const {
 }
 
 Extended FeedPattern::CoPolar(Extended theta) const {
-  const Extended e = EPlane(theta);
-  const Extended h = planesEqual_ ? e : HPlane(theta);
+  Extended e = 0;
+  Extended h = 0;
+  Planes(theta, e, h);
   return (e + h) / 2;
 }
 
 Extended FeedPattern::Power(Extended theta) const {
-  const Extended e = EPlane(theta);
-  const Extended h = planesEqual_ ? e : HPlane(theta);
+  Extended e = 0;
+  Extended h = 0;
+  Planes(theta, e, h);
   return (e * e + h * h) / 2;
 }
 

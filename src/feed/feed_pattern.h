@@ -39,6 +39,10 @@ class FeedPattern {
   Extended HPlane(Extended theta) const;
   Extended CoPolar(Extended theta) const;
   Extended Power(Extended theta) const;
+  // EPlane and HPlane at once, the parts they share worked out once.
+  void Planes(Extended theta, Extended& e, Extended& h) const;
+  // Made by the same maker from the same inputs, so alike in every figure to the bit.
+  bool SameAs(const FeedPattern& other) const;
 
   Extended EndAngle() const { return end_; }  // radians; no power beyond
   // Angles where the pattern may have a kink, for the integrals.

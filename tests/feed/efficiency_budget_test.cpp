@@ -206,5 +206,34 @@ TEST(EfficiencyBudgetTest, FieldLevelsPastANullAreNumbers) {
   }
 }
 
+// The best F/D and the best N are kept for the feed and the F/D asked last (the design page
+// asks again at every key): a feed that differs in any way, asked next, gets its own search.
+// Each pair's second member asked after a third feed, then after the first.
+TEST(EfficiencyBudgetTest, AKeptBestIsForTheSameFeedAlone) {
+  const auto measured = [](long double edgeDb) {
+    return FeedPattern::Measured({{0, 0, 0}, {40, -6, -6}, {80, edgeDb, edgeDb}});
+  };
+  const std::pair<FeedPattern, FeedPattern> pairs[] = {
+      {FeedPattern::Cosine(2), FeedPattern::Cosine(2.5L)},
+      {FeedPattern::OpenWaveguide(0.8L), FeedPattern::OpenWaveguide(0.9L)},
+      {measured(-20), measured(-24)},
+      {FeedPattern::Cosine(4), measured(-20)},
+  };
+  const FeedPattern other = FeedPattern::Cosine(7);
+  for (std::size_t i = 0; i < std::size(pairs); ++i) {
+    const auto& [first, second] = pairs[i];
+    (void)BestFd(other);
+    const BestFit alone = BestFd(second);
+    const BestFit firsts = BestFd(first);
+    EXPECT_NE(firsts.value, alone.value) << i;
+    EXPECT_EQ(BestFd(second).value, alone.value) << i;
+    EXPECT_EQ(BestFd(second).efficiency, alone.efficiency) << i;
+  }
+  (void)BestCosineExponent(0.6L);
+  const BestFit alone = BestCosineExponent(0.45L);
+  EXPECT_NE(BestCosineExponent(0.4L).value, alone.value);
+  EXPECT_EQ(BestCosineExponent(0.45L).value, alone.value);
+}
+
 }  // namespace
 }  // namespace tarvone

@@ -3,7 +3,9 @@
 // answer and the page's update) in the feed tab for cos:N, w2imu and can, and in the dish
 // tab without a feed (the floor: the same page's update with nothing of the feed in it);
 // ROUNDS rounds of four keys each, the builds' pages taking turns round by round, as
-// min / median / max in ms.
+// min / median / max in ms. The module keeps the last feed's best F/D: a key that leaves
+// the feed as it was (w2imu's diameter, the can between refusals) finds it kept, while
+// cos:N and the new can are new feeds at every key and search again.
 //   node tests/web/bench_feed_keys.mjs SITE_DIR...
 import { openDesignPage } from './design_helpers.mjs';
 import { launchChromium, serve } from './page_rest.mjs';
@@ -22,8 +24,12 @@ const cases = [
   { name: 'feed tab, cos:N', tab: 'feed', set: [['feed', 'cos:2.5']], key: 'feed' },
   { name: 'feed tab, w2imu', tab: 'feed', set: [['feed', 'w2imu'], ['diameter', '1.2']],
     key: 'diameter' },
+  // can:60m between its keys is refused (60 m across): the can is the same each time.
   { name: 'feed tab, can', tab: 'feed',
     set: [['frequency', '10.368'], ['feed', 'can:60mm']], key: 'feed' },
+  // A new can at every key, 61.5 and 61 mm in turn.
+  { name: 'feed tab, can, a new one', tab: 'feed',
+    set: [['frequency', '10.368'], ['feed', 'can:61.5']], key: 'feed' },
 ];
 
 const browser = await launchChromium();
@@ -63,7 +69,7 @@ const stats = (values) => {
   const median = v.length % 2 ? v[(v.length - 1) / 2] : (v[v.length / 2 - 1] + v[v.length / 2]) / 2;
   return [v[0], median, v.at(-1)];
 };
-const width = 28;
+const width = 34;
 console.log(`${'ms a key, min/med/max'.padEnd(width)} ${sites.map((s) => s.slice(-30).padStart(30)).join(' ')}`);
 for (const [name, values] of Object.entries(rows)) {
   const cells = values.map((v) => stats(v).map((x) => x.toFixed(2)).join('/').padStart(30));

@@ -106,7 +106,7 @@ const FORMATS = [['text', 'txt', 'text/plain'], ['json', 'json', 'application/js
 let design = null;  // the module's tarvone_design
 let bands = [];
 let feedModels = [];  // tarvone feed --models: each model's syntax, help and needs
-const state = {};  // per design: its elements and its last good answer
+const state = {};  // per design: its elements and whether its results wait for its tab
 window.DesignPage = { ready: false, updates: 0, lastUpdateMs: 0, downloads: [], plotsPending: 0 };
 
 // A plot takes a few times as long as the figures: it is drawn once typing pauses.
@@ -328,7 +328,7 @@ function buildPanel(d) {
   if (d.template) results.append(element('h2', { text: 'Template' }), drawing);
   panel.append(element('div', { class: 'layout' }, form, results));
 
-  state[d.name] = { d, controls, inches, general, values, drawing, view, downloads, tab, panel, answer: null,
+  state[d.name] = { d, controls, inches, general, values, drawing, view, downloads, tab, panel,
                     stale: false };
   for (const control of controls) shareField(d, control);
   form.addEventListener('input', (e) => update(d, e.timeStamp));
@@ -444,7 +444,6 @@ function update(d, since) {
     setDownloads(s, false);
   } else {
     showRefusal(s, '');
-    s.answer = JSON.parse(answer.output);
     // A subcommand without a shown form: its text as it is.
     const report = answer.shown ? answer : ask([...wordsOf(d), '--format', 'text']);
     window.ReportView.show(s.values, report, answer.output);
