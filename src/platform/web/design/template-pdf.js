@@ -20,6 +20,9 @@ window.TemplatePdf = (() => {
   const MOST_ARC_PIECE = Math.PI / 6;
   // Long enough without a turn for the browser: past this the drawing yields between pages.
   const MOST_BUSY_MS = 30;
+  // The texts a font keeps laid out, far more than a template has, so that a page making
+  // PDF after PDF does not keep every label it ever set.
+  const MOST_TEXTS_KEPT = 20000;
 
   let loading = null;
   let worker = null;
@@ -260,6 +263,7 @@ window.TemplatePdf = (() => {
             font.layout = (text, features) => {
               let run = laid.get(text);
               if (!run) {
+                if (laid.size >= MOST_TEXTS_KEPT) laid.clear();
                 run = layout(text, features);
                 laid.set(text, run);
               }
