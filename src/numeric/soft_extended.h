@@ -206,6 +206,19 @@ class SoftExtended {
     return AddInline(MultiplyInline(a, b), c, 0);
   }
 
+  // The significand with its leading bit set and the exponent to go with it, for finite
+  // values other than 0 (subnormals get an exponent below 1).
+  constexpr void Normalized(std::uint64_t& m, int& e) const noexcept {
+    m = Significand();
+    e = BiasedExponent();
+    if (e == 0) e = 1;
+    if ((m & soft::kLeadingBit) == 0) {
+      const int shift = soft::LeadingZeros(m);
+      m <<= shift;
+      e -= shift;
+    }
+  }
+
  private:
   template <class T>
   static constexpr SoftExtended From(T x) noexcept;
@@ -256,19 +269,6 @@ class SoftExtended {
            static_cast<unsigned>(eb - 1) < soft::kInfiniteExponent - 1 && ((ma & mb) >> 63) != 0;
   }
   static constexpr bool Less(SoftExtended a, SoftExtended b) noexcept;
-
-  // The significand with its leading bit set and the exponent to go with it, for finite
-  // values other than 0 (subnormals get an exponent below 1).
-  constexpr void Normalized(std::uint64_t& m, int& e) const noexcept {
-    m = Significand();
-    e = BiasedExponent();
-    if (e == 0) e = 1;
-    if ((m & soft::kLeadingBit) == 0) {
-      const int shift = soft::LeadingZeros(m);
-      m <<= shift;
-      e -= shift;
-    }
-  }
 
   // The significand in the low word, the sign and exponent above it: one scalar, which
   // WebAssembly passes in two 64-bit values where a structure goes through memory.
@@ -887,13 +887,9 @@ constexpr SoftExtended ToWhole(SoftExtended x, Whole way) noexcept {
 // x * 2^n, rounded where it leaves the normal range.
 constexpr SoftExtended Ldexp(SoftExtended x, int n) noexcept {
   if (!x.IsFinite() || x.IsZero()) return x;
-  int e = x.BiasedExponent() == 0 ? 1 : x.BiasedExponent();
-  std::uint64_t m = x.Significand();
-  if ((m & kLeadingBit) == 0) {
-    const int shift = LeadingZeros(m);
-    m <<= shift;
-    e -= shift;
-  }
+  std::uint64_t m = 0;
+  int e = 0;
+  x.Normalized(m, e);
   // Far enough beyond either end that the result is infinite or 0 anyway.
   if (n > 40000) n = 40000;
   if (n < -40000) n = -40000;
@@ -904,13 +900,9 @@ constexpr SoftExtended Ldexp(SoftExtended x, int n) noexcept {
 constexpr SoftExtended Frexp(SoftExtended x, int* e) noexcept {
   *e = 0;
   if (!x.IsFinite() || x.IsZero()) return x;
-  int biased = x.BiasedExponent() == 0 ? 1 : x.BiasedExponent();
-  std::uint64_t m = x.Significand();
-  if ((m & kLeadingBit) == 0) {
-    const int shift = LeadingZeros(m);
-    m <<= shift;
-    biased -= shift;
-  }
+  std::uint64_t m = 0;
+  int biased = 0;
+  x.Normalized(m, biased);
   *e = biased - (kBias - 1);
   return SoftExtended::FromBits(
       static_cast<std::uint16_t>((x.SignBit() ? kSignBit : 0) | (kBias - 1)), m);
@@ -922,20 +914,10 @@ constexpr SoftExtended Fmod(SoftExtended x, SoftExtended y) noexcept {
   if (!x.IsFinite() || y.IsZero()) return SoftExtended::DefaultNan();
   if (!y.IsFinite() || x.IsZero()) return x;
   if (x.Magnitude() < y.Magnitude()) return x;
-  int ex = x.BiasedExponent() == 0 ? 1 : x.BiasedExponent();
-  int ey = y.BiasedExponent() == 0 ? 1 : y.BiasedExponent();
-  std::uint64_t mx = x.Significand();
-  std::uint64_t my = y.Significand();
-  if ((mx & kLeadingBit) == 0) {
-    const int shift = LeadingZeros(mx);
-    mx <<= shift;
-    ex -= shift;
-  }
-  if ((my & kLeadingBit) == 0) {
-    const int shift = LeadingZeros(my);
-    my <<= shift;
-    ey -= shift;
-  }
+  std::uint64_t mx = 0, my = 0;
+  int ex = 0, ey = 0;
+  x.Normalized(mx, ex);
+  y.Normalized(my, ey);
   // r = mx 2^(ex - ey) mod my, the exponent's difference taken up to 63 bits a step.
   std::uint64_t r = mx >= my ? mx - my : mx;
   for (int left = ex - ey; left > 0;) {
