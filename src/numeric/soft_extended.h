@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 namespace tarvone::numeric {
 
@@ -349,15 +350,9 @@ constexpr SoftExtended SoftExtended::AddAny(SoftExtended a, SoftExtended b,
   if (eb == 0) eb = 1;
   // |a| >= |b| from here on.
   if (ea < eb || (ea == eb && ma < mb)) {
-    const int e = ea;
-    ea = eb;
-    eb = e;
-    const std::uint64_t m = ma;
-    ma = mb;
-    mb = m;
-    const bool n = na;
-    na = nb;
-    nb = n;
+    std::swap(ea, eb);
+    std::swap(ma, mb);
+    std::swap(na, nb);
   }
   // b aligned with a over two words, the bits shifted out of them kept as a sticky bit.
   const int d = ea - eb;
@@ -474,15 +469,9 @@ constexpr SoftExtended SoftExtended::AddInline(SoftExtended a, SoftExtended b,
   if (!BothNormal(ea, eb, ma, mb)) [[unlikely]]
     return AddAny(a, b, flip);
   if (ea < eb || (ea == eb && ma < mb)) {  // |a| >= |b| from here on
-    const std::uint16_t s = sa;
-    sa = sb;
-    sb = s;
-    const int e = ea;
-    ea = eb;
-    eb = e;
-    const std::uint64_t m = ma;
-    ma = mb;
-    mb = m;
+    std::swap(sa, sb);
+    std::swap(ea, eb);
+    std::swap(ma, mb);
   }
   const int d = ea - eb;
   if (d >= 64) [[unlikely]]
