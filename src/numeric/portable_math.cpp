@@ -133,24 +133,7 @@ void SinCos(Extended x, Extended& sine, Extended& cosine) {
   Extended s = 0;
   Extended c = 0;
   SinCosReduced(r, s, c);
-  switch (static_cast<long long>(q) & 3) {
-    case 0:
-      sine = s;
-      cosine = c;
-      break;
-    case 1:
-      sine = c;
-      cosine = -s;
-      break;
-    case 2:
-      sine = -s;
-      cosine = -c;
-      break;
-    default:
-      sine = -c;
-      cosine = s;
-      break;
-  }
+  numeric::TurnByQuadrants(static_cast<long long>(q) & 3, s, c, sine, cosine);
 }
 
 Extended Sqrt(Extended x) {
