@@ -57,7 +57,6 @@ window.MeasureTab = {
       if (against.value.trim() !== '') w.push('--against', '--fd', against.value.trim());
       return w;
     };
-    const state = { answer: null };
     const update = () => {
       if (!name) return;
       const asked = [...words(), '--format', 'json', '--plot', 'measure.svg'];
@@ -69,7 +68,6 @@ window.MeasureTab = {
         return;
       }
       general.textContent = '';
-      state.answer = answer;
       command.textContent = `tarvone ${words().join(' ')} --format json`;
       window.ReportView.show(values, ask([...words(), '--format', 'text']), answer.output);
       const svg = answer.files.find((f) => f.option === '--plot');
