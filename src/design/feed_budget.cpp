@@ -7,7 +7,6 @@
 #include "design/limit_check.h"
 #include "number_text/fixed_text.h"
 #include "numeric/extended_math.h"
-#include "numeric/portable_math.h"
 
 namespace tarvone {
 
@@ -36,7 +35,7 @@ std::optional<Refusal> CheckRim(const Feed& feed, Extended fd, DesignInput input
   const Extended rim = RimHalfAngle(fd);
   if (rim <= feed.pattern.EndAngle() * (1 + 1e-15L)) return std::nullopt;
   const Extended degree = kPiExtended / 180;
-  const Extended leastFd = 1 / (4 * portable::Tan(feed.pattern.EndAngle() / 2));
+  const Extended leastFd = FdOfRimHalfAngle(feed.pattern.EndAngle());
   return Refusal{
       input,
       "puts the rim at " + FixedText(rim / degree, 0, 1, Ties::ToEven) +

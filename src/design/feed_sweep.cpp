@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "numeric/extended_math.h"
-#include "numeric/portable_math.h"
 
 namespace tarvone {
 namespace {
@@ -17,7 +16,7 @@ constexpr Extended kDefaultStep = 0.05L;
 Extended LeastFd(const FeedInputs& feed) {
   if (!FeedModelOf(feed.model).measured) return 0;
   const Extended end = feed.pattern.back().angleDeg * kPiExtended / 180;
-  return 1 / (4 * portable::Tan(end / 2));
+  return FdOfRimHalfAngle(end);
 }
 
 std::vector<Extended> DefaultFdRows(const FeedInputs& feed) {

@@ -60,6 +60,10 @@ Extended RimHalfAngle(Extended fd) {
   return 2.0L * portable::Atan(1.0L / (4.0L * fd));
 }
 
+Extended FdOfRimHalfAngle(Extended rim) {
+  return 1 / (4 * portable::Tan(rim / 2));
+}
+
 namespace {
 
 // A share of the ideal gain, from 0 to 1: the integrals it comes from each carry their
@@ -157,7 +161,7 @@ BestFit SearchBestFd(const FeedPattern& feed) {
     return SpilloverTaper(feed, portable::Exp(logRim));
   };
   const Extended rim = portable::Exp(LargestOf(efficiency, lo, hi, kScanSteps));
-  return {1.0L / (4.0L * portable::Tan(rim / 2)), SpilloverTaper(feed, rim)};
+  return {FdOfRimHalfAngle(rim), SpilloverTaper(feed, rim)};
 }
 
 BestFit SearchBestCosineExponent(Extended fd) {

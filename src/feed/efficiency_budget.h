@@ -16,6 +16,8 @@ inline constexpr Extended kMostBudgetFd = 10;
 
 // The rim's half-angle seen from the focus, psi0 = 2 atan(1 / (4 F/D)), radians.
 Extended RimHalfAngle(Extended fd);
+// Its inverse: the F/D whose rim is rim radians off the feed's axis, 1 / (4 tan(rim / 2)).
+Extended FdOfRimHalfAngle(Extended rim);
 
 // The share of the feed's power that falls within the rim.
 Extended Spillover(const FeedPattern& feed, Extended rim);
