@@ -181,6 +181,11 @@ int Count(const std::vector<bool>& printed) {
   return static_cast<int>(std::count(printed.begin(), printed.end(), true));
 }
 
+// Whether a box fits within an area's size (wherever it lies).
+bool FitsIn(const Box& b, const Box& area) {
+  return b.Width() <= area.Width() + 1e-9L && b.Height() <= area.Height() + 1e-9L;
+}
+
 // Where a grid goes first over a part's spare room, as fractions of it across and down.
 struct Lean {
   Extended x = 0.5L, y = 0.5L;
@@ -407,14 +412,11 @@ std::vector<PageContent> PackWhole(const Box& area, const Versions& v,
     if (!reserved.empty()) taken.push_back(reserved);
     std::vector<bool> turns = turned;
     for (int i : order) {
-      const auto fits = [&](const Box& b) {
-        return b.Width() <= area.Width() + 1e-9L && b.Height() <= area.Height() + 1e-9L;
-      };
       bool placed = false;
       for (std::size_t p = 0; p < pages.size() && !placed; ++p) {
         for (bool turn : {false, true}) {
           const Box& b = turn ? v.turnedBounds[i] : v.plainBounds[i];
-          if (!fits(b)) continue;
+          if (!FitsIn(b, area)) continue;
           if (const auto at = SpotFor(taken[p], area, b.Width(), b.Height())) {
             pages[p].whole.push_back({i, *at});
             taken[p].push_back({at->x, at->y, at->x + b.Width(), at->y + b.Height()});
@@ -425,7 +427,7 @@ std::vector<PageContent> PackWhole(const Box& area, const Versions& v,
         }
       }
       if (!placed) {
-        const bool turn = !fits(v.plainBounds[i]);
+        const bool turn = !FitsIn(v.plainBounds[i], area);
         const Box& b = turn ? v.turnedBounds[i] : v.plainBounds[i];
         pages.emplace_back();
         taken.emplace_back();
@@ -617,13 +619,10 @@ Arrangement Arrange(const PageFrame& frame, const Versions& v, const std::vector
   a.ink.resize(n);
   for (std::size_t i = 0; i < n; ++i) a.ink[i] = InkOf(v, static_cast<int>(i), false);
   const Box& area = frame.area;
-  const auto fits = [&](const Box& b) {
-    return b.Width() <= area.Width() + 1e-9L && b.Height() <= area.Height() + 1e-9L;
-  };
   std::vector<int> whole;
   for (std::size_t i = 0; i < n; ++i) {
     const int part = static_cast<int>(i);
-    if (fits(v.plainBounds[i]) || fits(v.turnedBounds[i])) {
+    if (FitsIn(v.plainBounds[i], area) || FitsIn(v.turnedBounds[i], area)) {
       whole.push_back(part);
       continue;
     }
@@ -819,10 +818,7 @@ std::optional<Arrangement> OnePage(const Template& plan, const PageFrame& frame,
   const Block title = TitleOf(plan, false);
   Extended needed = calibration.width * calibration.height + title.width * title.height;
   for (std::size_t i = 0; i < n; ++i) {
-    const auto fits = [&](const Box& b) {
-      return b.Width() <= area.Width() + 1e-9L && b.Height() <= area.Height() + 1e-9L;
-    };
-    if (!fits(v.plainBounds[i]) && !fits(v.turnedBounds[i])) return std::nullopt;
+    if (!FitsIn(v.plainBounds[i], area) && !FitsIn(v.turnedBounds[i], area)) return std::nullopt;
     needed += v.plainBounds[i].Width() * v.plainBounds[i].Height();
   }
   if (n == 0 || needed > area.Width() * area.Height()) return std::nullopt;
@@ -980,10 +976,8 @@ PageLayout LayOutOn(const Template& plan, const PageFrame& frame, const Versions
   // Whether any part is tiled: larger than the area either way round.
   bool tiled = false;
   for (std::size_t i = 0; i < v.plain.size(); ++i) {
-    const auto fits = [&](const Box& b) {
-      return b.Width() <= frame.area.Width() + 1e-9L && b.Height() <= frame.area.Height() + 1e-9L;
-    };
-    tiled = tiled || !(fits(v.plainBounds[i]) || fits(v.turnedBounds[i]));
+    tiled =
+        tiled || !(FitsIn(v.plainBounds[i], frame.area) || FitsIn(v.turnedBounds[i], frame.area));
   }
   for (bool beside : {true, false}) {
     if (best && without <= 1) break;
