@@ -60,23 +60,39 @@ std::vector<Box> CutBoxes(const Drawing& drawing) {
 struct TileRange {
   int firstColumn, lastColumn, firstRow, lastRow;
 };
+
+// A grid in doubles, for the layout's innermost loop (doubles are fast on every host; a box
+// on a tile's very edge is the only case they could tell apart from the exact sums, and
+// both hosts round alike).
+struct GridInDoubles {
+  double stepX, stepY, ox, oy, w, h;
+  int columns, rows;
+  explicit GridInDoubles(const TileGrid& grid)
+      : stepX(static_cast<double>(grid.tileWidth - kPageOverlap)),
+        stepY(static_cast<double>(grid.tileHeight - kPageOverlap)),
+        ox(static_cast<double>(grid.origin.x)),
+        oy(static_cast<double>(grid.origin.y)),
+        w(static_cast<double>(grid.tileWidth)),
+        h(static_cast<double>(grid.tileHeight)),
+        columns(grid.columns),
+        rows(grid.rows) {}
+  // The tiles a box may meet, found as if each tile were a tile wider each way: a range to
+  // look through, each tile then checked as it is.
+  TileRange Meeting(double left, double top, double right, double bottom) const {
+    const auto first = [](double from, double origin, double tile, double step) {
+      return std::max(0, static_cast<int>(std::floor((from - origin - tile) / step)));
+    };
+    const auto last = [](double to, double origin, double step, int count) {
+      return std::min(count - 1, static_cast<int>(std::floor((to - origin) / step)) + 1);
+    };
+    return {first(left, ox, w, stepX), last(right, ox, stepX, columns), first(top, oy, h, stepY),
+            last(bottom, oy, stepY, rows)};
+  }
+};
+
 TileRange TilesMeeting(const TileGrid& grid, const Box& b) {
-  // In doubles, a tile wider each way: a range to look through, each tile then checked as
-  // it is (this is the layout's innermost loop, and doubles are fast on every host).
-  const double stepX = static_cast<double>(grid.tileWidth - kPageOverlap);
-  const double stepY = static_cast<double>(grid.tileHeight - kPageOverlap);
-  const double ox = static_cast<double>(grid.origin.x), oy = static_cast<double>(grid.origin.y);
-  const double w = static_cast<double>(grid.tileWidth), h = static_cast<double>(grid.tileHeight);
-  const auto first = [](double from, double origin, double tile, double step) {
-    return std::max(0, static_cast<int>(std::floor((from - origin - tile) / step)));
-  };
-  const auto last = [](double to, double origin, double step, int count) {
-    return std::min(count - 1, static_cast<int>(std::floor((to - origin) / step)) + 1);
-  };
-  return {first(static_cast<double>(b.left), ox, w, stepX),
-          last(static_cast<double>(b.right), ox, stepX, grid.columns),
-          first(static_cast<double>(b.top), oy, h, stepY),
-          last(static_cast<double>(b.bottom), oy, stepY, grid.rows)};
+  return GridInDoubles(grid).Meeting(static_cast<double>(b.left), static_cast<double>(b.top),
+                                     static_cast<double>(b.right), static_cast<double>(b.bottom));
 }
 
 // Boxes in doubles, left, top, right, bottom: the cut lines' as MarkTiles looks at them,
@@ -94,31 +110,18 @@ std::vector<Doubles> InDoubles(const std::vector<Box>& boxes) {
 
 void MarkTiles(const TileGrid& grid, const std::vector<Doubles>& cut, Extended dx, Extended dy,
                std::vector<bool>& printed) {
-  // In doubles, as TilesMeeting: a box on a tile's very edge is the only case they could
-  // tell apart from the exact sums, and both hosts round alike.
-  const double stepX = static_cast<double>(grid.tileWidth - kPageOverlap);
-  const double stepY = static_cast<double>(grid.tileHeight - kPageOverlap);
-  const double ox = static_cast<double>(grid.origin.x), oy = static_cast<double>(grid.origin.y);
-  const double w = static_cast<double>(grid.tileWidth), h = static_cast<double>(grid.tileHeight);
+  const GridInDoubles g(grid);
   const double mx = static_cast<double>(dx), my = static_cast<double>(dy);
-  // The tiles to look through as TilesMeeting finds them, from the same doubles as the test.
-  const auto first = [](double from, double origin, double tile, double step) {
-    return std::max(0, static_cast<int>(std::floor((from - origin - tile) / step)));
-  };
-  const auto last = [](double to, double origin, double step, int count) {
-    return std::min(count - 1, static_cast<int>(std::floor((to - origin) / step)) + 1);
-  };
   for (const auto& [cutLeft, cutTop, cutRight, cutBottom] : cut) {
     const double left = cutLeft + mx, right = cutRight + mx;
     const double top = cutTop + my, bottom = cutBottom + my;
-    const TileRange t{first(left, ox, w, stepX), last(right, ox, stepX, grid.columns),
-                      first(top, oy, h, stepY), last(bottom, oy, stepY, grid.rows)};
+    const TileRange t = g.Meeting(left, top, right, bottom);
     for (int r = t.firstRow; r <= t.lastRow; ++r) {
-      const double tileTop = oy + r * stepY;
-      if (!(top < tileTop + h && tileTop < bottom)) continue;
+      const double tileTop = g.oy + r * g.stepY;
+      if (!(top < tileTop + g.h && tileTop < bottom)) continue;
       for (int col = t.firstColumn; col <= t.lastColumn; ++col) {
-        const double tileLeft = ox + col * stepX;
-        if (left < tileLeft + w && tileLeft < right) {
+        const double tileLeft = g.ox + col * g.stepX;
+        if (left < tileLeft + g.w && tileLeft < right) {
           printed[static_cast<std::size_t>(r * grid.columns + col)] = true;
         }
       }
