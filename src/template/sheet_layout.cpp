@@ -134,7 +134,7 @@ void MarkTiles(const TileGrid& grid, const std::vector<Doubles>& cut, Extended d
 void MarkLabels(const TileGrid& grid, const std::vector<Box>& labels, Extended dx, Extended dy,
                 std::vector<bool>& printed) {
   for (const Box& l : labels) {
-    const Box b{l.left + dx, l.top + dy, l.right + dx, l.bottom + dy};
+    const Box b = l.Moved(dx, dy);
     const TileRange t = TilesMeeting(grid, b);
     std::optional<std::size_t> holder;
     bool read = false;
@@ -249,7 +249,7 @@ void KeepLabelsOnTiles(TiledPart& tiled, std::vector<Drawing>& drawings,
       auto* text = std::get_if<Text>(&shape);
       if (text == nullptr) continue;
       const Box b0 = BoundsOf(shape);
-      const Box b{b0.left + dx, b0.top + dy, b0.right + dx, b0.bottom + dy};
+      const Box b = b0.Moved(dx, dy);
       const TileRange t = TilesMeeting(grid, b);
       bool inside = false;
       struct Move {
@@ -473,7 +473,7 @@ const std::vector<Box>& TileInk(const Arrangement& a, int grid, int row, int col
       const Box& b = a.bounds[placed.part];
       const Extended dx = placed.at.x - b.left, dy = placed.at.y - b.top;
       for (const Box& ink : a.ink[placed.part]) {
-        const Box on{ink.left + dx, ink.top + dy, ink.right + dx, ink.bottom + dy};
+        const Box on = ink.Moved(dx, dy);
         const TileRange t = TilesMeeting(tiled.grid, on.Grown(kPartGap));
         for (int r = t.firstRow; r <= t.lastRow; ++r) {
           for (int c = t.firstColumn; c <= t.lastColumn; ++c) {
@@ -503,7 +503,7 @@ std::vector<Box> PageInk(const Arrangement& a, const PageContent& page, Extended
     const Box tile = tiled.grid.TileInDrawing(page.row, page.column);
     const Extended sx = area.left - tile.left, sy = area.top - tile.top;
     for (const Box& ink : TileInk(a, page.grid, page.row, page.column)) {
-      const Box on{ink.left + sx, ink.top + sy, ink.right + sx, ink.bottom + sy};
+      const Box on = ink.Moved(sx, sy);
       if (on.Overlaps(area.Grown(gap))) taken.push_back(on.Grown(gap));
     }
     const TileGrid& g = tiled.grid;
@@ -528,7 +528,7 @@ std::vector<Box> PageInk(const Arrangement& a, const PageContent& page, Extended
     const Box& b = a.bounds[placed.part];
     const Extended dx = placed.at.x - b.left, dy = placed.at.y - b.top;
     for (const Box& ink : a.ink[placed.part]) {
-      taken.push_back(Box{ink.left + dx, ink.top + dy, ink.right + dx, ink.bottom + dy}.Grown(gap));
+      taken.push_back(ink.Moved(dx, dy).Grown(gap));
     }
   }
   return taken;
@@ -851,8 +851,7 @@ std::optional<Arrangement> OnePage(const Template& plan, const PageFrame& frame,
   });
   const auto moved = [](const std::vector<Box>& boxes, Point at) {
     std::vector<Box> on;
-    for (const Box& b : boxes)
-      on.push_back({b.left + at.x, b.top + at.y, b.right + at.x, b.bottom + at.y});
+    for (const Box& b : boxes) on.push_back(b.Moved(at.x, at.y));
     return on;
   };
   // The square and the title block in turn where `room` has room for them, taken; false
@@ -1238,10 +1237,10 @@ std::vector<Sheet> PrintedPages(const Template& plan, const PageLayout& layout) 
         const std::shared_ptr<const Drawing>& moved = onGrid[page.grid][k];
         auto shown = std::make_shared<const Drawing>(OnTile(*moved, tile));
         for (const Box& b : InkBoxes(*shown)) {
-          taken.push_back(Box{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy});
+          taken.push_back(b.Moved(dx, dy));
         }
         for (const Box& b : BesideTexts(*shown)) {
-          beside.push_back(Box{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy});
+          beside.push_back(b.Moved(dx, dy));
         }
         sheet.layers.push_back(
             {std::move(shown), dx, dy, frame.area, plan.parts[tiled.parts[k].part].name});
@@ -1252,10 +1251,10 @@ std::vector<Sheet> PrintedPages(const Template& plan, const PageLayout& layout) 
       const Box b = BoundsOf(*d);
       const Extended dx = placed.at.x - b.left, dy = placed.at.y - b.top;
       for (const Box& ink : InkBoxes(*d)) {
-        taken.push_back(Box{ink.left + dx, ink.top + dy, ink.right + dx, ink.bottom + dy});
+        taken.push_back(ink.Moved(dx, dy));
       }
       for (const Box& b : BesideTexts(*d)) {
-        beside.push_back(Box{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy});
+        beside.push_back(b.Moved(dx, dy));
       }
       sheet.layers.push_back({d, dx, dy, std::nullopt, plan.parts[placed.part].name});
     }
