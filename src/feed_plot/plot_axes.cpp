@@ -13,7 +13,6 @@ namespace {
 using templates::Align;
 using templates::Point;
 
-constexpr Extended kTickText = 3.2L;
 constexpr Extended kAxisText = 3.8L;
 const templates::Stroke kFrameStroke = {0.3L, templates::Ink::Black, false};
 const templates::Stroke kGridStroke = {0.1L, templates::Ink::Grey, false};

@@ -10,6 +10,11 @@
 
 namespace tarvone::plot {
 
+// The sheet a plot is drawn on, A4 across, in mm, and the height of its ticks' text.
+inline constexpr Extended kSheetWidth = 297;
+inline constexpr Extended kSheetHeight = 210;
+inline constexpr Extended kTickText = 3.2L;
+
 // A number with this many decimals, never "-0".
 std::string Fixed(Extended value, int decimals);
 

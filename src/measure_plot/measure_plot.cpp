@@ -18,9 +18,9 @@ using templates::Ink;
 using templates::Point;
 using templates::Stroke;
 
-constexpr Extended kSheetWidth = 297;  // A4 across, mm
-constexpr Extended kSheetHeight = 210;
-constexpr Extended kTickText = 3.2L;
+using plot::kSheetHeight;
+using plot::kSheetWidth;
+using plot::kTickText;
 constexpr int kCurvePoints = 200;
 
 const Stroke kFitStroke = {0.5L, Ink::Black, false};
