@@ -43,15 +43,24 @@ void DrawCurve(templates::Drawing& drawing, const Axes& axes,
                const std::vector<templates::Point>& samples, const templates::Stroke& stroke,
                const std::string& id);
 
+// How a key shows what it names: a piece of a curve, or the mark its points are drawn with.
+enum class KeyMark { Line, Ring, Cross };
 struct KeyEntry {
   templates::Stroke stroke;
   std::string name;
+  KeyMark mark = KeyMark::Line;
 };
-// A key under a panel: a short piece of each curve's stroke and its name, two to a row.
+// A key under a panel: each entry's mark in its stroke and its name, two to a row.
 void DrawKey(templates::Drawing& drawing, const templates::Box& area,
              const std::vector<KeyEntry>& entries);
 
 // A small ring about a point of the sheet.
 void DrawMarker(templates::Drawing& drawing, templates::Point at);
+
+// A measured point's mark, 1.6 mm across: a ring, or a cross for points of another set.
+void DrawPointRing(templates::Drawing& drawing, templates::Point at,
+                   const templates::Stroke& stroke);
+void DrawPointCross(templates::Drawing& drawing, templates::Point at,
+                    const templates::Stroke& stroke);
 
 }  // namespace tarvone::plot
