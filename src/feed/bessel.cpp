@@ -69,8 +69,10 @@ Extended Hankel(Extended u, int order) {
   Extended q = 0;
   HankelTerms(u, order, p, q);
   const Extended chi = u - (order / 2.0L + 0.25L) * kPiExtended;
-  return portable::Sqrt(2.0L / (kPiExtended * u)) *
-         (p * portable::Cos(chi) - q * portable::Sin(chi));
+  Extended sine = 0;
+  Extended cosine = 0;
+  portable::SinCos(chi, sine, cosine);
+  return portable::Sqrt(2.0L / (kPiExtended * u)) * (p * cosine - q * sine);
 }
 
 }  // namespace

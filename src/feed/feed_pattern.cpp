@@ -238,9 +238,12 @@ Extended FeedPattern::EPlane(Extended theta) const {
       WaveguidePlanes(theta, e, h);
       return e;
     }
-    case Kind::PatchCavity:
-      return Sinc(kh_ * portable::Cos(theta)) / Sinc(kh_) *
-             Fabs(portable::Cos(kle_ * portable::Sin(theta)));
+    case Kind::PatchCavity: {
+      Extended sine = 0;
+      Extended cosine = 0;
+      portable::SinCos(theta, sine, cosine);
+      return Sinc(kh_ * cosine) / Sinc(kh_) * Fabs(portable::Cos(kle_ * sine));
+    }
     case Kind::Measured:
       return Interpolated(theta, false);
   }
@@ -258,9 +261,12 @@ Extended FeedPattern::HPlane(Extended theta) const {
       WaveguidePlanes(theta, e, h);
       return h;
     }
-    case Kind::PatchCavity:
-      return portable::Cos(theta) * Sinc(kh_ * portable::Cos(theta)) / Sinc(kh_) *
-             Fabs(Sinc(kw_ * portable::Sin(theta)));
+    case Kind::PatchCavity: {
+      Extended sine = 0;
+      Extended cosine = 0;
+      portable::SinCos(theta, sine, cosine);
+      return cosine * Sinc(kh_ * cosine) / Sinc(kh_) * Fabs(Sinc(kw_ * sine));
+    }
     case Kind::Measured:
       return Interpolated(theta, true);
   }

@@ -22,8 +22,6 @@ constexpr Extended kHalfPi1 = 0xc90fdaa2p-31L;
 constexpr Extended kHalfPi2 = 0x85a308d313198a2ep-97L;
 constexpr Extended kHalfPi3 = 0xdc1cd129024e088ap-167L;
 constexpr Extended kTwoOverPi = 0xa2f9836e4e44152ap-64L;
-constexpr Extended kHalfPiHigh = 0xc90fdaa2p-31L;
-constexpr Extended kHalfPiLow = 0x85a308d313198a2ep-97L;
 constexpr Extended kSixthPiHigh = 0x860a91c1p-32L;
 constexpr Extended kSixthPiLow = 0xd73658465bb32e0fp-97L;
 constexpr Extended kRoot3 = 0xddb3d742c265539ep-63L;
@@ -133,24 +131,7 @@ void SinCos(Extended x, Extended& sine, Extended& cosine) {
   Extended s = 0;
   Extended c = 0;
   SinCosReduced(r, s, c);
-  switch (static_cast<long long>(q) & 3) {
-    case 0:
-      sine = s;
-      cosine = c;
-      break;
-    case 1:
-      sine = c;
-      cosine = -s;
-      break;
-    case 2:
-      sine = -s;
-      cosine = -c;
-      break;
-    default:
-      sine = -c;
-      cosine = s;
-      break;
-  }
+  numeric::TurnByQuadrants(static_cast<long long>(q) & 3, s, c, sine, cosine);
 }
 
 Extended Sqrt(Extended x) {
@@ -234,13 +215,13 @@ Extended Atan(Extended x) {
   if (shifted) a = (a * kRoot3 - 1) / (a + kRoot3);
   Extended angle = a * Horner(Series().arc, a * a);
   if (shifted) angle = kSixthPiHigh + (kSixthPiLow + angle);
-  if (inverted) angle = kHalfPiHigh + (kHalfPiLow - angle);
+  if (inverted) angle = kHalfPi1 + (kHalfPi2 - angle);
   return negative ? -angle : angle;
 }
 
 Extended Acos(Extended x) {
   if (x != x || x > 1 || x < -1) return NotANumber();
-  if (x == -1) return 2 * kHalfPiHigh + 2 * kHalfPiLow;
+  if (x == -1) return 2 * kHalfPi1 + 2 * kHalfPi2;
   // acos x = 2 atan(sqrt((1 - x) / (1 + x))).
   return 2 * Atan(Sqrt((1 - x) / (1 + x)));
 }

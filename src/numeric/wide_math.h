@@ -135,23 +135,10 @@ constexpr Wide WideExp(Wide x) {
   return ScaleByTwo(sum, static_cast<int>(n));
 }
 
-// sin and cos together, for finite x; only the ones asked for (a series each) are
-// computed, the other left as it was.
-template <class Wide>
-constexpr void WideSinCos(Wide x, Wide& sine, Wide& cosine, bool wantSine = true,
-                          bool wantCosine = true) {
-  const Wide n = NearestWhole(x * (Wide{1} / kHalfPi0<Wide>));
-  const Wide r = ((x - n * kHalfPi0<Wide>)-n * kHalfPi1<Wide>)-n * kHalfPi2<Wide>;
-  const Wide r2 = r * r;
-  long long quadrant = static_cast<long long>(n) % 4;
-  if (quadrant < 0) quadrant += 4;
-  // In quadrants 1 and 3 the sine is the cosine's series and the other way round.
-  const bool swapped = quadrant % 2 != 0;
-  // sin r = r sum (-r^2)^k / (2k+1)!, cos r = sum (-r^2)^k / (2k)!, |r| <= pi / 4.
-  Wide s{0};
-  Wide c{0};
-  if (swapped ? wantCosine : wantSine) s = r * Polynomial(Circular<Wide>().sine, r2);
-  if (swapped ? wantSine : wantCosine) c = Polynomial(Circular<Wide>().cosine, r2);
+// sin and cos of r + quadrant pi / 2, quadrant 0 to 3, from s = sin r and c = cos r.
+template <class Number>
+constexpr void TurnByQuadrants(long long quadrant, Number s, Number c, Number& sine,
+                               Number& cosine) {
   switch (quadrant) {
     case 0:
       sine = s;
@@ -170,6 +157,26 @@ constexpr void WideSinCos(Wide x, Wide& sine, Wide& cosine, bool wantSine = true
       cosine = s;
       break;
   }
+}
+
+// sin and cos together, for finite x; only the ones asked for (a series each) are
+// computed, the other left as it was.
+template <class Wide>
+constexpr void WideSinCos(Wide x, Wide& sine, Wide& cosine, bool wantSine = true,
+                          bool wantCosine = true) {
+  const Wide n = NearestWhole(x * (Wide{1} / kHalfPi0<Wide>));
+  const Wide r = ((x - n * kHalfPi0<Wide>)-n * kHalfPi1<Wide>)-n * kHalfPi2<Wide>;
+  const Wide r2 = r * r;
+  long long quadrant = static_cast<long long>(n) % 4;
+  if (quadrant < 0) quadrant += 4;
+  // In quadrants 1 and 3 the sine is the cosine's series and the other way round.
+  const bool swapped = quadrant % 2 != 0;
+  // sin r = r sum (-r^2)^k / (2k+1)!, cos r = sum (-r^2)^k / (2k)!, |r| <= pi / 4.
+  Wide s{0};
+  Wide c{0};
+  if (swapped ? wantCosine : wantSine) s = r * Polynomial(Circular<Wide>().sine, r2);
+  if (swapped ? wantSine : wantCosine) c = Polynomial(Circular<Wide>().cosine, r2);
+  TurnByQuadrants(quadrant, s, c, sine, cosine);
 }
 
 template <class Wide>

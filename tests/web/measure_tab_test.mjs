@@ -38,7 +38,7 @@ function native(file, more) {
   return JSON.parse(run.stdout);
 }
 
-test('an uploaded table gives the command line\'s JSON and its plot', async () => {
+test('an uploaded table gives the command line\'s report, its JSON and its plot', async () => {
   const file = path.join(harness.work, 'dish.csv');
   fs.writeFileSync(file, table());
   const context = await harness.browser.newContext();
@@ -48,12 +48,15 @@ test('an uploaded table gives the command line\'s JSON and its plot', async () =
   const before = await page.evaluate(() => window.DesignPage.measureUpdates || 0);
   await page.locator('#measure-points').setInputFiles(file);
   await page.waitForFunction((n) => (window.DesignPage.measureUpdates || 0) > n, before);
-  const shown = JSON.parse(await page.locator('#measure-json').textContent());
+  const shown = JSON.parse(await page.locator('#measure-results details.json pre').textContent());
   const expected = native('dish.csv', ['--frequency', '10.368', '--against', '--fd', '0.4']);
   assert.equal(shown.file, '/measure/dish.csv');
   delete shown.file;
   delete expected.file;
   assert.deepEqual(shown, expected);
+  // The report reads as the command line's text, not as its JSON.
+  assert.match(await page.locator('#measure-results .report-text').textContent(),
+               /^Measured dish: \/measure\/dish\.csv\n/);
   assert.match(await page.locator('#measure-command').textContent(),
                /^tarvone measure --points \/measure\/dish.csv --frequency 10.368 --against --fd 0.4/);
   assert.equal(await page.locator('#panel-measure .drawing.plot svg').count(), 1);

@@ -112,15 +112,8 @@ window.DesignPage = { ready: false, updates: 0, lastUpdateMs: 0, downloads: [], 
 // A plot takes a few times as long as the figures: it is drawn once typing pauses.
 const PLOT_AFTER_MS = 150;
 
-function element(tag, attributes = {}, ...children) {
-  const e = document.createElement(tag);
-  for (const [key, value] of Object.entries(attributes)) {
-    if (key === 'text') e.textContent = value;
-    else e.setAttribute(key, value);
-  }
-  for (const child of children) e.append(child);
-  return e;
-}
+// An element with its attributes (text: its text) and children, as the report view makes them.
+const { element } = window.ReportView;
 
 // The reports carry the day the page runs on, in its own time zone.
 function ask(words) {

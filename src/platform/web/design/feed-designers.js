@@ -1,6 +1,6 @@
 // The design page's tabs for the feeds builders make: the coffee can, the helix and the
 // patch, each a form over the subcommand of that name, shown as the others are (the
-// command's JSON, the template's SVG as the drawing, the downloads). design-page.js takes
+// command's report, the template's SVG as the drawing, the downloads). design-page.js takes
 // them from window.FeedDesigners after its own designs.
 'use strict';
 

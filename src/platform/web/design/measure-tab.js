@@ -1,8 +1,9 @@
 // The design page's tab for a dish one already has: a table of its measurements is
 // uploaded, put in the module's own file system and handed to `tarvone measure --points`
-// with the same words the command line takes; the answer is shown as the command's JSON,
-// beside its plot, with the JSON, text and CSV to download. design-page.js builds the tab
-// through MeasureTab.build once the module is ready.
+// with the same words the command line takes; the answer is shown as the command's text
+// report with its JSON behind a disclosure (report-view.js), beside its plot, with the JSON,
+// text and CSV to download. design-page.js builds the tab through MeasureTab.build once the
+// module is ready.
 'use strict';
 
 window.MeasureTab = {
@@ -38,16 +39,14 @@ window.MeasureTab = {
 
     const downloads = element('div', { class: 'downloads', role: 'group', 'aria-label': 'Downloads' });
     const command = element('p', { class: 'note', id: 'measure-command' });
-    const json = element('pre', { id: 'measure-json', class: 'table-scroll', tabindex: '0',
-                                  'aria-label': 'The command\'s JSON' });
+    const values = element('div', { class: 'values', id: 'measure-results' });
     const plot = element('div', { class: 'drawing plot', role: 'img',
                                   'aria-label': 'The measured points on the fitted curve, and their deviations' });
     plot.hidden = true;
     const results = element('div', { class: 'results', 'aria-live': 'off' },
-                            element('h2', { text: 'Results' }), downloads, command,
+                            element('h2', { text: 'Results' }), downloads, command, values,
                             element('h2', { text: 'Plot' }),
-                            element('div', { class: 'plot-scroll' }, plot),
-                            element('h2', { text: 'JSON' }), json);
+                            element('div', { class: 'plot-scroll' }, plot));
     panel.append(element('div', { class: 'layout' }, form, results));
 
     let name = null;  // the uploaded table's name in the module's file system
@@ -58,7 +57,6 @@ window.MeasureTab = {
       if (against.value.trim() !== '') w.push('--against', '--fd', against.value.trim());
       return w;
     };
-    const state = { answer: null };
     const update = () => {
       if (!name) return;
       const asked = [...words(), '--format', 'json', '--plot', 'measure.svg'];
@@ -70,9 +68,8 @@ window.MeasureTab = {
         return;
       }
       general.textContent = '';
-      state.answer = answer;
       command.textContent = `tarvone ${words().join(' ')} --format json`;
-      json.textContent = answer.output;
+      window.ReportView.show(values, ask([...words(), '--format', 'text']), answer.output);
       const svg = answer.files.find((f) => f.option === '--plot');
       if (svg) showDrawing(plot, svg.text);
       for (const b of downloads.querySelectorAll('button')) b.disabled = false;

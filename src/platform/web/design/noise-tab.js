@@ -1,6 +1,6 @@
 // The design page's tab for tarvone noise: what the station will hear. Its fields are the
 // subcommand's options; the page asks the same C function as for every design and shows the
-// command's JSON as it came, and the plot of gain and G/T against F/D once typing pauses.
+// command's report, and the plot of gain and G/T against F/D once typing pauses.
 // It joins the page's designs through window.DesignTabs, which design-page.js reads.
 'use strict';
 

@@ -5,7 +5,8 @@
 //   ReportView.show(holder, answer, json)
 // with the answer of tarvone_design (its "shown" form, design_cli/report_shown.h) and the
 // JSON text of the same words; an answer without a shown form (a subcommand that gives
-// none) shows its text as it is, answer.output of a call with --format text.
+// none) shows its text as it is, answer.output of a call with --format text. Its element()
+// is the page's too.
 'use strict';
 
 window.ReportView = (() => {
@@ -145,5 +146,5 @@ window.ReportView = (() => {
     if (pre.textContent !== (json || '')) pre.textContent = json || '';
   }
 
-  return { show };
+  return { show, element };
 })();
