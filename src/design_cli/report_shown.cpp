@@ -13,19 +13,21 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A heading that the text breaks over lines, as one line.
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines;
+// A paragraph that the text breaks over lines to fit its width, as one line: a page lays it
+// out itself.
+std::vector<std::string> ParagraphOf(const std::string& text) {
+  std::string paragraph;
   std::string line;
   for (std::size_t at = 0; at <= text.size(); ++at) {
     if (at == text.size() || text[at] == '\n') {
-      if (!Trimmed(line).empty()) lines.push_back(Trimmed(line));
+      if (!Trimmed(line).empty()) paragraph += (paragraph.empty() ? "" : " ") + Trimmed(line);
       line.clear();
     } else if (text[at] != '\r') {
       line += text[at];
     }
   }
-  return lines;
+  if (paragraph.empty()) return {};
+  return {paragraph};
 }
 
 std::vector<ShownFigure> FiguresOf(const ReportSection& section, bool inches) {
@@ -205,7 +207,7 @@ ShownReport ShownOf(const DesignReport& report, bool inches) {
   }
   for (const ReportSection& section : report.sections) {
     if (section.quantities.empty()) {
-      shown.groups.push_back({"", LinesOf(section.heading), {}, {}});
+      shown.groups.push_back({"", ParagraphOf(section.heading), {}, {}});
       continue;
     }
     const std::string heading = section.heading.empty() ? title : section.heading;

@@ -27,6 +27,9 @@ struct Box {
     return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
   }
   Box Grown(Extended by) const { return {left - by, top - by, right + by, bottom + by}; }
+  Box Moved(Extended dx, Extended dy) const {
+    return {left + dx, top + dy, right + dx, bottom + dy};
+  }
 };
 Box Union(const Box& a, const Box& b);
 

@@ -10,16 +10,7 @@ FreeRoom::FreeRoom(const Box& box, const std::vector<Box>& taken, Extended cell)
   columns_ = std::max(0, static_cast<int>(Floor(box.Width() / cell)));
   rows_ = std::max(0, static_cast<int>(Floor(box.Height() / cell)));
   inked_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
-  for (const Box& b : taken) {
-    const int left = std::max(0, static_cast<int>(Floor((b.left - box.left) / cell)));
-    const int top = std::max(0, static_cast<int>(Floor((b.top - box.top) / cell)));
-    const int right = std::min(columns_, static_cast<int>(Ceil((b.right - box.left) / cell)));
-    const int bottom = std::min(rows_, static_cast<int>(Ceil((b.bottom - box.top) / cell)));
-    for (int r = top; r < bottom; ++r) {
-      for (int c = left; c < right; ++c) inked_[static_cast<std::size_t>(r) * columns_ + c] = 1;
-    }
-  }
-  Sum();
+  Take(taken);
 }
 
 void FreeRoom::Sum() {

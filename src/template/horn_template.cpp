@@ -7,6 +7,7 @@
 #include "number_text/fixed_text.h"
 #include "number_text/inch_text.h"
 #include "numeric/extended_math.h"
+#include "template/feed_part_marks.h"
 
 namespace tarvone::templates {
 
@@ -14,23 +15,6 @@ namespace {
 
 constexpr Extended kPi = kPiExtended;
 constexpr Extended kGap = 15;  // between the patterns
-
-const Stroke kCut{0.35L};
-const Stroke kThin{0.25L};
-const Stroke kSeam{0.3L, Ink::Black, true};
-
-// A drawing moved so that its bounds start at (0, 0).
-Drawing AtOrigin(const Drawing& part) {
-  const Box b = BoundsOf(part);
-  Drawing moved;
-  moved.Append(part, -b.left, -b.top);
-  return moved;
-}
-
-void AddCross(Drawing& d, Point c, Extended arm) {
-  d.Line({c.x - arm, c.y}, {c.x + arm, c.y}, kThin);
-  d.Line({c.x, c.y - arm}, {c.x, c.y + arm}, kThin);
-}
 
 std::string SeamNote(const HornTemplateInput& horn) {
   return horn.seamMm > 0 ? "seam allowance " + Length(horn.seamMm, horn.inches) + " dashed"
@@ -99,7 +83,7 @@ Drawing TaperPart(const HornTemplateInput& horn, const TaperPattern& taper) {
   d.Add(Path{OnCircle(c, r2, a0),
              {ArcTo{c, r2, a0, a1}, LineTo{OnCircle(c, r1, a1)}, ArcTo{c, r1, a1, a0}},
              true,
-             kCut,
+             kFeedCut,
              "taper-sector"});
   // The seam allowance beyond the edge at a1, square to it.
   if (horn.seamMm > 0) {
@@ -108,10 +92,10 @@ Drawing TaperPart(const HornTemplateInput& horn, const TaperPattern& taper) {
     d.Add(Path{p1,
                {LineTo{{p1.x + n.x, p1.y + n.y}}, LineTo{{p2.x + n.x, p2.y + n.y}}, LineTo{p2}},
                false,
-               kSeam,
+               kFeedDashed,
                "taper-seam"});
   }
-  AddCross(d, c, 5);
+  AddCentreCross(d, c, 5);
   // Above the centre, clear of the sector where it reaches above it (more than 180 deg).
   const Extended above =
       taper.angleDeg > 180 ? r2 * Sin((taper.angleDeg - 180) / 2 * kPi / 180) : 0;
@@ -131,7 +115,7 @@ Drawing TaperPart(const HornTemplateInput& horn, const TaperPattern& taper) {
               "wall " + FixedText(horn.angleDeg, 0, 1, Ties::AwayFromZero) + " deg to the axis; " +
                   SeamNote(horn)},
              b.Width());
-  return AtOrigin(d);
+  return MovedToOrigin(d);
 }
 
 // A cylinder of the given diameter and length as a rectangle, circumference across, with
@@ -143,13 +127,13 @@ Drawing CylinderPart(const HornTemplateInput& horn, const std::string& name, con
   const bool in = horn.inches;
   const Extended mean = diameter + horn.sheetMm;
   const Extended around = kPi * mean;
-  d.Add(Rect{{0, 0, around, length}, kCut, false, {}, true, id});
+  d.Add(Rect{{0, 0, around, length}, kFeedCut, false, {}, true, id});
   if (horn.seamMm > 0) {
     d.Add(Path{{around, 0},
                {LineTo{{around + horn.seamMm, 0}}, LineTo{{around + horn.seamMm, length}},
                 LineTo{{around, length}}},
                false,
-               kSeam,
+               kFeedDashed,
                id + "-seam"});
   }
   d.Label({around / 2, -2}, std::string(topEnd) + "  (" + Length(around, in) + ")", 3.0L,
@@ -160,8 +144,9 @@ Drawing CylinderPart(const HornTemplateInput& horn, const std::string& name, con
   if (probe) {
     // Opposite the seam, at its distance from the end cap (the bottom side).
     const Point hole{around / 2, length - horn.probePositionMm};
-    d.Add(Path{{hole.x + 1.5L, hole.y}, {ArcTo{hole, 1.5L, 0, 360}}, true, kThin, "probe-hole"});
-    AddCross(d, hole, 4);
+    d.Add(
+        Path{{hole.x + 1.5L, hole.y}, {ArcTo{hole, 1.5L, 0, 360}}, true, kFeedThin, "probe-hole"});
+    AddCentreCross(d, hole, 4);
     d.Label({0, length + 10},
             "probe hole: the cross, " + Length(horn.probePositionMm, in) + " from the end cap",
             3.0L);
@@ -170,7 +155,7 @@ Drawing CylinderPart(const HornTemplateInput& horn, const std::string& name, con
   AddHeading(d, 0, -7, name + ": rectangle" + MeanNote(horn),
              {"length " + Length(length, in) + " x circumference " + Length(around, in),
               "(diameter " + Length(mean, in) + "); " + SeamNote(horn)});
-  return AtOrigin(d);
+  return MovedToOrigin(d);
 }
 
 // A cylinder's rectangle as a sketch to mark out with a ruler: not to scale, the
@@ -185,12 +170,12 @@ Drawing CylinderSketch(const HornTemplateInput& horn, const std::string& name, E
   const Extended w = 60, h = std::clamp<Extended>(60 * length / around, 12, 40);
   d.Label({0, 3.5L}, name + ": mark out a rectangle (not to scale)", 3.5L, Align::Start, 0, true);
   const Extended top = 12;
-  d.Add(Rect{{0, top, w, top + h}, kCut, false, {}, true, {}});
+  d.Add(Rect{{0, top, w, top + h}, kFeedCut, false, {}, true, {}});
   if (horn.seamMm > 0) {
     d.Add(Path{{w, top},
                {LineTo{{w + 4, top}}, LineTo{{w + 4, top + h}}, LineTo{{w, top + h}}},
                false,
-               kSeam,
+               kFeedDashed,
                {}});
   }
   d.Label({w / 2, top - 1.5L}, Length(around, in) + " around, " + topEnd, 3.0L, Align::Middle);
@@ -200,7 +185,7 @@ Drawing CylinderSketch(const HornTemplateInput& horn, const std::string& name, E
   d.Label({0, y}, "seam: " + SeamNote(horn) + " beyond the right side", 3.0L);
   if (probe) {
     const Extended py = top + h - std::min(h - 2, h * horn.probePositionMm / length);
-    AddCross(d, {w / 2, py}, 2.5L);
+    AddCentreCross(d, {w / 2, py}, 2.5L);
     d.Label({0, y += 4.5L},
             "probe hole: on the middle line, " + Length(horn.probePositionMm, in) +
                 " from the end cap end",

@@ -60,23 +60,39 @@ std::vector<Box> CutBoxes(const Drawing& drawing) {
 struct TileRange {
   int firstColumn, lastColumn, firstRow, lastRow;
 };
+
+// A grid in doubles, for the layout's innermost loop (doubles are fast on every host; a box
+// on a tile's very edge is the only case they could tell apart from the exact sums, and
+// both hosts round alike).
+struct GridInDoubles {
+  double stepX, stepY, ox, oy, w, h;
+  int columns, rows;
+  explicit GridInDoubles(const TileGrid& grid)
+      : stepX(static_cast<double>(grid.tileWidth - kPageOverlap)),
+        stepY(static_cast<double>(grid.tileHeight - kPageOverlap)),
+        ox(static_cast<double>(grid.origin.x)),
+        oy(static_cast<double>(grid.origin.y)),
+        w(static_cast<double>(grid.tileWidth)),
+        h(static_cast<double>(grid.tileHeight)),
+        columns(grid.columns),
+        rows(grid.rows) {}
+  // The tiles a box may meet, found as if each tile were a tile wider each way: a range to
+  // look through, each tile then checked as it is.
+  TileRange Meeting(double left, double top, double right, double bottom) const {
+    const auto first = [](double from, double origin, double tile, double step) {
+      return std::max(0, static_cast<int>(std::floor((from - origin - tile) / step)));
+    };
+    const auto last = [](double to, double origin, double step, int count) {
+      return std::min(count - 1, static_cast<int>(std::floor((to - origin) / step)) + 1);
+    };
+    return {first(left, ox, w, stepX), last(right, ox, stepX, columns), first(top, oy, h, stepY),
+            last(bottom, oy, stepY, rows)};
+  }
+};
+
 TileRange TilesMeeting(const TileGrid& grid, const Box& b) {
-  // In doubles, a tile wider each way: a range to look through, each tile then checked as
-  // it is (this is the layout's innermost loop, and doubles are fast on every host).
-  const double stepX = static_cast<double>(grid.tileWidth - kPageOverlap);
-  const double stepY = static_cast<double>(grid.tileHeight - kPageOverlap);
-  const double ox = static_cast<double>(grid.origin.x), oy = static_cast<double>(grid.origin.y);
-  const double w = static_cast<double>(grid.tileWidth), h = static_cast<double>(grid.tileHeight);
-  const auto first = [](double from, double origin, double tile, double step) {
-    return std::max(0, static_cast<int>(std::floor((from - origin - tile) / step)));
-  };
-  const auto last = [](double to, double origin, double step, int count) {
-    return std::min(count - 1, static_cast<int>(std::floor((to - origin) / step)) + 1);
-  };
-  return {first(static_cast<double>(b.left), ox, w, stepX),
-          last(static_cast<double>(b.right), ox, stepX, grid.columns),
-          first(static_cast<double>(b.top), oy, h, stepY),
-          last(static_cast<double>(b.bottom), oy, stepY, grid.rows)};
+  return GridInDoubles(grid).Meeting(static_cast<double>(b.left), static_cast<double>(b.top),
+                                     static_cast<double>(b.right), static_cast<double>(b.bottom));
 }
 
 // Boxes in doubles, left, top, right, bottom: the cut lines' as MarkTiles looks at them,
@@ -94,31 +110,18 @@ std::vector<Doubles> InDoubles(const std::vector<Box>& boxes) {
 
 void MarkTiles(const TileGrid& grid, const std::vector<Doubles>& cut, Extended dx, Extended dy,
                std::vector<bool>& printed) {
-  // In doubles, as TilesMeeting: a box on a tile's very edge is the only case they could
-  // tell apart from the exact sums, and both hosts round alike.
-  const double stepX = static_cast<double>(grid.tileWidth - kPageOverlap);
-  const double stepY = static_cast<double>(grid.tileHeight - kPageOverlap);
-  const double ox = static_cast<double>(grid.origin.x), oy = static_cast<double>(grid.origin.y);
-  const double w = static_cast<double>(grid.tileWidth), h = static_cast<double>(grid.tileHeight);
+  const GridInDoubles g(grid);
   const double mx = static_cast<double>(dx), my = static_cast<double>(dy);
-  // The tiles to look through as TilesMeeting finds them, from the same doubles as the test.
-  const auto first = [](double from, double origin, double tile, double step) {
-    return std::max(0, static_cast<int>(std::floor((from - origin - tile) / step)));
-  };
-  const auto last = [](double to, double origin, double step, int count) {
-    return std::min(count - 1, static_cast<int>(std::floor((to - origin) / step)) + 1);
-  };
   for (const auto& [cutLeft, cutTop, cutRight, cutBottom] : cut) {
     const double left = cutLeft + mx, right = cutRight + mx;
     const double top = cutTop + my, bottom = cutBottom + my;
-    const TileRange t{first(left, ox, w, stepX), last(right, ox, stepX, grid.columns),
-                      first(top, oy, h, stepY), last(bottom, oy, stepY, grid.rows)};
+    const TileRange t = g.Meeting(left, top, right, bottom);
     for (int r = t.firstRow; r <= t.lastRow; ++r) {
-      const double tileTop = oy + r * stepY;
-      if (!(top < tileTop + h && tileTop < bottom)) continue;
+      const double tileTop = g.oy + r * g.stepY;
+      if (!(top < tileTop + g.h && tileTop < bottom)) continue;
       for (int col = t.firstColumn; col <= t.lastColumn; ++col) {
-        const double tileLeft = ox + col * stepX;
-        if (left < tileLeft + w && tileLeft < right) {
+        const double tileLeft = g.ox + col * g.stepX;
+        if (left < tileLeft + g.w && tileLeft < right) {
           printed[static_cast<std::size_t>(r * grid.columns + col)] = true;
         }
       }
@@ -131,7 +134,7 @@ void MarkTiles(const TileGrid& grid, const std::vector<Doubles>& cut, Extended d
 void MarkLabels(const TileGrid& grid, const std::vector<Box>& labels, Extended dx, Extended dy,
                 std::vector<bool>& printed) {
   for (const Box& l : labels) {
-    const Box b{l.left + dx, l.top + dy, l.right + dx, l.bottom + dy};
+    const Box b = l.Moved(dx, dy);
     const TileRange t = TilesMeeting(grid, b);
     std::optional<std::size_t> holder;
     bool read = false;
@@ -179,6 +182,11 @@ std::vector<Box> LabelBoxes(const Drawing& d) {
 
 int Count(const std::vector<bool>& printed) {
   return static_cast<int>(std::count(printed.begin(), printed.end(), true));
+}
+
+// Whether a box fits within an area's size (wherever it lies).
+bool FitsIn(const Box& b, const Box& area) {
+  return b.Width() <= area.Width() + 1e-9L && b.Height() <= area.Height() + 1e-9L;
 }
 
 // Where a grid goes first over a part's spare room, as fractions of it across and down.
@@ -241,7 +249,7 @@ void KeepLabelsOnTiles(TiledPart& tiled, std::vector<Drawing>& drawings,
       auto* text = std::get_if<Text>(&shape);
       if (text == nullptr) continue;
       const Box b0 = BoundsOf(shape);
-      const Box b{b0.left + dx, b0.top + dy, b0.right + dx, b0.bottom + dy};
+      const Box b = b0.Moved(dx, dy);
       const TileRange t = TilesMeeting(grid, b);
       bool inside = false;
       struct Move {
@@ -407,14 +415,11 @@ std::vector<PageContent> PackWhole(const Box& area, const Versions& v,
     if (!reserved.empty()) taken.push_back(reserved);
     std::vector<bool> turns = turned;
     for (int i : order) {
-      const auto fits = [&](const Box& b) {
-        return b.Width() <= area.Width() + 1e-9L && b.Height() <= area.Height() + 1e-9L;
-      };
       bool placed = false;
       for (std::size_t p = 0; p < pages.size() && !placed; ++p) {
         for (bool turn : {false, true}) {
           const Box& b = turn ? v.turnedBounds[i] : v.plainBounds[i];
-          if (!fits(b)) continue;
+          if (!FitsIn(b, area)) continue;
           if (const auto at = SpotFor(taken[p], area, b.Width(), b.Height())) {
             pages[p].whole.push_back({i, *at});
             taken[p].push_back({at->x, at->y, at->x + b.Width(), at->y + b.Height()});
@@ -425,7 +430,7 @@ std::vector<PageContent> PackWhole(const Box& area, const Versions& v,
         }
       }
       if (!placed) {
-        const bool turn = !fits(v.plainBounds[i]);
+        const bool turn = !FitsIn(v.plainBounds[i], area);
         const Box& b = turn ? v.turnedBounds[i] : v.plainBounds[i];
         pages.emplace_back();
         taken.emplace_back();
@@ -468,7 +473,7 @@ const std::vector<Box>& TileInk(const Arrangement& a, int grid, int row, int col
       const Box& b = a.bounds[placed.part];
       const Extended dx = placed.at.x - b.left, dy = placed.at.y - b.top;
       for (const Box& ink : a.ink[placed.part]) {
-        const Box on{ink.left + dx, ink.top + dy, ink.right + dx, ink.bottom + dy};
+        const Box on = ink.Moved(dx, dy);
         const TileRange t = TilesMeeting(tiled.grid, on.Grown(kPartGap));
         for (int r = t.firstRow; r <= t.lastRow; ++r) {
           for (int c = t.firstColumn; c <= t.lastColumn; ++c) {
@@ -498,7 +503,7 @@ std::vector<Box> PageInk(const Arrangement& a, const PageContent& page, Extended
     const Box tile = tiled.grid.TileInDrawing(page.row, page.column);
     const Extended sx = area.left - tile.left, sy = area.top - tile.top;
     for (const Box& ink : TileInk(a, page.grid, page.row, page.column)) {
-      const Box on{ink.left + sx, ink.top + sy, ink.right + sx, ink.bottom + sy};
+      const Box on = ink.Moved(sx, sy);
       if (on.Overlaps(area.Grown(gap))) taken.push_back(on.Grown(gap));
     }
     const TileGrid& g = tiled.grid;
@@ -523,7 +528,7 @@ std::vector<Box> PageInk(const Arrangement& a, const PageContent& page, Extended
     const Box& b = a.bounds[placed.part];
     const Extended dx = placed.at.x - b.left, dy = placed.at.y - b.top;
     for (const Box& ink : a.ink[placed.part]) {
-      taken.push_back(Box{ink.left + dx, ink.top + dy, ink.right + dx, ink.bottom + dy}.Grown(gap));
+      taken.push_back(ink.Moved(dx, dy).Grown(gap));
     }
   }
   return taken;
@@ -617,13 +622,10 @@ Arrangement Arrange(const PageFrame& frame, const Versions& v, const std::vector
   a.ink.resize(n);
   for (std::size_t i = 0; i < n; ++i) a.ink[i] = InkOf(v, static_cast<int>(i), false);
   const Box& area = frame.area;
-  const auto fits = [&](const Box& b) {
-    return b.Width() <= area.Width() + 1e-9L && b.Height() <= area.Height() + 1e-9L;
-  };
   std::vector<int> whole;
   for (std::size_t i = 0; i < n; ++i) {
     const int part = static_cast<int>(i);
-    if (fits(v.plainBounds[i]) || fits(v.turnedBounds[i])) {
+    if (FitsIn(v.plainBounds[i], area) || FitsIn(v.turnedBounds[i], area)) {
       whole.push_back(part);
       continue;
     }
@@ -819,10 +821,7 @@ std::optional<Arrangement> OnePage(const Template& plan, const PageFrame& frame,
   const Block title = TitleOf(plan, false);
   Extended needed = calibration.width * calibration.height + title.width * title.height;
   for (std::size_t i = 0; i < n; ++i) {
-    const auto fits = [&](const Box& b) {
-      return b.Width() <= area.Width() + 1e-9L && b.Height() <= area.Height() + 1e-9L;
-    };
-    if (!fits(v.plainBounds[i]) && !fits(v.turnedBounds[i])) return std::nullopt;
+    if (!FitsIn(v.plainBounds[i], area) && !FitsIn(v.turnedBounds[i], area)) return std::nullopt;
     needed += v.plainBounds[i].Width() * v.plainBounds[i].Height();
   }
   if (n == 0 || needed > area.Width() * area.Height()) return std::nullopt;
@@ -852,8 +851,7 @@ std::optional<Arrangement> OnePage(const Template& plan, const PageFrame& frame,
   });
   const auto moved = [](const std::vector<Box>& boxes, Point at) {
     std::vector<Box> on;
-    for (const Box& b : boxes)
-      on.push_back({b.left + at.x, b.top + at.y, b.right + at.x, b.bottom + at.y});
+    for (const Box& b : boxes) on.push_back(b.Moved(at.x, at.y));
     return on;
   };
   // The square and the title block in turn where `room` has room for them, taken; false
@@ -980,10 +978,8 @@ PageLayout LayOutOn(const Template& plan, const PageFrame& frame, const Versions
   // Whether any part is tiled: larger than the area either way round.
   bool tiled = false;
   for (std::size_t i = 0; i < v.plain.size(); ++i) {
-    const auto fits = [&](const Box& b) {
-      return b.Width() <= frame.area.Width() + 1e-9L && b.Height() <= frame.area.Height() + 1e-9L;
-    };
-    tiled = tiled || !(fits(v.plainBounds[i]) || fits(v.turnedBounds[i]));
+    tiled =
+        tiled || !(FitsIn(v.plainBounds[i], frame.area) || FitsIn(v.turnedBounds[i], frame.area));
   }
   for (bool beside : {true, false}) {
     if (best && without <= 1) break;
@@ -1241,10 +1237,10 @@ std::vector<Sheet> PrintedPages(const Template& plan, const PageLayout& layout) 
         const std::shared_ptr<const Drawing>& moved = onGrid[page.grid][k];
         auto shown = std::make_shared<const Drawing>(OnTile(*moved, tile));
         for (const Box& b : InkBoxes(*shown)) {
-          taken.push_back(Box{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy});
+          taken.push_back(b.Moved(dx, dy));
         }
         for (const Box& b : BesideTexts(*shown)) {
-          beside.push_back(Box{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy});
+          beside.push_back(b.Moved(dx, dy));
         }
         sheet.layers.push_back(
             {std::move(shown), dx, dy, frame.area, plan.parts[tiled.parts[k].part].name});
@@ -1255,10 +1251,10 @@ std::vector<Sheet> PrintedPages(const Template& plan, const PageLayout& layout) 
       const Box b = BoundsOf(*d);
       const Extended dx = placed.at.x - b.left, dy = placed.at.y - b.top;
       for (const Box& ink : InkBoxes(*d)) {
-        taken.push_back(Box{ink.left + dx, ink.top + dy, ink.right + dx, ink.bottom + dy});
+        taken.push_back(ink.Moved(dx, dy));
       }
       for (const Box& b : BesideTexts(*d)) {
-        beside.push_back(Box{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy});
+        beside.push_back(b.Moved(dx, dy));
       }
       sheet.layers.push_back({d, dx, dy, std::nullopt, plan.parts[placed.part].name});
     }

@@ -43,11 +43,6 @@ std::string PdfBytes(const Template& plan, const PageLayout& layout,
 
 }  // namespace
 
-std::string TemplateRefusal(const Template& plan, TemplateFormat format, Paper paper) {
-  if (format != TemplateFormat::Pdf) return {};
-  return PagesRefusal(LayOut(plan, paper), paper);
-}
-
 std::string TemplateBytes(const Template& plan, TemplateFormat format, Paper paper,
                           std::optional<std::int64_t> createdSeconds, std::string& error) {
   if (format == TemplateFormat::Svg) return SvgDocument(CutterSheet(plan));

@@ -25,9 +25,6 @@ std::optional<TemplateFormat> TemplateFormatOf(const std::string& path);
 // the SVG on a plotter, or printed on larger paper.
 inline constexpr int kMostPrintedPages = 500;
 
-// Why the template cannot be made as asked (too many pages), or empty.
-std::string TemplateRefusal(const Template& plan, TemplateFormat format, Paper paper);
-
 // A PDF of more pages than this tells its progress on a terminal.
 inline constexpr int kPagesWorthProgress = 20;
 
@@ -47,12 +44,12 @@ std::string DxfBytes(const Template& plan, std::string& error);
 std::string TemplateBytes(const Template& plan, TemplateFormat format, Paper paper,
                           std::optional<std::int64_t> createdSeconds, std::string& error);
 
-// The file's bytes in the format, as TemplateBytes makes them, or why it cannot be made: the
-// refusal above, else what went wrong in the drawing. A PDF's pages are laid out once, for the
-// refusal and the drawing both.
+// The file's bytes in the format, as TemplateBytes makes them, or why it cannot be made: a
+// PDF of more than kMostPrintedPages refused, else what went wrong in the drawing. A PDF's pages
+// are laid out once, for the refusal and the drawing both.
 struct MadeTemplate {
   std::string bytes;
-  std::string refusal;  // TemplateRefusal's
+  std::string refusal;  // why it cannot be made as asked (too many pages), or empty
   std::string error;    // the drawing's, where bytes is empty and refusal too
 };
 MadeTemplate MakeTemplate(const Template& plan, TemplateFormat format, Paper paper,

@@ -137,7 +137,7 @@ bool PlaceLabel(Drawing& drawing, Point anchor, const std::string& text,
   const auto clear = [&](const std::vector<Point>& at) {
     for (std::size_t i = 0; i < at.size(); ++i) {
       const Box& b = boxes[i];
-      if (!ink.Clear({b.left + at[i].x, b.top + at[i].y, b.right + at[i].x, b.bottom + at[i].y})) {
+      if (!ink.Clear(b.Moved(at[i].x, at[i].y))) {
         return false;
       }
     }

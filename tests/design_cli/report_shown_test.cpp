@@ -1,12 +1,15 @@
 // A report's text read back into its parts for the design page: a feed's kind of text
 // (lines, a table of numbers, a captioned table with a name in its first column) and a
-// noise report's kind (figures under headings), in a small fixture of each.
+// noise report's kind (figures under headings), in a small fixture of each; and a report's
+// prose as the page shows it.
 #include "design_cli/report_shown.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "design_cli/design_report.h"
 
 namespace tarvone {
 namespace {
@@ -55,6 +58,24 @@ TEST(ShownOfTextTest, ReadsLinesTablesAndFiguresAsTheTextLaysThemOut) {
   EXPECT_EQ(shown.tables[1].caption, "Feeds on this dish, best G/T first");
   EXPECT_EQ(shown.tables[1].columns, (std::vector<std::string>{"model", "G/T dB/K"}));
   EXPECT_EQ(shown.tables[1].rows, (Rows{{"w2imu", "13.65"}}));
+}
+
+// A section of prose (what the horn's measures are taken from) is broken over lines to fit
+// the text's width; the page gets it as one paragraph, not a paragraph a line.
+TEST(ShownOfReportTest, AProseSectionIsOneParagraph) {
+  DesignReport report;
+  report.design = "horn";
+  report.sections.push_back(ReportSection{
+      "Diameters B and A are inside diameters; lengths B and A are those of the two\r\n"
+      "cylinders, the taper between them apart.",
+      true,
+      {}});
+  const ShownReport shown = ShownOf(report, false);
+  ASSERT_EQ(shown.groups.size(), 1u);
+  EXPECT_EQ(shown.groups[0].lines,
+            std::vector<std::string>{"Diameters B and A are inside diameters; lengths B and A "
+                                     "are those of the two cylinders, the taper between them "
+                                     "apart."});
 }
 
 }  // namespace
