@@ -1051,10 +1051,7 @@ std::vector<Point> CrossesOf(const Drawing& canvas, const TiledPart& tiled) {
   // The canvas's ink and text boxes found once; a strip looks at those that meet it grown by
   // a cross's reach, which are all a cross on it can meet.
   const std::vector<Box> canvasInk = InkBoxes(canvas);
-  std::vector<Box> canvasText;
-  for (const Shape& shape : canvas.shapes) {
-    if (std::holds_alternative<Text>(shape)) canvasText.push_back(BoundsOf(shape));
-  }
+  const std::vector<Box> canvasText = LabelBoxes(canvas);
   const auto inkOn = [&](const Box& strip, std::vector<Box>& ink, std::vector<Box>& text) {
     const Box near = strip.Grown(kCrossArm + 1);
     const auto meets = [&](const Box& b) { return b.Overlaps(near); };
