@@ -1,20 +1,13 @@
 #include "design_cli/plot_file_name.h"
 
-#include <cctype>
-
 #include "options/usage_error.h"
+#include "template/template_output.h"
 
 namespace tarvone {
 
 std::optional<PlotFormat> PlotFormatOf(const std::string& path) {
-  std::string lowered = path;
-  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  auto ends = [&lowered](const std::string& end) {
-    return lowered.size() > end.size() &&
-           lowered.compare(lowered.size() - end.size(), end.size(), end) == 0;
-  };
-  if (ends(".svg")) return PlotFormat::Svg;
-  if (ends(".png")) return PlotFormat::Png;
+  if (templates::NameEndsIn(path, ".svg")) return PlotFormat::Svg;
+  if (templates::NameEndsIn(path, ".png")) return PlotFormat::Png;
   return std::nullopt;
 }
 

@@ -28,9 +28,9 @@ using templates::Ink;
 using templates::Point;
 using templates::Stroke;
 
-constexpr Extended kSheetWidth = 297;  // A4 across, mm
-constexpr Extended kSheetHeight = 210;
-constexpr Extended kTickText = 3.2L;
+using plot::kSheetHeight;
+using plot::kSheetWidth;
+using plot::kTickText;
 constexpr int kCurvePoints = kFeedPlotSamples;
 // 6 pixels to the millimetre: about 150 dots to the inch, a sheet of 1782 x 1260.
 constexpr double kPixelsPerMm = 6.0;

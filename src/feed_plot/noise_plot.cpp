@@ -16,9 +16,9 @@ using templates::Ink;
 using templates::Point;
 using templates::Stroke;
 
-constexpr Extended kSheetWidth = 297;  // A4 across, mm
-constexpr Extended kSheetHeight = 210;
-constexpr Extended kTickText = 3.2L;
+using plot::kSheetHeight;
+using plot::kSheetWidth;
+using plot::kTickText;
 
 const Stroke kCurveStroke = {0.7L, Ink::Black, false};
 const Stroke kBestStroke = {0.3L, Ink::Grey, true};

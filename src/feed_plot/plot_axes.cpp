@@ -13,7 +13,6 @@ namespace {
 using templates::Align;
 using templates::Point;
 
-constexpr Extended kTickText = 3.2L;
 constexpr Extended kAxisText = 3.8L;
 const templates::Stroke kFrameStroke = {0.3L, templates::Ink::Black, false};
 const templates::Stroke kGridStroke = {0.1L, templates::Ink::Grey, false};
@@ -83,8 +82,15 @@ void DrawKey(templates::Drawing& drawing, const templates::Box& area,
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Extended x = area.left + (i % 2) * column;
     const Extended y = area.bottom + 21.0L + (i / 2) * 6.0L;
-    drawing.Line({x, y - 1.1L}, {x + 12.0L, y - 1.1L}, entries[i].stroke);
-    drawing.Label({x + 14.0L, y}, entries[i].name, kTickText);
+    const KeyEntry& e = entries[i];
+    if (e.mark == KeyMark::Line) {
+      drawing.Line({x, y - 1.1L}, {x + 12.0L, y - 1.1L}, e.stroke);
+    } else if (e.mark == KeyMark::Ring) {
+      DrawPointRing(drawing, {x + 6.0L, y - 1.1L}, e.stroke);
+    } else {
+      DrawPointCross(drawing, {x + 6.0L, y - 1.1L}, e.stroke);
+    }
+    drawing.Label({x + 14.0L, y}, e.name, kTickText);
   }
 }
 
@@ -95,6 +101,20 @@ void DrawMarker(templates::Drawing& drawing, Point at) {
   ring.closed = true;
   ring.stroke = kFrameStroke;
   drawing.Add(ring);
+}
+
+void DrawPointRing(templates::Drawing& drawing, Point at, const templates::Stroke& stroke) {
+  templates::Path ring;
+  ring.start = templates::OnCircle(at, 0.8L, 0);
+  ring.pieces.push_back(templates::ArcTo{at, 0.8L, 0, 360});
+  ring.closed = true;
+  ring.stroke = stroke;
+  drawing.Add(ring);
+}
+
+void DrawPointCross(templates::Drawing& drawing, Point at, const templates::Stroke& stroke) {
+  drawing.Line({at.x - 0.8L, at.y - 0.8L}, {at.x + 0.8L, at.y + 0.8L}, stroke);
+  drawing.Line({at.x - 0.8L, at.y + 0.8L}, {at.x + 0.8L, at.y - 0.8L}, stroke);
 }
 
 }  // namespace tarvone::plot

@@ -10,6 +10,11 @@
 
 namespace tarvone::plot {
 
+// The sheet a plot is drawn on, A4 across, in mm, and the height of its ticks' text.
+inline constexpr Extended kSheetWidth = 297;
+inline constexpr Extended kSheetHeight = 210;
+inline constexpr Extended kTickText = 3.2L;
+
 // A number with this many decimals, never "-0".
 std::string Fixed(Extended value, int decimals);
 
@@ -38,15 +43,24 @@ void DrawCurve(templates::Drawing& drawing, const Axes& axes,
                const std::vector<templates::Point>& samples, const templates::Stroke& stroke,
                const std::string& id);
 
+// How a key shows what it names: a piece of a curve, or the mark its points are drawn with.
+enum class KeyMark { Line, Ring, Cross };
 struct KeyEntry {
   templates::Stroke stroke;
   std::string name;
+  KeyMark mark = KeyMark::Line;
 };
-// A key under a panel: a short piece of each curve's stroke and its name, two to a row.
+// A key under a panel: each entry's mark in its stroke and its name, two to a row.
 void DrawKey(templates::Drawing& drawing, const templates::Box& area,
              const std::vector<KeyEntry>& entries);
 
 // A small ring about a point of the sheet.
 void DrawMarker(templates::Drawing& drawing, templates::Point at);
+
+// A measured point's mark, 1.6 mm across: a ring, or a cross for points of another set.
+void DrawPointRing(templates::Drawing& drawing, templates::Point at,
+                   const templates::Stroke& stroke);
+void DrawPointCross(templates::Drawing& drawing, templates::Point at,
+                    const templates::Stroke& stroke);
 
 }  // namespace tarvone::plot

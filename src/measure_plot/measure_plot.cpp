@@ -18,9 +18,9 @@ using templates::Ink;
 using templates::Point;
 using templates::Stroke;
 
-constexpr Extended kSheetWidth = 297;  // A4 across, mm
-constexpr Extended kSheetHeight = 210;
-constexpr Extended kTickText = 3.2L;
+using plot::kSheetHeight;
+using plot::kSheetWidth;
+using plot::kTickText;
 constexpr int kCurvePoints = 200;
 
 const Stroke kFitStroke = {0.5L, Ink::Black, false};
@@ -29,48 +29,16 @@ const Stroke kDesignStroke = {0.25L, Ink::Grey, false};
 const Stroke kZeroStroke = {0.3L, Ink::Grey, true};
 
 using plot::Axes;
+using plot::DrawKey;
+using plot::DrawPointCross;
+using plot::DrawPointRing;
 using plot::Fixed;
+using plot::KeyEntry;
+using plot::KeyMark;
 using plot::NiceStep;
 
 // The y axis's label clear of depth ticks of four digits.
 constexpr Extended kYLabelGap = 15;
-
-void DrawRing(Drawing& drawing, Point at, const Stroke& stroke) {
-  templates::Path ring;
-  ring.start = templates::OnCircle(at, 0.8L, 0);
-  ring.pieces.push_back(templates::ArcTo{at, 0.8L, 0, 360});
-  ring.closed = true;
-  ring.stroke = stroke;
-  drawing.Add(ring);
-}
-
-void DrawCross(Drawing& drawing, Point at, const Stroke& stroke) {
-  drawing.Line({at.x - 0.8L, at.y - 0.8L}, {at.x + 0.8L, at.y + 0.8L}, stroke);
-  drawing.Line({at.x - 0.8L, at.y + 0.8L}, {at.x + 0.8L, at.y - 0.8L}, stroke);
-}
-
-struct KeyEntry {
-  enum class Mark { Line, Ring, Cross } mark;
-  Stroke stroke;
-  std::string name;
-};
-
-void DrawKey(Drawing& drawing, const Box& area, const std::vector<KeyEntry>& entries) {
-  const Extended column = area.Width() / 2;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const Extended x = area.left + static_cast<Extended>(i % 2) * column;
-    const Extended y = area.bottom + 21.0L + static_cast<Extended>(i / 2) * 6.0L;
-    const KeyEntry& e = entries[i];
-    if (e.mark == KeyEntry::Mark::Line) {
-      drawing.Line({x, y - 1.1L}, {x + 12.0L, y - 1.1L}, e.stroke);
-    } else if (e.mark == KeyEntry::Mark::Ring) {
-      DrawRing(drawing, {x + 6.0L, y - 1.1L}, e.stroke);
-    } else {
-      DrawCross(drawing, {x + 6.0L, y - 1.1L}, e.stroke);
-    }
-    drawing.Label({x + 14.0L, y}, e.name, kTickText);
-  }
-}
 
 Extended OuterRadius(const SurfaceFit& fit) {
   Extended outer = 0;
@@ -103,12 +71,11 @@ void DrawDepthPanel(Drawing& drawing, const SurfaceFit& fit, const Box& area) {
   }
   drawing.Polyline(curve, kFitStroke, "fit");
   for (const Deviation& d : fit.errors.deviations) {
-    DrawRing(drawing, axes.At(d.radiusMm, fitted(d.radiusMm) - d.axialMm), kPointStroke);
+    DrawPointRing(drawing, axes.At(d.radiusMm, fitted(d.radiusMm) - d.axialMm), kPointStroke);
   }
   DrawKey(drawing, area,
-          {{KeyEntry::Mark::Ring, kPointStroke, "measured"},
-           {KeyEntry::Mark::Line, kFitStroke,
-            "fitted paraboloid, f " + Fixed(fit.focalMm, 1) + " mm"}});
+          {{kPointStroke, "measured", KeyMark::Ring},
+           {kFitStroke, "fitted paraboloid, f " + Fixed(fit.focalMm, 1) + " mm"}});
 }
 
 void DrawDeviationPanel(Drawing& drawing, const MeasurePlotRequest& request, const Box& area) {
@@ -130,16 +97,16 @@ void DrawDeviationPanel(Drawing& drawing, const MeasurePlotRequest& request, con
   plot::DrawAxes(drawing, axes, xStep, yStep, "radius from the axis (mm)",
                  "deviation towards the focus, along the axis (mm)", kYLabelGap);
   drawing.Line(axes.At(0, 0), axes.At(x1, 0), kZeroStroke);
-  std::vector<KeyEntry> key = {{KeyEntry::Mark::Ring, kPointStroke, "from the fit"}};
+  std::vector<KeyEntry> key = {{kPointStroke, "from the fit", KeyMark::Ring}};
   if (request.against) {
     for (const Deviation& d : request.against->deviations) {
-      DrawCross(drawing, axes.At(d.radiusMm, d.axialMm), kDesignStroke);
+      DrawPointCross(drawing, axes.At(d.radiusMm, d.axialMm), kDesignStroke);
     }
-    key.push_back({KeyEntry::Mark::Cross, kDesignStroke,
-                   "design, f " + Fixed(request.againstFocalMm, 1) + " mm"});
+    key.push_back(
+        {kDesignStroke, "design, f " + Fixed(request.againstFocalMm, 1) + " mm", KeyMark::Cross});
   }
   for (const Deviation& d : fit.errors.deviations) {
-    DrawRing(drawing, axes.At(d.radiusMm, d.axialMm), kPointStroke);
+    DrawPointRing(drawing, axes.At(d.radiusMm, d.axialMm), kPointStroke);
   }
   DrawKey(drawing, area, key);
 }

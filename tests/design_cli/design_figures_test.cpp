@@ -5,21 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "design_cli/run_json.h"
 #include "design_cli/run_tarvone.h"
 
 namespace tarvone::testing {
 namespace {
 
 using Json = nlohmann::json;
-
-Json DesignJson(std::vector<std::string> args) {
-  args.push_back("--format");
-  args.push_back("json");
-  const RunResult run = RunTarvone(args);
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
-  return Json::parse(run.out);
-}
 
 struct Figure {
   const char* name;
@@ -37,7 +29,7 @@ class DesignFigureTest : public ::testing::TestWithParam<Figure> {};
 
 TEST_P(DesignFigureTest, MatchesThePublishedFigure) {
   const Figure& figure = GetParam();
-  const Json json = DesignJson(figure.args);
+  const Json json = RunJson(figure.args);
   ASSERT_TRUE(json.contains(figure.key)) << figure.key;
   EXPECT_NEAR(json[figure.key].get<double>(), figure.expected, figure.tolerance) << figure.key;
 }
@@ -276,7 +268,7 @@ struct HornFormulaCase {
 class HornFormulaTest : public ::testing::TestWithParam<HornFormulaCase> {};
 
 TEST_P(HornFormulaTest, DimensionsInWavelengths) {
-  const Json json = DesignJson({"horn", "--band", "23cm", "--fd", GetParam().fd});
+  const Json json = RunJson({"horn", "--band", "23cm", "--fd", GetParam().fd});
   const double lambdaMm = json["wavelength_m"].get<double>() * 1000.0;
   EXPECT_NEAR(json["diameter_b_mm"].get<double>() / lambdaMm, GetParam().diameterB, 5e-5);
   EXPECT_NEAR(json["length_b_mm"].get<double>() / lambdaMm, GetParam().lengthB, 5e-5);
@@ -291,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(Published, HornFormulaTest,
 TEST(DesignJsonTest, NamesTheProgramAndKeepsEveryCurvePoint) {
   // A 100 mm step on a 10 m dish: 51 points from the vertex to the rim; 10 mm: 501.
   for (const auto& [step, points] : {std::pair{"100", 51u}, std::pair{"10", 501u}}) {
-    const Json json = DesignJson(With(kDefaultDish, {"--step", step}));
+    const Json json = RunJson(With(kDefaultDish, {"--step", step}));
     EXPECT_EQ(json["program"], "tarvone");
     EXPECT_TRUE(json["version"].is_string());
     ASSERT_EQ(json["curve"].size(), points) << step;
@@ -304,7 +296,7 @@ TEST(DesignJsonTest, NamesTheProgramAndKeepsEveryCurvePoint) {
 }
 
 TEST(DesignJsonTest, CurvePointsFromTheHubAndInInches) {
-  const Json json = DesignJson(With(kRibDish, {"--units", "in"}));
+  const Json json = RunJson(With(kRibDish, {"--units", "in"}));
   const Json& curve = json["curve"];
   EXPECT_TRUE(curve[0]["vr_from_hub_mm"].is_null());  // the vertex lies under the hub
   EXPECT_NEAR(curve.back()["vr_from_hub_mm"].get<double>(), 5051.1, 0.05);

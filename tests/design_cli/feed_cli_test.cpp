@@ -13,21 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "design_cli/run_json.h"
 #include "design_cli/run_tarvone.h"
 
 namespace tarvone::testing {
 namespace {
 
 using Json = nlohmann::json;
-
-Json RunJson(std::vector<std::string> args, const RunOptions& options = {}) {
-  args.push_back("--format");
-  args.push_back("json");
-  const RunResult run = RunTarvone(args, options);
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
-  return run.status == 0 ? Json::parse(run.out) : Json::object();
-}
 
 struct Figure {
   const char* name;

@@ -9,21 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "design_cli/run_json.h"
 #include "design_cli/run_tarvone.h"
 
 namespace tarvone::testing {
 namespace {
 
 using Json = nlohmann::json;
-
-Json FeedJson(std::vector<std::string> args) {
-  args.push_back("--format");
-  args.push_back("json");
-  const RunResult run = RunTarvone(args);
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
-  return Json::parse(run.out);
-}
 
 struct Figure {
   const char* name;
@@ -41,7 +33,7 @@ class DesignedFeedFigureTest : public ::testing::TestWithParam<Figure> {};
 
 TEST_P(DesignedFeedFigureTest, MatchesTheWorkedFigure) {
   const Figure& figure = GetParam();
-  const Json json = FeedJson(figure.args);
+  const Json json = RunJson(figure.args);
   const Json::json_pointer at(figure.pointer);
   ASSERT_TRUE(json.contains(at)) << figure.pointer;
   EXPECT_NEAR(json[at].get<double>(), figure.expected, figure.tolerance) << figure.pointer;
@@ -226,14 +218,14 @@ bool HasNote(const Json& json, const std::string& words) {
 
 // What the designer warns of, and only when it applies.
 TEST(FeedDesigners, WarnWhereTheModelsWarn) {
-  EXPECT_TRUE(HasNote(FeedJson(With(kCan23cm, {"--diameter", "180"})), "TM01"));
-  EXPECT_FALSE(HasNote(FeedJson(kCan23cm), "TM01"));
-  EXPECT_TRUE(HasNote(FeedJson(kPatchFr4At3cm), "FR4's loss"));
-  EXPECT_FALSE(HasNote(FeedJson(kPatchFr4), "FR4's loss"));
-  EXPECT_FALSE(HasNote(FeedJson(kPatchAir), "FR4's loss"));
-  EXPECT_TRUE(HasNote(FeedJson(With(kHelix5, {"--pitch", "11"})), "outside 12 to 14"));
-  EXPECT_FALSE(HasNote(FeedJson(kHelix5), "outside 12 to 14"));
-  EXPECT_TRUE(HasNote(FeedJson(kHelix5), "wind the helix opposite"));
+  EXPECT_TRUE(HasNote(RunJson(With(kCan23cm, {"--diameter", "180"})), "TM01"));
+  EXPECT_FALSE(HasNote(RunJson(kCan23cm), "TM01"));
+  EXPECT_TRUE(HasNote(RunJson(kPatchFr4At3cm), "FR4's loss"));
+  EXPECT_FALSE(HasNote(RunJson(kPatchFr4), "FR4's loss"));
+  EXPECT_FALSE(HasNote(RunJson(kPatchAir), "FR4's loss"));
+  EXPECT_TRUE(HasNote(RunJson(With(kHelix5, {"--pitch", "11"})), "outside 12 to 14"));
+  EXPECT_FALSE(HasNote(RunJson(kHelix5), "outside 12 to 14"));
+  EXPECT_TRUE(HasNote(RunJson(kHelix5), "wind the helix opposite"));
 }
 
 // Designed for an F/D: the can is within the TE11-only range and does better there than
@@ -241,20 +233,20 @@ TEST(FeedDesigners, WarnWhereTheModelsWarn) {
 // a can above TM01 would suit better, the largest TE11-only can with a note saying so. The
 // helix for the F/D that suits 3 turns best has 3 turns.
 TEST(FeedDesigners, ForAnFdTheDesignSuitsIt) {
-  const Json can = FeedJson(With(kCan23cm, {"--fd", "0.28"}));
+  const Json can = RunJson(With(kCan23cm, {"--fd", "0.28"}));
   const double d = can["diameter_mm"].get<double>();
   EXPECT_GT(can["diameter_wavelengths"].get<double>(), 0.5861);
   EXPECT_LE(can["diameter_wavelengths"].get<double>(), 0.7656);
   const double product = can["at_fd"]["spillover_taper"].get<double>();
   for (const double other : {d - 3, d + 3}) {
-    const Json near = FeedJson({"feed", "--feed", "can:" + std::to_string(other) + "mm",
-                                "--frequency", "1296MHz", "--fd", "0.28"});
+    const Json near = RunJson({"feed", "--feed", "can:" + std::to_string(other) + "mm",
+                               "--frequency", "1296MHz", "--fd", "0.28"});
     EXPECT_GT(product, near["rows"][0]["product"].get<double>()) << other;
   }
-  const Json shallow = FeedJson(With(kCan23cm, {"--fd", "0.35"}));
+  const Json shallow = RunJson(With(kCan23cm, {"--fd", "0.35"}));
   EXPECT_NEAR(shallow["diameter_wavelengths"].get<double>(), 0.7655, 0.00005);
   EXPECT_TRUE(HasNote(shallow, "the largest TE11-only can"));
-  const Json helix = FeedJson({"helix", "--frequency", "1296MHz", "--fd", "0.519"});
+  const Json helix = RunJson({"helix", "--frequency", "1296MHz", "--fd", "0.519"});
   EXPECT_EQ(helix["turns"].get<double>(), 3);
 }
 
